@@ -1,0 +1,109 @@
+#include "tools/bake/core/baker.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "engine/host/text.h"
+#include "tools/bake/core/installation.h"
+#include "tools/bake/core/source_index.h"
+
+namespace bake {
+namespace {
+
+struct Job {
+  const Recipe* recipe = nullptr;
+  std::string title;
+  std::string key;
+  bool cacheable = true;
+
+  std::vector<Product> products;
+  std::optional<double> seconds;
+  std::string fault;
+};
+
+Path DataFolder(const Settings& settings) { return settings.checkout / "data"; }
+
+std::vector<Job> PlanJobs(const std::vector<Recipe>& recipes, const Settings& settings) {
+  SourceIndex index(settings.checkout);
+  std::vector<Job> jobs;
+  for (const Recipe& recipe : recipes) {
+    const std::string file = FromCheckout(recipe.file);
+    const std::string title = Path(file).lexically_relative("tools/bake/recipes").string() + ':' + recipe.name;
+    if (LowerCase(title).find(LowerCase(settings.filter)) == std::string::npos) continue;
+    const SourceIndex::Fingerprint sources = index.Of(file);
+    jobs.push_back({.recipe = &recipe,
+                    .title = title,
+                    .key = Digest(title + sources.digest + settings.salt),
+                    .cacheable = sources.lastChange <= settings.compiledAt});
+  }
+  std::ranges::sort(jobs, {}, &Job::title);
+  return jobs;
+}
+
+void RunRecipe(Job& job, const Cache& cache, const Path& dataFolder) {
+  const auto start = std::chrono::steady_clock::now();
+  Output output(dataFolder);
+  job.recipe->make(output);
+  for (const auto& [path, contents] : output.Files())
+    job.products.push_back({"Data/" + path, cache.Store(AsText(contents))});
+  if (job.cacheable) cache.Remember(job.key, output, job.products);
+  job.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void RunJob(Job& job, const Cache& cache, const Path& dataFolder) {
+  try {
+    if (auto cached = cache.Find(job.key))
+      job.products = std::move(*cached);
+    else
+      RunRecipe(job, cache, dataFolder);
+  } catch (const std::exception& error) {
+    job.fault = job.title + ": " + error.what();
+  }
+}
+
+void RunJobs(std::vector<Job>& jobs, const Cache& cache, const Path& dataFolder) {
+  std::atomic<size_t> next = 0;
+  std::vector<std::jthread> workers;
+  for (unsigned count = std::max(1u, std::thread::hardware_concurrency()); count > 0; --count)
+    workers.emplace_back([&] {
+      for (size_t i = next++; i < jobs.size(); i = next++) RunJob(jobs[i], cache, dataFolder);
+    });
+}
+
+std::vector<Product> TextSources(const Path& dataFolder, const Cache& cache) {
+  std::vector<Product> products;
+  if (!std::filesystem::exists(dataFolder)) return products;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
+    const auto path = InstalledPathOf(entry.path().lexically_relative(dataFolder).string());
+    if (path && entry.is_regular_file()) products.push_back({*path, cache.Store(ReadFile(entry.path()).value())});
+  }
+  return products;
+}
+
+}  // namespace
+
+Report Bake(const std::vector<Recipe>& recipes, const Settings& settings) {
+  const Cache cache(settings.cache, DataFolder(settings));
+  std::vector<Job> jobs = PlanJobs(recipes, settings);
+  RunJobs(jobs, cache, DataFolder(settings));
+
+  Report report;
+  std::vector<Product> products = TextSources(DataFolder(settings), cache);
+  for (const Job& job : jobs) {
+    products.insert(products.end(), job.products.begin(), job.products.end());
+    if (job.seconds) report.runs.push_back({job.title, *job.seconds});
+    if (!job.fault.empty()) report.faults.push_back(job.fault);
+  }
+  report.fileCount = products.size();
+  std::ranges::move(FindNameFaults(products), std::back_inserter(report.faults));
+  if (jobs.empty() && !settings.filter.empty()) report.faults.push_back("no recipe matches " + settings.filter);
+
+  if (report.faults.empty())
+    Install(products, cache, settings.installation, settings.ledger,
+            settings.filter.empty() ? Leftovers::kRemove : Leftovers::kKeep);
+  return report;
+}
+
+}  // namespace bake

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bake {
+
+using Path = std::filesystem::path;
+
+std::optional<std::string> ReadFile(const Path& file);
+// Writes a file and the folders that lead to it. Readers see the old contents or the new, never a part.
+void ReplaceFile(const Path& file, std::string_view contents);
+// A file name that no other thread or process is using.
+std::string UniqueName();
+
+// 32 hexadecimal digits that stand for the contents.
+std::string Digest(std::string_view contents);
+std::vector<std::string> SplitLines(std::string_view text);
+
+}  // namespace bake

@@ -1,0 +1,46 @@
+#include <sodium.h>
+
+#include <cstdio>
+
+#include "tools/bake/core/baker.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: bake          bakes and installs all the data\n"
+    "       bake TEXT     only the recipes whose name or file holds TEXT\n";
+
+int BakeData(const std::string& filter) {
+  const bake::Settings settings = {.checkout = BAKE_CHECKOUT,
+                                   .installation = BAKE_INSTALLATION,
+                                   .cache = BAKE_CACHE,
+                                   .ledger = BAKE_LEDGER,
+                                   .salt = BAKE_SALT,
+                                   .compiledAt = std::filesystem::last_write_time("/proc/self/exe"),
+                                   .filter = filter};
+  const bake::Report report = bake::Bake(bake::RegisteredRecipes(), settings);
+  for (const auto& run : report.runs) std::printf("baked %s (%.1f s)\n", run.recipe.c_str(), run.seconds);
+  for (const std::string& fault : report.faults) std::fprintf(stderr, "error: %s\n", fault.c_str());
+  if (!report.faults.empty()) return 1;
+  std::printf("%zu data files are up to date\n", report.fileCount);
+  return 0;
+}
+
+int Run(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return BakeData("");
+  if (arguments.size() == 1 && !arguments[0].starts_with('-')) return BakeData(arguments[0]);
+  std::fputs(kUsage, stderr);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    if (sodium_init() < 0) bake::Fail("libsodium did not start");
+    return Run({argv + 1, argv + argc});
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "error: %s\n", error.what());
+    return 1;
+  }
+}
