@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace host {
+
+// A box with an OK button; returns once it is dismissed. In an unattended run the message goes to the debugger.
+void ShowMessageBox(std::string_view text, std::string_view caption);
+
+struct Message {
+  std::string caption;
+  std::string text;
+
+  bool operator==(const Message&) const = default;
+};
+
+// While it lives, message boxes are kept here and none is shown. The newest recorder gets them.
+class MessageRecorder {
+ public:
+  MessageRecorder();
+  ~MessageRecorder();
+  MessageRecorder(const MessageRecorder&) = delete;
+  MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+  std::vector<Message> messages;
+
+ private:
+  MessageRecorder* outer = nullptr;
+};
+
+}  // namespace host

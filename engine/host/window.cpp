@@ -1,0 +1,159 @@
+#include "engine/host/window.h"
+
+#include <SDL.h>
+
+namespace host {
+namespace {
+
+void AskForOpenGl33() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+int CenteredOn(int display) {
+  const bool exists = display >= 0 && display < SDL_GetNumVideoDisplays();
+  return static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(exists ? display : 0));
+}
+
+}  // namespace
+
+Window::Window(std::string_view title, Size size, Kind kind) : chosenSize(size) {
+  if (kind == Kind::kImaginary) return;
+  if (video.emplace().IsRunning()) {
+    AskForOpenGl33();
+    handle = SDL_CreateWindow(std::string(title).c_str(), CenteredOn(0), CenteredOn(0), size.width, size.height,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  }
+  if (!handle) error = SDL_GetError();
+}
+
+Window::~Window() {
+  DestroyGlContext();
+  if (handle) SDL_DestroyWindow(handle);
+}
+
+bool Window::CreateGlContext() {
+  if (!handle) return false;
+  if (!glContext) glContext = SDL_GL_CreateContext(handle);
+  if (!glContext) error = SDL_GetError();
+  MakeGlCurrent();
+  return glContext;
+}
+
+void Window::DestroyGlContext() {
+  if (glContext) SDL_GL_DeleteContext(glContext);
+  glContext = nullptr;
+}
+
+void Window::MakeGlCurrent() {
+  if (glContext) SDL_GL_MakeCurrent(handle, glContext);
+}
+
+void Window::SetVsync(bool on) {
+  if (glContext) SDL_GL_SetSwapInterval(on ? 1 : 0);
+}
+
+void Window::SwapBuffers() {
+  if (glContext) SDL_GL_SwapWindow(handle);
+}
+
+Size Window::SystemSize() const {
+  Size size = chosenSize;
+  if (handle) SDL_GetWindowSize(handle, &size.width, &size.height);
+  return size;
+}
+
+Size Window::ClientSize() const { return fullScreen ? chosenSize : SystemSize(); }
+
+Size Window::DrawableSize() const {
+  Size size = chosenSize;
+  if (handle) SDL_GL_GetDrawableSize(handle, &size.width, &size.height);
+  return size;
+}
+
+void Window::SetClientSize(Size size) {
+  chosenSize = size;
+  if (handle) SDL_SetWindowSize(handle, size.width, size.height);
+}
+
+void Window::SetMinimumSize(Size size) {
+  if (handle) SDL_SetWindowMinimumSize(handle, size.width, size.height);
+}
+
+Point Window::Position() const {
+  Point position;
+  if (handle) SDL_GetWindowPosition(handle, &position.x, &position.y);
+  return position;
+}
+
+void Window::SetPosition(Point position) {
+  if (handle) SDL_SetWindowPosition(handle, position.x, position.y);
+}
+
+void Window::CenterOn(int display) {
+  if (handle) SetPosition({CenteredOn(display), CenteredOn(display)});
+}
+
+void Window::SetFullScreen(int display, Size resolution) {
+  SetClientSize(resolution);
+  CenterOn(display);
+  fullScreen = true;
+  if (handle && !IsUnattended()) SDL_SetWindowFullscreen(handle, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void Window::SetTitle(std::string_view title) {
+  if (handle) SDL_SetWindowTitle(handle, std::string(title).c_str());
+}
+
+void Window::SetIcon(std::span<const uint32_t> pixels, int side) {
+  if (!handle || pixels.size() != static_cast<size_t>(side) * side) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.data()), side, side, 32, side * 4,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+  SDL_SetWindowIcon(handle, icon);
+  SDL_FreeSurface(icon);
+}
+
+void Window::Show() {
+  if (handle) SDL_ShowWindow(handle);
+}
+
+void Window::Hide() {
+  if (handle) SDL_HideWindow(handle);
+}
+
+void Window::Raise() {
+  if (!handle) return;
+  SDL_FlashWindow(handle, SDL_FLASH_BRIEFLY);
+  if (SDL_GetWindowFlags(handle) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(handle);
+  SDL_RaiseWindow(handle);
+}
+
+bool Window::HasFocus() const { return !handle || IsUnattended() || SDL_GetKeyboardFocus() == handle; }
+
+void Window::SetCursorVisible(bool visible) {
+  cursorVisible = visible;
+  if (handle) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void Window::SetMouseLock(bool on) {
+  if (handle) SDL_SetRelativeMouseMode(on ? SDL_TRUE : SDL_FALSE);
+}
+
+void Window::WarpCursor(Point position) {
+  if (!handle) return;
+  const Size real = SystemSize();
+  const Size seen = ClientSize();
+  SDL_WarpMouseInWindow(handle, position.x * real.width / seen.width, position.y * real.height / seen.height);
+}
+
+Point Window::ToClient(Point position) const {
+  const Size real = SystemSize();
+  const Size seen = ClientSize();
+  return {position.x * seen.width / real.width, position.y * seen.height / real.height};
+}
+
+}  // namespace host

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/host/display.h"
+
+struct SDL_Window;
+
+namespace host {
+
+// A resizable top-level window, hidden at first, and its OpenGL 3.3 core context. Main thread only.
+class Window {
+ public:
+  enum class Kind {
+    kSystem,     // a window of the window system; off screen in an unattended run
+    kImaginary,  // only remembers its size, for the null device: needs no window system and has no context
+  };
+
+  explicit Window(std::string_view title, Size size = {640, 480}, Kind kind = Kind::kSystem);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  bool IsImaginary() const { return !video; }
+  // False when the window system refused; Error() then says why.
+  bool IsOpen() const { return IsImaginary() || handle; }
+  const std::string& Error() const { return error; }
+
+  // Makes the context, unless it exists, and makes it current. False, with Error(), when there is no OpenGL 3.3.
+  // The window's own buffer has colour only: draw into a framebuffer object and copy that to DrawableSize().
+  bool CreateGlContext();
+  void DestroyGlContext();
+  void MakeGlCurrent();
+  void SetVsync(bool on);
+  void SwapBuffers();
+
+  // The size that the program sees, and the range of mouse positions. In full screen it is the chosen resolution.
+  Size ClientSize() const;
+  // The window's buffer in real pixels. In full screen it is the whole monitor.
+  Size DrawableSize() const;
+  void SetClientSize(Size size);
+  void SetMinimumSize(Size size);
+  Point Position() const;
+  void SetPosition(Point position);
+  void CenterOn(int display);
+  // Covers a monitor without changing its mode: the picture of the given size is stretched over it.
+  void SetFullScreen(int display, Size resolution);
+
+  void SetTitle(std::string_view title);
+  // A square of ARGB pixels, rows from the top.
+  void SetIcon(std::span<const uint32_t> pixels, int side);
+  void Show();
+  void Hide();
+  // Flashes the window and brings it to the front.
+  void Raise();
+  bool HasFocus() const;
+
+  // Whether the system's cursor is drawn while it is over this window's client area.
+  void SetCursorVisible(bool visible);
+  bool IsCursorVisible() const { return cursorVisible; }
+  // Holds the cursor in the window, so that only its motion counts.
+  void SetMouseLock(bool on);
+  // Moves the cursor to a client point. The jump does not count as motion.
+  void WarpCursor(Point position);
+
+  // For the rest of the host layer.
+  SDL_Window* Handle() const { return handle; }
+  void* GlContext() const { return glContext; }
+  // A point that the window system reported, in the range of ClientSize().
+  Point ToClient(Point position) const;
+
+ private:
+  Size SystemSize() const;
+
+  std::optional<VideoUse> video;
+  SDL_Window* handle = nullptr;
+  void* glContext = nullptr;
+  std::string error;
+  Size chosenSize;
+  bool fullScreen = false;
+  bool cursorVisible = true;
+};
+
+}  // namespace host

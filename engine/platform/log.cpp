@@ -1,0 +1,60 @@
+#include "engine/platform/log.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "engine/host/debugger.h"
+
+namespace {
+
+constexpr size_t kMessageSize = 2048;
+
+// Constant-initialised: static constructors already use the log.
+constinit int categoryMask = kLogEverything;
+constinit int outputFlags = SLLOG_TOFILE;
+constinit char fileName[260] = "Debug.txt";
+
+// The file is closed after every message, so that a crash loses none.
+void AppendToFile(const char* text) {
+  if (std::FILE* file = std::fopen(fileName, "ae")) {
+    std::fputs(text, file);
+    std::fclose(file);
+  }
+}
+
+[[gnu::format(printf, 2, 0)]] void Write(int outputs, const char* format, va_list arguments) {
+  char text[kMessageSize];
+  if (std::vsnprintf(text, sizeof text, format, arguments) < 0) return;
+  if (outputs & SLLOG_TOFILE) AppendToFile(text);
+  if (outputs & SLLOG_TODEBUGGER) host::DebuggerWrite(text);
+}
+
+}  // namespace
+
+void SlLogSetMask(int mask) { categoryMask = mask; }
+
+void SlLogSetOutput(int flags) { outputFlags = flags; }
+
+void SlLogSetFile(std::string_view name) {
+  if (name.size() >= sizeof fileName) name = "";
+  fileName[name.copy(fileName, name.size())] = '\0';
+}
+
+void SlLogDeleteFile() { std::remove(fileName); }
+
+void SlLog(int category, const char* format, ...) {
+  if (outputFlags == 0 || (category & categoryMask) == 0) return;
+  va_list arguments;
+  va_start(arguments, format);
+  Write(outputFlags, format, arguments);
+  va_end(arguments);
+}
+
+void SlDebugPrintf(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  Write(SLLOG_TODEBUGGER, format, arguments);
+  va_end(arguments);
+}
+
+void SlDebugString(std::string_view text) { host::DebuggerWrite(text); }
