@@ -33,6 +33,7 @@ function(fernhollow_program name)
   if(arg_INSTALLED_AS)
     set_target_properties(${name} PROPERTIES OUTPUT_NAME ${arg_INSTALLED_AS}
                           RUNTIME_OUTPUT_DIRECTORY "${FERNHOLLOW_INSTALL_DIR}")
+    add_dependencies(installation ${name})
   else()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
   endif()

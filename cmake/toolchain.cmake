@@ -23,7 +23,7 @@ else()
   add_compile_options(-O2)
 endif()
 
-add_link_options(-fuse-ld=mold)
+add_link_options(-fuse-ld=mold -Wl,--as-needed)
 include_directories("${PROJECT_SOURCE_DIR}")
 
 # With paths relative to the checkout, several checkouts share one cache.
