@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Helpers for the values of text files. The views point into the argument.
+
+constexpr bool SlIsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr bool SlStrIsPrefix(std::string_view prefix, std::string_view text) { return text.starts_with(prefix); }
+
+[[nodiscard]] std::string_view SlTrimRight(std::string_view text);
+// For a number printed with "%f": "1.500000" gives "1.5", and "2.000000" gives "2.0".
+[[nodiscard]] std::string_view SlTrimZeros(std::string_view text);
+// A float as files hold it: "%f" and SlTrimZeros.
+std::string SlFormatFloat(float value);
+
+// Backslash-n becomes a newline, and any other backslash is dropped.
+[[nodiscard]] std::string SlUnescapeNewlines(std::string_view text);
+
+// Hexadecimal, with or without "0x", wrapping at 32 bits. What is no digit counts 0; a byte beyond ASCII makes it all
+// 0.
+int SlParseHex(std::string_view text);
