@@ -17,6 +17,7 @@ struct Point {
   int y = 0;
 
   bool operator==(const Point&) const = default;
+  void operator+=(Point other) { *this = {x + other.x, y + other.y}; }
 };
 
 // Whether nobody is watching (SDL_VIDEODRIVER=offscreen): windows draw off screen and always count as active, and
