@@ -12,11 +12,13 @@ using WeldKey = std::array<long, 3>;
 constexpr float kPositionStep = 1e-5f;
 constexpr float kNormalStep = 1e-3f;
 
-WeldKey KeyOf(VECTOR3 v, float step) { return {std::lround(v.x / step), std::lround(v.y / step), std::lround(v.z / step)}; }
-WeldKey PlaceOf(const MeshVertex& vertex) { return KeyOf(vertex.position, kPositionStep); }
+WeldKey KeyOf(VECTOR3 v, float step) {
+  return {std::lround(v.x / step), std::lround(v.y / step), std::lround(v.z / step)};
+}
+WeldKey PlaceOf(const Vertex& vertex) { return KeyOf(vertex.position, kPositionStep); }
 
-Mesh EachVertex(Mesh mesh, const std::function<void(MeshVertex&)>& change) {
-  for (MeshVertex& vertex : mesh.vertices) change(vertex);
+Mesh EachVertex(Mesh mesh, const std::function<void(Vertex&)>& change) {
+  for (Vertex& vertex : mesh.vertices) change(vertex);
   return mesh;
 }
 
@@ -28,7 +30,8 @@ Mesh Rewound(Mesh mesh) {
 // The face's normal weighted by its angle at the corner, so that the way a surface is cut into triangles does not show.
 VECTOR3 CornerNormal(const Mesh& mesh, const Triangle& triangle, int corner) {
   const auto edge = [&](int steps) {
-    return Vec3Normalize(mesh.vertices[triangle[(corner + steps) % 3]].position - mesh.vertices[triangle[corner]].position);
+    return Vec3Normalize(mesh.vertices[triangle[(corner + steps) % 3]].position -
+                         mesh.vertices[triangle[corner]].position);
   };
   return Vec3Normalize(mesh.AreaNormal(triangle)) * std::acos(FltClamp(Vec3Dot(edge(1), edge(2)), -1, 1));
 }
@@ -45,14 +48,16 @@ Mesh Reshaded(Mesh moved, const Mesh& before) {
   return moved;
 }
 
-MeshVertex Midway(const MeshVertex& a, const MeshVertex& b) {
-  return {(a.position + b.position) / 2, Vec3Normalize(a.normal + b.normal), {(a.uv.u + b.uv.u) / 2, (a.uv.v + b.uv.v) / 2}};
+Vertex Midway(const Vertex& a, const Vertex& b) {
+  return {(a.position + b.position) / 2,
+          Vec3Normalize(a.normal + b.normal),
+          {(a.uv.u + b.uv.u) / 2, (a.uv.v + b.uv.v) / 2}};
 }
 
 // Maps positions to 0..1 over the mesh's extent along an axis.
 auto ShareAlong(const Mesh& mesh, VECTOR3 axis) {
   float low = std::numeric_limits<float>::max(), high = -low;
-  for (const MeshVertex& vertex : mesh.vertices) {
+  for (const Vertex& vertex : mesh.vertices) {
     low = std::min(low, Vec3Dot(vertex.position, axis));
     high = std::max(high, Vec3Dot(vertex.position, axis));
   }
@@ -62,7 +67,8 @@ auto ShareAlong(const Mesh& mesh, VECTOR3 axis) {
 }  // namespace
 
 UvRect AtlasCell(int column, int row, int columns, int rows, float margin) {
-  return {(column + margin) / columns, (row + margin) / rows, (column + 1 - margin) / columns, (row + 1 - margin) / rows};
+  return {(column + margin) / columns, (row + margin) / rows, (column + 1 - margin) / columns,
+          (row + 1 - margin) / rows};
 }
 
 Mesh& Mesh::operator+=(const Mesh& other) {
@@ -86,7 +92,7 @@ Mesh Merged(int count, const std::function<Mesh(int)>& part) {
 
 BOX3 Mesh::Bounds() const {
   BOX3 box = vertices.empty() ? BOX3{} : BoxSetPoint(vertices[0].position);
-  for (const MeshVertex& vertex : vertices) BoxAddPoint(box, vertex.position);
+  for (const Vertex& vertex : vertices) BoxAddPoint(box, vertex.position);
   return box;
 }
 
@@ -98,7 +104,7 @@ VECTOR3 Mesh::AreaNormal(const Triangle& triangle) const {
 Mesh Mesh::Transformed(const MAT4& matrix) const {
   const bool mirrors = Mat4Determinant(matrix) < 0;
   const MAT4 forNormals = Mat4Transpose(Mat4Adjugate(matrix));
-  return EachVertex(mirrors ? Rewound(*this) : *this, [&](MeshVertex& vertex) {
+  return EachVertex(mirrors ? Rewound(*this) : *this, [&](Vertex& vertex) {
     vertex.position = Vec3TransformPoint(vertex.position, matrix);
     vertex.normal = Vec3Normalize(Vec3TransformDir(mirrors ? -vertex.normal : vertex.normal, forNormals));
   });
@@ -120,19 +126,19 @@ Mesh Mesh::InRow(int count, VECTOR3 step) const {
 }
 
 Mesh Mesh::InsideOut() const {
-  return EachVertex(Rewound(*this), [](MeshVertex& vertex) { vertex.normal = -vertex.normal; });
+  return EachVertex(Rewound(*this), [](Vertex& vertex) { vertex.normal = -vertex.normal; });
 }
 
 Mesh Mesh::WithBack() const { return *this + InsideOut(); }
 
 Mesh Mesh::Warped(const std::function<VECTOR3(VECTOR3)>& newPosition) const {
-  return Reshaded(EachVertex(*this, [&](MeshVertex& vertex) { vertex.position = newPosition(vertex.position); }), *this);
+  return Reshaded(EachVertex(*this, [&](Vertex& vertex) { vertex.position = newPosition(vertex.position); }), *this);
 }
 
 Mesh Mesh::Displaced(const std::function<float(VECTOR3)>& distanceOutwards) const {
   // Vertices in one place move together, or sharp edges would tear open.
   std::map<WeldKey, VECTOR3> outwards;
-  for (const MeshVertex& vertex : vertices) outwards[PlaceOf(vertex)] += vertex.normal;
+  for (const Vertex& vertex : vertices) outwards[PlaceOf(vertex)] += vertex.normal;
   return Warped([&](VECTOR3 position) {
     return position + Vec3Normalize(outwards[KeyOf(position, kPositionStep)]) * distanceOutwards(position);
   });
@@ -161,7 +167,7 @@ Mesh Mesh::Smoothed(float creaseAngle) const {
       facesAt[PlaceOf(vertices[triangle[corner]])].push_back(CornerNormal(*this, triangle, corner));
 
   const float leastAgreement = std::cos(creaseAngle);
-  const auto normalAt = [&](const MeshVertex& vertex, VECTOR3 faceNormal) {
+  const auto normalAt = [&](const Vertex& vertex, VECTOR3 faceNormal) {
     VECTOR3 sum;
     for (const VECTOR3 neighbour : facesAt[PlaceOf(vertex)])
       if (Vec3Dot(Vec3Normalize(neighbour), faceNormal) >= leastAgreement) sum += neighbour;
@@ -173,9 +179,10 @@ Mesh Mesh::Smoothed(float creaseAngle) const {
   for (Triangle& triangle : shaded.triangles) {
     const VECTOR3 faceNormal = Vec3Normalize(AreaNormal(triangle));
     for (int& index : triangle) {
-      MeshVertex vertex = vertices[index];
+      Vertex vertex = vertices[index];
       vertex.normal = normalAt(vertex, faceNormal);
-      const auto [copy, isNew] = copies.emplace(std::pair(index, KeyOf(vertex.normal, kNormalStep)), static_cast<int>(shaded.vertices.size()));
+      const auto [copy, isNew] =
+          copies.emplace(std::pair(index, KeyOf(vertex.normal, kNormalStep)), static_cast<int>(shaded.vertices.size()));
       if (isNew) shaded.vertices.push_back(vertex);
       index = copy->second;
     }
@@ -184,26 +191,26 @@ Mesh Mesh::Smoothed(float creaseAngle) const {
 }
 
 Mesh Mesh::WithNormals(const std::function<VECTOR3(VECTOR3)>& direction) const {
-  return EachVertex(*this, [&](MeshVertex& vertex) { vertex.normal = Vec3Normalize(direction(vertex.position)); });
+  return EachVertex(*this, [&](Vertex& vertex) { vertex.normal = Vec3Normalize(direction(vertex.position)); });
 }
 
-Mesh Mesh::WithUvs(const std::function<Uv(const MeshVertex&)>& uv) const {
-  return EachVertex(*this, [&](MeshVertex& vertex) { vertex.uv = uv(vertex); });
+Mesh Mesh::WithUvs(const std::function<Uv(const Vertex&)>& uv) const {
+  return EachVertex(*this, [&](Vertex& vertex) { vertex.uv = uv(vertex); });
 }
 
 Mesh Mesh::UvIn(UvRect region) const {
-  return WithUvs([&](const MeshVertex& vertex) {
+  return WithUvs([&](const Vertex& vertex) {
     return Uv{FltLerp(region.left, region.right, vertex.uv.u), FltLerp(region.top, region.bottom, vertex.uv.v)};
   });
 }
 
 Mesh Mesh::UvProjected(VECTOR3 right, VECTOR3 up) const {
   const auto across = ShareAlong(*this, right), down = ShareAlong(*this, -up);
-  return WithUvs([&](const MeshVertex& vertex) { return Uv{across(vertex.position), down(vertex.position)}; });
+  return WithUvs([&](const Vertex& vertex) { return Uv{across(vertex.position), down(vertex.position)}; });
 }
 
 Mesh Mesh::UvBoxed(float metres) const {
-  return WithUvs([&](const MeshVertex& vertex) {
+  return WithUvs([&](const Vertex& vertex) {
     const VECTOR3 p = vertex.position / metres, n = vertex.normal;
     if (std::abs(n.y) > std::max(std::abs(n.x), std::abs(n.z))) return Uv{p.x, -p.z};
     if (std::abs(n.x) > std::abs(n.z)) return Uv{n.x > 0 ? p.z : -p.z, -p.y};

@@ -28,7 +28,7 @@ struct UvRect {
 // One cell of a texture that is divided evenly, less a margin (a share of the cell) that keeps its neighbours out.
 UvRect AtlasCell(int column, int row, int columns, int rows, float margin = 0.02f);
 
-struct MeshVertex {
+struct Vertex {
   VECTOR3 position;
   VECTOR3 normal;
   Uv uv;
@@ -38,7 +38,7 @@ struct MeshVertex {
 using Triangle = std::array<int, 3>;
 
 struct [[nodiscard]] Mesh {
-  std::vector<MeshVertex> vertices;
+  std::vector<Vertex> vertices;
   std::vector<Triangle> triangles;
 
   Mesh& operator+=(const Mesh& other);
@@ -82,7 +82,7 @@ struct [[nodiscard]] Mesh {
   Mesh WithNormals(const std::function<VECTOR3(VECTOR3 position)>& direction) const;
 
   // Texturing. Shapes come with coordinates from 0 to 1.
-  Mesh WithUvs(const std::function<Uv(const MeshVertex& vertex)>& uv) const;
+  Mesh WithUvs(const std::function<Uv(const Vertex& vertex)>& uv) const;
   Mesh UvIn(UvRect region) const;
   Mesh UvTiled(float across, float down) const { return UvIn({0, 0, across, down}); }
   // All of it in the colour of one spot.

@@ -10,7 +10,9 @@ namespace bake {
 namespace {
 
 // Positive where a, b, c turn to the left.
-float Turn(OutlinePoint a, OutlinePoint b, OutlinePoint c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float Turn(OutlinePoint a, OutlinePoint b, OutlinePoint c) {
+  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 OutlinePoint Between(OutlinePoint a, OutlinePoint b, float t) { return {FltLerp(a.x, b.x, t), FltLerp(a.y, b.y, t)}; }
 
@@ -20,9 +22,10 @@ VECTOR3 LeftOf(OutlinePoint from, OutlinePoint to) { return Vec3Normalize({from.
 bool IsEar(const Outline& outline, const std::vector<int>& left, const Triangle& corner) {
   const OutlinePoint a = outline[corner[0]], b = outline[corner[1]], c = outline[corner[2]];
   return Turn(a, b, c) > 0 && std::none_of(left.begin(), left.end(), [&](int i) {
-    const OutlinePoint p = outline[i];
-    return std::count(corner.begin(), corner.end(), i) == 0 && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
-  });
+           const OutlinePoint p = outline[i];
+           return std::count(corner.begin(), corner.end(), i) == 0 && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 &&
+                  Turn(c, a, p) >= 0;
+         });
 }
 
 }  // namespace
@@ -61,7 +64,8 @@ Outline Inset(const Outline& outline, float distance) {
   Outline inner;
   for (size_t i = 0; i < count; ++i) {
     const OutlinePoint point = outline[i];
-    const VECTOR3 before = LeftOf(outline[(i + count - 1) % count], point), after = LeftOf(point, outline[(i + 1) % count]);
+    const VECTOR3 before = LeftOf(outline[(i + count - 1) % count], point),
+                  after = LeftOf(point, outline[(i + 1) % count]);
     const VECTOR3 shift = (before + after) * (distance / std::max(1 + Vec3Dot(before, after), kSharpestMitre));
     inner.push_back({point.x + shift.x, point.y + shift.y});
   }
@@ -90,7 +94,8 @@ VECTOR3 SplineAt(const std::vector<VECTOR3>& knots, float along) {
   const float place = FltSaturate(along) * last;
   const int i = std::min(static_cast<int>(place), last - 1);
   const VECTOR3 from = knots[i], to = knots[i + 1];
-  return Vec3CatmullRom(i > 0 ? knots[i - 1] : 2 * from - to, from, to, i + 1 < last ? knots[i + 2] : 2 * to - from, place - i);
+  return Vec3CatmullRom(i > 0 ? knots[i - 1] : 2 * from - to, from, to, i + 1 < last ? knots[i + 2] : 2 * to - from,
+                        place - i);
 }
 
 std::vector<VECTOR3> Spline(const std::vector<VECTOR3>& knots, int steps) {

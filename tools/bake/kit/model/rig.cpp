@@ -49,7 +49,8 @@ std::vector<BoneWeight> Rig::WeightsAt(VECTOR3 point, const std::vector<int>& ca
   std::vector<BoneWeight> weights;
   for (const int bone : candidates) weights.push_back({bone, std::pow(DistanceSq(point, bone) + kOnTheBoneSq, -3.0f)});
   std::stable_sort(weights.begin(), weights.end(), [](BoneWeight a, BoneWeight b) { return a.weight > b.weight; });
-  while (weights.size() > kMostInfluences || weights.back().weight < weights[0].weight * kLeastWeight) weights.pop_back();
+  while (weights.size() > kMostInfluences || weights.back().weight < weights[0].weight * kLeastWeight)
+    weights.pop_back();
 
   float total = 0;
   for (const BoneWeight& share : weights) total += share.weight;

@@ -16,7 +16,7 @@ void AddTriangle(Mesh& mesh, const Triangle& triangle) {
 }
 
 // Without normals. Columns run to the right and rows downwards, as seen from the front.
-Mesh Grid(int columns, int rows, const std::function<MeshVertex(int column, int row)>& vertexAt) {
+Mesh Grid(int columns, int rows, const std::function<Vertex(int column, int row)>& vertexAt) {
   Mesh grid;
   for (int row = 0; row <= rows; ++row)
     for (int column = 0; column <= columns; ++column) grid.vertices.push_back(vertexAt(column, row));
@@ -44,7 +44,7 @@ std::vector<float> SharesOfLength(const std::vector<VECTOR3>& line) {
 Mesh JoinRings(const std::vector<Ring>& rings, const std::vector<float>& vOfRing) {
   const int sides = static_cast<int>(rings[0].size());
   return Grid(sides, static_cast<int>(rings.size()) - 1, [&](int side, int ring) {
-    return MeshVertex{rings[ring][side % sides], {}, {static_cast<float>(side) / sides, vOfRing[ring]}};
+    return Vertex{rings[ring][side % sides], {}, {static_cast<float>(side) / sides, vOfRing[ring]}};
   });
 }
 
@@ -67,7 +67,8 @@ Ring PlaceOutline(const Outline& outline, VECTOR3 centre, VECTOR3 right, VECTOR3
 }
 
 // Each ring takes its sideways axis from the one before, so the skin does not twist.
-std::vector<Ring> RingsAlong(const std::vector<VECTOR3>& course, const std::vector<VECTOR3>& sizes, const Outline& outline) {
+std::vector<Ring> RingsAlong(const std::vector<VECTOR3>& course, const std::vector<VECTOR3>& sizes,
+                             const Outline& outline) {
   constexpr float kNearlyParallel = 0.9f;
   std::vector<Ring> rings;
   VECTOR3 right = kAxisX;
@@ -183,7 +184,9 @@ Mesh Plate(const Outline& outline) {
 }
 
 Mesh Disc(float radius, int sides) {
-  const auto centred = [](const MeshVertex& vertex) { return Uv{(1 + vertex.position.x) / 2, (1 - vertex.position.y) / 2}; };
+  const auto centred = [](const Vertex& vertex) {
+    return Uv{(1 + vertex.position.x) / 2, (1 - vertex.position.y) / 2};
+  };
   return Plate(RoundOutline(sides)).WithUvs(centred).Scaled(radius);
 }
 
@@ -199,7 +202,7 @@ Mesh CrossedCards(float width, float height, int count) {
 Mesh Sheet(int columns, int rows, const std::function<VECTOR3(float, float)>& position) {
   const auto vertexAt = [&](int column, int row) {
     const Uv uv{static_cast<float>(column) / columns, static_cast<float>(row) / rows};
-    return MeshVertex{position(uv.u, uv.v), {}, uv};
+    return Vertex{position(uv.u, uv.v), {}, uv};
   };
   return Grid(columns, rows, vertexAt).Smoothed();
 }

@@ -45,7 +45,9 @@ CalCoreSkeletonPtr MakeSkeleton(const Rig& rig) {
 std::vector<Triangle> ClearestFirst(const Mesh& mesh) {
   const auto agreement = [&](const Triangle& t) { return Vec3Dot(mesh.AreaNormal(t), mesh.vertices[t[0]].normal); };
   std::vector<Triangle> triangles = mesh.triangles;
-  std::iter_swap(triangles.begin(), std::max_element(triangles.begin(), triangles.end(), [&](const Triangle& a, const Triangle& b) { return agreement(a) < agreement(b); }));
+  std::iter_swap(triangles.begin(),
+                 std::max_element(triangles.begin(), triangles.end(),
+                                  [&](const Triangle& a, const Triangle& b) { return agreement(a) < agreement(b); }));
   return triangles;
 }
 
@@ -54,7 +56,7 @@ CalCoreMeshPtr MakeMesh(const SkinnedModel::Part& part, int materialId) {
   submesh->setCoreMaterialThreadId(materialId);
   submesh->reserve(part.mesh.vertices.size(), 1, part.mesh.triangles.size(), 0);
   for (int i = 0; i < std::ssize(part.mesh.vertices); ++i) {
-    const MeshVertex& source = part.mesh.vertices[i];
+    const Vertex& source = part.mesh.vertices[i];
     CalCoreSubmesh::Vertex vertex{ToCal(source.position), ToCal(source.normal), {}, -1, 0};
     for (const auto& [bone, weight] : part.weights[i]) vertex.vectorInfluence.push_back({bone, weight});
     submesh->setVertex(i, vertex);
@@ -104,7 +106,8 @@ CalCoreAnimationPtr MakeAnimation(const Rig& rig, const SkinnedModel::Animation&
 
   CalCoreAnimationPtr animation = new CalCoreAnimation;
   animation->setDuration(clip.seconds);
-  for (int bone = 0; bone < std::ssize(rig.Bones()); ++bone) animation->addCoreTrack(MakeTrack(rig, bone, poses, clip.seconds));
+  for (int bone = 0; bone < std::ssize(rig.Bones()); ++bone)
+    animation->addCoreTrack(MakeTrack(rig, bone, poses, clip.seconds));
   return animation;
 }
 
@@ -135,7 +138,7 @@ void SkinnedModel::Skin(const Mesh& mesh, const Material& material, const BoneNa
   auto part = std::find_if(parts.begin(), parts.end(), [&](const Part& other) { return other.material == material; });
   if (part == parts.end()) part = parts.insert(part, {material});
   part->mesh += mesh;
-  for (const MeshVertex& vertex : mesh.vertices) part->weights.push_back(rig.WeightsAt(vertex.position, candidates));
+  for (const Vertex& vertex : mesh.vertices) part->weights.push_back(rig.WeightsAt(vertex.position, candidates));
 }
 
 void SkinnedModel::SkinPair(const Mesh& mesh, const Material& material, const BoneNames& bones) {
@@ -155,7 +158,8 @@ void SkinnedModel::Clip(int id, float seconds, Animator animate) {
 void SkinnedModel::Zone(std::string_view bone, VECTOR3 centre, float radius) {
   const Rig::Bone& carrier = rig.Bones()[rig.IdOf(bone)];
   const std::string zone = Format("zone%02i", zoneCount++);
-  zoneKeys += zone + ".bone=" + carrier.name + "\n" + VectorKeys(zone + ".offset", centre - carrier.joint) + zone + Format(".radius=%f\n", radius);
+  zoneKeys += zone + ".bone=" + carrier.name + "\n" + VectorKeys(zone + ".offset", centre - carrier.joint) + zone +
+              Format(".radius=%f\n", radius);
 }
 
 void SkinnedModel::Write(Output& out, std::string_view path) const {
@@ -163,7 +167,8 @@ void SkinnedModel::Write(Output& out, std::string_view path) const {
   for (const Part& part : parts) vertexCount += part.mesh.vertices.size();
   if (vertexCount > kMostVertices) Fail(Format("%zu vertices are too many to skin", vertexCount));
 
-  std::string ini = Format("[General]\nscale=1.0\nnumMeshes=%zu\nnumMaterials=%zu\nnumAnimations=%zu\nnumZones=%i\n", parts.size(), parts.size(), clips.size(), zoneCount);
+  std::string ini = Format("[General]\nscale=1.0\nnumMeshes=%zu\nnumMaterials=%zu\nnumAnimations=%zu\nnumZones=%i\n",
+                           parts.size(), parts.size(), clips.size(), zoneCount);
   const auto save = [&](const std::string& key, const std::string& ending, auto saver, const auto& object) {
     const std::string file = std::string(path) + ending;
     out.WriteThrough(file, [&](const std::string& temporary) {

@@ -42,7 +42,7 @@ void WriteMaterial(ByteWriter& to, const Material& material) {
   to.Zeros(end - to.Position());
 }
 
-void WriteVertex(ByteWriter& to, const MeshVertex& vertex) {
+void WriteVertex(ByteWriter& to, const Vertex& vertex) {
   WriteVector(to, vertex.position);
   WriteVector(to, vertex.normal);
   for (const float value : {vertex.uv.u, vertex.uv.v, 0.0f, 0.0f}) to.F32(value);
@@ -61,7 +61,7 @@ class Mdl3Writer {
   Bytes File() const {
     ByteWriter materialBlock, vertexBlock, indexBlock;
     for (const Material& material : materials) WriteMaterial(materialBlock, material);
-    for (const MeshVertex& vertex : geometry.vertices) WriteVertex(vertexBlock, vertex);
+    for (const Vertex& vertex : geometry.vertices) WriteVertex(vertexBlock, vertex);
     for (const Triangle& triangle : geometry.triangles)
       for (const int index : triangle) indexBlock.U16(index);
 
@@ -70,7 +70,9 @@ class Mdl3Writer {
     file.I32(kMdl3KindPrepared);
     const size_t materialsAt = kMdl3HeaderSize + nodeBlock.Position();
     const size_t verticesAt = materialsAt + materialBlock.Position();
-    for (const size_t field : {materials.size(), materialsAt, nodeBlock.Position() / kMdl3NodeSize, kMdl3HeaderSize, geometry.vertices.size(), verticesAt, 3 * geometry.triangles.size(), verticesAt + vertexBlock.Position()})
+    for (const size_t field :
+         {materials.size(), materialsAt, nodeBlock.Position() / kMdl3NodeSize, kMdl3HeaderSize,
+          geometry.vertices.size(), verticesAt, 3 * geometry.triangles.size(), verticesAt + vertexBlock.Position()})
       file.U32(field);
     file.Zeros(kMdl3HeaderSize - file.Position());
     for (const ByteWriter& block : {nodeBlock, materialBlock, vertexBlock, indexBlock}) file.Append(block.Written());
@@ -87,7 +89,8 @@ class Mdl3Writer {
 
   static uint32_t FlagsOf(const ModelNode& node) {
     const bool hasTriangles = !node.mesh.triangles.empty();
-    return (hasTriangles && node.visible ? VISIBLE : 0) | (node.solid ? COLLISION : 0) | (Mat4IsIdentity(node.matrix) ? 0 : NODETRANSFORM);
+    return (hasTriangles && node.visible ? VISIBLE : 0) | (node.solid ? COLLISION : 0) |
+           (Mat4IsIdentity(node.matrix) ? 0 : NODETRANSFORM);
   }
 
   int MaterialIdOf(const ModelNode& node) {
@@ -136,7 +139,9 @@ ModelNode& ModelNode::Add(std::string_view childName, Mesh childMesh, Material c
   return child;
 }
 
-ModelNode& ModelNode::Marker(std::string_view childName, VECTOR3 position) { return Add(childName, {}, {}).At(position); }
+ModelNode& ModelNode::Marker(std::string_view childName, VECTOR3 position) {
+  return Add(childName, {}, {}).At(position);
+}
 
 ModelNode& ModelNode::Placed(const MAT4& inParent) {
   matrix *= inParent;
@@ -168,7 +173,8 @@ ModelNode& ModelNode::Hidden() {
 
 void StaticModel::Glow(VECTOR3 position, uint32_t argb, float radius, uint32_t flashMask) {
   sections += Format("\n[PointLights%04i]\n", glowCount++) + VectorKeys("pos", position) +
-              Format("color.a=%u\ncolor.r=%u\ncolor.g=%u\ncolor.b=%u\n", argb >> 24, argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF) +
+              Format("color.a=%u\ncolor.r=%u\ncolor.g=%u\ncolor.b=%u\n", argb >> 24, argb >> 16 & 0xFF,
+                     argb >> 8 & 0xFF, argb & 0xFF) +
               Format("radius=%f\nflashMask=0x%X\n", radius, flashMask);
 }
 
@@ -178,7 +184,8 @@ void StaticModel::AttachPoint(VECTOR3 position, float yaw) {
 }
 
 void StaticModel::Geom(int type, VECTOR3 scale, VECTOR3 offset) {
-  sections += Format("\n[Geom%02i]\ntype=%i\n", geomCount++, type) + VectorKeys("scale", scale) + VectorKeys("offset", offset);
+  sections +=
+      Format("\n[Geom%02i]\ntype=%i\n", geomCount++, type) + VectorKeys("scale", scale) + VectorKeys("offset", offset);
 }
 
 Bytes StaticModel::Mdl3() const { return Mdl3Writer(*this).File(); }
