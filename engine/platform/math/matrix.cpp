@@ -1,5 +1,7 @@
 #include "engine/platform/math/matrix.h"
 
+#include "engine/platform/log.h"
+
 namespace {
 
 constexpr float kSmallestDeterminant = 1e-8f;
@@ -117,6 +119,7 @@ MAT4 Mat4Inverse(const MAT4& matrix) {
   MAT4 inverse = Mat4Adjugate(matrix);
   const float determinant = Mat4Determinant(matrix);
   if (std::abs(determinant) < kSmallestDeterminant) {
+    SlLog(SLLOG_D3D, "Mat4Inverse(): Non-singular matrix, no inverse!\n");
     return inverse;
   }
   for (auto& row : inverse.m)
