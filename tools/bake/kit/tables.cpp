@@ -12,7 +12,8 @@ namespace {
 std::u16string TextOf(std::string_view line) {
   const size_t blank = std::min(line.find(' '), line.size());
   std::u16string text = FromUtf8(Trim(line.substr(blank)));
-  for (size_t at = text.find(u"\\n"); at != std::u16string::npos; at = text.find(u"\\n", at)) text.replace(at, 2, u"\n");
+  for (size_t at = text.find(u"\\n"); at != std::u16string::npos; at = text.find(u"\\n", at))
+    text.erase(at, 1)[at] = u'\n';
   return text;
 }
 

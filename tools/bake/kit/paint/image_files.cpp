@@ -12,7 +12,9 @@ constexpr int kBlockSide = 4;
 
 uint8_t ToByte(float channel) { return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0; }
 
-void WriteBgra(ByteWriter& file, Color c) { file.Append(std::array{ToByte(c.b), ToByte(c.g), ToByte(c.r), ToByte(c.a)}); }
+void WriteBgra(ByteWriter& file, Color c) {
+  file.Append(std::array{ToByte(c.b), ToByte(c.g), ToByte(c.r), ToByte(c.a)});
+}
 
 void WriteBlocks(ByteWriter& file, const Canvas& level, bool withAlpha) {
   std::array<uint8_t, 16> block{};

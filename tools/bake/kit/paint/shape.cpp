@@ -146,7 +146,8 @@ Points SmoothPath(const Points& through, Ends ends) {
   const auto at = [&](int i) { return through[ends == Ends::kJoined ? Wrap(i, count) : std::clamp(i, 0, count - 1)]; };
   Points path = {through.front()};
   for (int i = 0; i < (ends == Ends::kJoined ? count : count - 1); ++i) {
-    const Points controls = {at(i), at(i) + (at(i + 1) - at(i - 1)) / 6, at(i + 1) - (at(i + 2) - at(i)) / 6, at(i + 1)};
+    const Points controls = {at(i), at(i) + (at(i + 1) - at(i - 1)) / 6, at(i + 1) - (at(i + 2) - at(i)) / 6,
+                             at(i + 1)};
     for (int step = 1; step <= kSteps; ++step) path.push_back(BezierAt(controls, 1.0f * step / kSteps));
   }
   return path;

@@ -55,7 +55,8 @@ struct TextStyle {
 };
 
 // One line of UTF-8 text. The anchor is level with the middle of the capitals.
-void DrawText(Canvas& canvas, const Typeface& typeface, std::string_view text, Point anchor, const TextStyle& style = {});
+void DrawText(Canvas& canvas, const Typeface& typeface, std::string_view text, Point anchor,
+              const TextStyle& style = {});
 float TextWidth(const Typeface& typeface, std::string_view text, float tracking = 0);
 
 }  // namespace bake
