@@ -64,6 +64,10 @@ int SlIniOpenXor(std::string_view path, int key) {
 
 int SlIniOpen(std::string_view path) { return SlIniOpenXor(path, 0); }
 
+void SlIniOpenText(std::string_view path, std::string contents) {
+  gDatabase.emplace(std::string(path), std::move(contents));
+}
+
 int SlIniClose() {
   gDatabase.reset();
   return 0;

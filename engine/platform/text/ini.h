@@ -17,6 +17,8 @@ inline constexpr size_t kMaxIniLineLength = 255;
 // if the file has changed since. The file is descrambled with the low byte of the key.
 int SlIniOpenXor(std::string_view path, int key);
 int SlIniOpen(std::string_view path);
+// Opens a file that has been read already, whatever is open now.
+void SlIniOpenText(std::string_view path, std::string contents);
 int SlIniClose();
 
 // Makes a section the current one: 0, or -1 and none is.

@@ -15,7 +15,9 @@ class COLORBAR3 {
   // With the current transforms. Nothing before Init.
   void Draw() const;
 
-  uint32_t FillColor() const { return value > highThreshold ? highColor : value > mediumThreshold ? mediumColor : lowColor; }
+  uint32_t FillColor() const {
+    return value > highThreshold ? highColor : value > mediumThreshold ? mediumColor : lowColor;
+  }
 
   float left = -1, top = 1, right = 1, bottom = -1;
   float mediumThreshold = 0.75f;

@@ -68,7 +68,7 @@ struct MDL3NODE {
   VECTOR3 sphereCenter;
   float sphereRadius = 0;
   float minDist = 0;
-  float maxDist = 0;  // no limit at 0 or less
+  float maxDist = 0;    // no limit at 0 or less
   float fadeRange = 0;  // only the root's counts
 };
 
@@ -119,8 +119,8 @@ inline void Mdl3MtrlSetTexMatrix(MDL3MTRL* material, const MAT4* matrix) { mater
 
 // What the following draws use.
 extern float Mdl3LodScale;  // multiplies the distances up to which models are seen
-extern float Mdl3Alpha;  // their opacity; whoever lowers it puts it back to 1
-extern float Mdl3Fade;  // what its distance leaves of the opacity of the model being drawn
+extern float Mdl3Alpha;     // their opacity; whoever lowers it puts it back to 1
+extern float Mdl3Fade;      // what its distance leaves of the opacity of the model being drawn
 
 void Mdl3SetLodScale(float scale);
 inline void Mdl3SetAlpha(float alpha) { Mdl3Alpha = alpha; }

@@ -24,7 +24,8 @@ bool ReadName(ByteReader& from, std::string& name) {
 
 bool ReadRecord(ByteReader& from, MDL3MTRL& material) {
   bool terminated = ReadName(from, material.name);
-  for (VECTOR4* color : {&material.ambient, &material.diffuse, &material.specular, &material.emissive}) *color = ReadColor(from);
+  for (VECTOR4* color : {&material.ambient, &material.diffuse, &material.specular, &material.emissive})
+    *color = ReadColor(from);
   material.shininess = from.F32();
   material.doubleSided = from.I32() != 0;
   for (std::string* map : {&material.diffuseMap, &material.bumpMap, &material.detailMap}) {
@@ -115,9 +116,13 @@ bool LinkNodes(MDL3& model) {
 bool TrianglesAreValid(const MDL3& model) {
   const auto isVertex = [&](int index) { return index >= 0 && index < std::ssize(model.vertices); };
   const auto hasValidRange = [&](const MDL3NODE& node) {
-    return node.numTris == 0 || (node.firstIdx >= 0 && node.firstIdx + int64_t{3} * node.numTris <= std::ssize(model.indices) && isVertex(node.minVertIdx) && isVertex(node.maxVertIdx));
+    return node.numTris == 0 ||
+           (node.firstIdx >= 0 && node.firstIdx + int64_t{3} * node.numTris <= std::ssize(model.indices) &&
+            isVertex(node.minVertIdx) && isVertex(node.maxVertIdx));
   };
-  return model.vertices.size() <= kMdl3MaxVertices && std::all_of(model.indices.begin(), model.indices.end(), isVertex) && std::all_of(model.nodes.begin(), model.nodes.end(), hasValidRange);
+  return model.vertices.size() <= kMdl3MaxVertices &&
+         std::all_of(model.indices.begin(), model.indices.end(), isVertex) &&
+         std::all_of(model.nodes.begin(), model.nodes.end(), hasValidRange);
 }
 
 }  // namespace
@@ -127,7 +132,10 @@ bool Mdl3Parse(ByteSpan file, MDL3& model) {
   ByteReader header(file);
   header.Skip(kMdl3NameSize);
   const int kind = header.I32();
-  const bool read = ReadBlock(file, header, kMdl3MaterialSize, model.materials) && ReadBlock(file, header, kMdl3NodeSize, model.nodes) && ReadBlock(file, header, kMdl3VertexSize, model.vertices) && ReadBlock(file, header, sizeof(uint16_t), model.indices);
+  const bool read = ReadBlock(file, header, kMdl3MaterialSize, model.materials) &&
+                    ReadBlock(file, header, kMdl3NodeSize, model.nodes) &&
+                    ReadBlock(file, header, kMdl3VertexSize, model.vertices) &&
+                    ReadBlock(file, header, sizeof(uint16_t), model.indices);
   if (!read || !LinkNodes(model) || !TrianglesAreValid(model)) return false;
 
   if (kind != kMdl3KindPrepared) Mdl3PrepareNodes(model);

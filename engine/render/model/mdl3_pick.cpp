@@ -24,7 +24,8 @@ void PickTriangles(const MDL3& model, const MDL3NODE& node, const MAT4& inWorld,
   bool improved = false;
   const std::span<const uint16_t> indices = model.IndicesOf(node);
   for (size_t i = 0; i < indices.size(); i += 3) {
-    const MDL3VERTEX &a = model.vertices[indices[i]], &b = model.vertices[indices[i + 1]], &c = model.vertices[indices[i + 2]];
+    const MDL3VERTEX &a = model.vertices[indices[i]], &b = model.vertices[indices[i + 1]],
+                     &c = model.vertices[indices[i + 2]];
     const auto hit = RayIntersectTriangle(ray.origin, ray.direction, a.position, b.position, c.position);
     if (!hit || !(hit->t > 0 && hit->t < length && hit->t * toWorldUnits < pick.nearest)) continue;
     improved = true;
@@ -42,7 +43,8 @@ void PickTriangles(const MDL3& model, const MDL3NODE& node, const MAT4& inWorld,
 void PickSubtree(const MDL3& model, const MDL3NODE& node, const MAT4& parentMatrix, MDL3EXPICK& pick) {
   const MAT4 inWorld = node.PlacedIn(parentMatrix);
   if (node.numTris > 0 && node.flags & COLLISION) PickTriangles(model, node, inWorld, pick);
-  for (const MDL3NODE* child = node.firstChild; child; child = child->nextSibling) PickSubtree(model, *child, inWorld, pick);
+  for (const MDL3NODE* child = node.firstChild; child; child = child->nextSibling)
+    PickSubtree(model, *child, inWorld, pick);
 }
 
 }  // namespace

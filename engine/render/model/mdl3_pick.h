@@ -10,7 +10,7 @@ struct MDL3EXPICK {
   // The caller's, in world space.
   VECTOR3 start, end;
   MAT4 world = Mat4Identity();  // the model's
-  float nearest = 99999.9f;  // only hits nearer to the start count; it becomes the distance of the hit
+  float nearest = 99999.9f;     // only hits nearer to the start count; it becomes the distance of the hit
 
   // The result.
   int hitCount = 0;  // how many nodes, in the order of the tree, brought a nearer hit

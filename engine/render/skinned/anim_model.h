@@ -48,7 +48,7 @@ class ANIMMODEL {
   float alpha = 1;
   float colorScale = 1;
   float specularScale = 0.5f;
-  int meshIndex = 0;  // the owner's own
+  int meshIndex = 0;                    // the owner's own
   ResRef<I3DTEXTURE2> textureOverride;  // replaces every texture
 
   // As the last draw found them.

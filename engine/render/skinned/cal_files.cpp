@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -77,7 +78,8 @@ void CheckSkeleton(FileCheck& check) {
     check.Text();
     check.Floats(14);  // a translation and a rotation, in its parent and in bone space
     parents[bone] = check.Between(-1, boneCount - 1);
-    for (int left = check.Count(); left > 0; --left) check.Require(std::exchange(listedBy[check.Index(boneCount)], bone) == -1);
+    for (int left = check.Count(); left > 0; --left)
+      check.Require(std::exchange(listedBy[check.Index(boneCount)], bone) == -1);
   }
   check.Require(parents == listedBy);
 }
@@ -90,7 +92,7 @@ void CheckSubmesh(FileCheck& check, int boneCount) {
 
   for (int i = 0; i < vertexCount && check.Ok(); ++i) {
     check.Floats(6);  // position and normal
-    check.Skip(2);  // how it collapses, which full detail does not use
+    check.Skip(2);    // how it collapses, which full detail does not use
     check.Floats(2 * textureSets);
     for (int influences = check.Count(); influences > 0; --influences) {
       check.Index(boneCount);
@@ -160,5 +162,6 @@ CalCoreMaterialPtr CalReadMaterial(ByteSpan file) {
 CalCoreAnimationPtr CalReadAnimation(ByteSpan file) {
   FileCheck check(file);
   const Bytes trimmed = WithoutUselessTracks(file, check);
-  return LoadChecked(trimmed, check, +[](CalDataSource& source) { return CalLoader::loadCoreAnimation(source); });
+  return LoadChecked(
+      trimmed, check, +[](CalDataSource& source) { return CalLoader::loadCoreAnimation(source); });
 }

@@ -70,7 +70,8 @@ void CALNEWMIXER::SetCycleTime(int id, float time) {
 
 void CALNEWMIXER::AdvanceTime(float deltaTime) {
   animationTime = animationDuration == 0 ? 0 : animationTime + deltaTime;
-  if (animationDuration != 0 && animationTime >= animationDuration) animationTime = std::fmod(animationTime, animationDuration);
+  if (animationDuration != 0 && animationTime >= animationDuration)
+    animationTime = std::fmod(animationTime, animationDuration);
   if (animationTime < 0) animationTime += animationDuration;
 }
 

@@ -10,19 +10,15 @@ namespace bake {
 namespace {
 
 // Positive where a, b, c turn to the left.
-float Turn(OutlinePoint a, OutlinePoint b, OutlinePoint c) {
-  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
+float Turn(Point a, Point b, Point c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
 
-OutlinePoint Between(OutlinePoint a, OutlinePoint b, float t) { return {FltLerp(a.x, b.x, t), FltLerp(a.y, b.y, t)}; }
-
-VECTOR3 LeftOf(OutlinePoint from, OutlinePoint to) { return Vec3Normalize({from.y - to.y, to.x - from.x, 0}); }
+VECTOR3 LeftOf(Point from, Point to) { return Vec3Normalize({from.y - to.y, to.x - from.x, 0}); }
 
 // Whether the corner can be cut off: it is convex, and no other point that is left lies in it.
 bool IsEar(const Outline& outline, const std::vector<int>& left, const Triangle& corner) {
-  const OutlinePoint a = outline[corner[0]], b = outline[corner[1]], c = outline[corner[2]];
+  const Point a = outline[corner[0]], b = outline[corner[1]], c = outline[corner[2]];
   return Turn(a, b, c) > 0 && std::none_of(left.begin(), left.end(), [&](int i) {
-           const OutlinePoint p = outline[i];
+           const Point p = outline[i];
            return std::count(corner.begin(), corner.end(), i) == 0 && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 &&
                   Turn(c, a, p) >= 0;
          });
@@ -46,7 +42,7 @@ Outline RoundedOff(Outline outline, int times) {
   if (times <= 0) return outline;
   Outline rounder;
   for (size_t i = 0; i < outline.size(); ++i)
-    for (const float t : {0.25f, 0.75f}) rounder.push_back(Between(outline[i], outline[(i + 1) % outline.size()], t));
+    for (const float t : {0.25f, 0.75f}) rounder.push_back(Mix(outline[i], outline[(i + 1) % outline.size()], t));
   return RoundedOff(rounder, times - 1);
 }
 
@@ -63,7 +59,7 @@ Outline Inset(const Outline& outline, float distance) {
   const size_t count = outline.size();
   Outline inner;
   for (size_t i = 0; i < count; ++i) {
-    const OutlinePoint point = outline[i];
+    const Point point = outline[i];
     const VECTOR3 before = LeftOf(outline[(i + count - 1) % count], point),
                   after = LeftOf(point, outline[(i + 1) % count]);
     const VECTOR3 shift = (before + after) * (distance / std::max(1 + Vec3Dot(before, after), kSharpestMitre));

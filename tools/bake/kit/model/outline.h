@@ -3,17 +3,14 @@
 #include <vector>
 
 #include "tools/bake/kit/model/mesh.h"
+#include "tools/bake/kit/paint/point.h"
 
 // The lines that shapes are made from.
 
 namespace bake {
 
-struct OutlinePoint {
-  float x = 0, y = 0;
-};
-
 // A closed figure that does not cross itself, in either direction; or, for a lathe, an open line.
-using Outline = std::vector<OutlinePoint>;
+using Outline = std::vector<Point>;
 
 // Both span -1 to 1 and start at the bottom. A squareness of 2 is the circle, and higher ones approach the square.
 Outline RoundOutline(int sides, float squareness = 2);

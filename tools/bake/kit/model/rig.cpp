@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/bake/core/recipe.h"
+#include "tools/bake/kit/scalar.h"
 
 namespace bake {
 namespace {
@@ -76,8 +77,7 @@ float Keyed(float phase, const std::vector<PhaseKey>& keys) {
   if (next == keys.begin()) return next->value;
   const PhaseKey last = next[-1];
   if (next == keys.end()) return last.value;
-  const float t = (phase - last.phase) / (next->phase - last.phase);
-  return FltLerp(last.value, next->value, t * t * (3 - 2 * t));
+  return Mix(last.value, next->value, SmoothStep(last.phase, next->phase, phase));
 }
 
 }  // namespace bake

@@ -62,7 +62,7 @@ Mesh Caps(const Outline& outline, const std::vector<Ring>& rings) {
 
 Ring PlaceOutline(const Outline& outline, VECTOR3 centre, VECTOR3 right, VECTOR3 up) {
   Ring ring;
-  for (const OutlinePoint point : outline) ring.push_back(centre + right * point.x + up * point.y);
+  for (const Point point : outline) ring.push_back(centre + right * point.x + up * point.y);
   return ring;
 }
 
@@ -82,7 +82,7 @@ std::vector<Ring> RingsAlong(const std::vector<VECTOR3>& course, const std::vect
   return rings;
 }
 
-Outline Arc(OutlinePoint centre, float radius, float angle, int steps) {
+Outline Arc(Point centre, float radius, float angle, int steps) {
   Outline arc;
   for (int i = 0; i <= steps; ++i)
     arc.push_back({centre.x + radius * std::sin(angle * i / steps), centre.y - radius * std::cos(angle * i / steps)});
