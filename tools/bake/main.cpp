@@ -3,12 +3,22 @@
 #include <cstdio>
 
 #include "tools/bake/core/baker.h"
+#include "tools/bake/kit/paint/dds_reader.h"
+#include "tools/bake/kit/paint/image_files.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: bake          bakes and installs all the data\n"
-    "       bake TEXT     only the recipes whose name or file holds TEXT\n";
+    "usage: bake                    bakes and installs all the data\n"
+    "       bake TEXT               only the recipes whose name or file holds TEXT\n"
+    "       bake --png DDS PNG      shows a baked texture, with its faces and levels, as a PNG file\n";
+
+int ShowTexture(const bake::Path& dds, const bake::Path& png) {
+  const std::optional<std::string> contents = bake::ReadFile(dds);
+  if (!contents) bake::Fail("cannot read " + dds.string());
+  bake::ReplaceFile(png, AsText(bake::Png(bake::ContactSheet(bake::ReadDds(AsBytes(*contents))))));
+  return 0;
+}
 
 int BakeData(const std::string& filter) {
   const bake::Settings settings = {.checkout = BAKE_CHECKOUT,
@@ -29,6 +39,7 @@ int BakeData(const std::string& filter) {
 int Run(const std::vector<std::string>& arguments) {
   if (arguments.empty()) return BakeData("");
   if (arguments.size() == 1 && !arguments[0].starts_with('-')) return BakeData(arguments[0]);
+  if (arguments.size() == 3 && arguments[0] == "--png") return ShowTexture(arguments[1], arguments[2]);
   std::fputs(kUsage, stderr);
   return 2;
 }
