@@ -91,6 +91,7 @@ class GAMEAPP {
   void PlaceWindow();
   void StartLog();
   bool CreateDevice();
+  void ReleaseDevice();
   void CreateDynamicBuffers();
   void ReleaseDynamicBuffers();
   void ReleasePlatform();

@@ -13,16 +13,16 @@ constexpr int64_t kManualCalendarStart = 1'600'000'000;
 std::atomic<bool> isManual = false;
 std::atomic<uint64_t> manualMilliseconds = 0;
 
+int64_t CalendarSeconds() {
+  return isManual ? kManualCalendarStart + static_cast<int64_t>(manualMilliseconds / 1000) : std::time(nullptr);
+}
+
 }  // namespace
 
 uint64_t Milliseconds() {
   if (isManual) return manualMilliseconds;
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
   return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-}
-
-int64_t CalendarSeconds() {
-  return isManual ? kManualCalendarStart + static_cast<int64_t>(manualMilliseconds / 1000) : std::time(nullptr);
 }
 
 DateTime LocalTime() {

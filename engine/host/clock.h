@@ -7,9 +7,6 @@ namespace host {
 // A count that never runs backwards, from an arbitrary start. Any thread may read it.
 uint64_t Milliseconds();
 
-// Seconds since 1970.
-int64_t CalendarSeconds();
-
 struct DateTime {
   int year = 0;
   int month = 0;  // 1 to 12
@@ -24,8 +21,8 @@ DateTime LocalTime();
 // Blocks the calling thread for real time, also under a ManualClock.
 void Sleep(uint32_t milliseconds);
 
-// While it lives, time stands still unless it is advanced, and the calendar starts from a fixed date, which makes
-// seeds taken from it repeatable. One at a time.
+// While it lives, time stands still unless it is advanced, and the calendar starts from a fixed date.
+// One at a time.
 class ManualClock {
  public:
   explicit ManualClock(uint64_t startMilliseconds = 1000);

@@ -40,7 +40,6 @@ struct Event {
 };
 
 // The window's next event; none when this turn has had them all. All the mouse motion of a turn comes as one event.
-// The events of tool windows are passed on to them.
 std::optional<Event> NextEvent(Window& window);
 
 // Sleeps until there may be events, or for the given time.

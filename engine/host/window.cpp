@@ -156,4 +156,10 @@ Point Window::ToClient(Point position) const {
   return {position.x * seen.width / real.width, position.y * seen.height / real.height};
 }
 
+GlContextKeeper::GlContextKeeper() : window(SDL_GL_GetCurrentWindow()), context(SDL_GL_GetCurrentContext()) {}
+
+GlContextKeeper::~GlContextKeeper() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_GL_MakeCurrent(window, context);
+}
+
 }  // namespace host

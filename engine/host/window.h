@@ -69,7 +69,6 @@ class Window {
 
   // For the rest of the host layer.
   SDL_Window* Handle() const { return handle; }
-  void* GlContext() const { return glContext; }
   // A point that the window system reported, in the range of ClientSize().
   Point ToClient(Point position) const;
 
@@ -83,6 +82,19 @@ class Window {
   Size chosenSize;
   bool fullScreen = false;
   bool cursorVisible = true;
+};
+
+// At its end, the OpenGL context that was current at its start is current again.
+class GlContextKeeper {
+ public:
+  GlContextKeeper();
+  ~GlContextKeeper();
+  GlContextKeeper(const GlContextKeeper&) = delete;
+  GlContextKeeper& operator=(const GlContextKeeper&) = delete;
+
+ private:
+  SDL_Window* window = nullptr;
+  void* context = nullptr;
 };
 
 }  // namespace host

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "engine/host/debugger.h"
+#include "engine/host/files.h"
+#include "engine/host/paths.h"
 
 namespace {
 
@@ -12,11 +14,11 @@ constexpr size_t kMessageSize = 2048;
 // Constant-initialised: static constructors already use the log.
 constinit int categoryMask = kLogEverything;
 constinit int outputFlags = SLLOG_TOFILE;
-constinit char fileName[260] = "Debug.txt";
+constinit char fileName[host::kMaxPathLength + 1] = "Debug.txt";
 
 // The file is closed after every message, so that a crash loses none.
 void AppendToFile(const char* text) {
-  if (std::FILE* file = std::fopen(fileName, "ae")) {
+  if (std::FILE* file = std::fopen(host::ResolvePath(fileName).c_str(), "ae")) {
     std::fputs(text, file);
     std::fclose(file);
   }
@@ -40,7 +42,7 @@ void SlLogSetFile(std::string_view name) {
   fileName[name.copy(fileName, name.size())] = '\0';
 }
 
-void SlLogDeleteFile() { std::remove(fileName); }
+void SlLogDeleteFile() { host::RemoveFile(fileName); }
 
 void SlLog(int category, const char* format, ...) {
   if (outputFlags == 0 || (category & categoryMask) == 0) return;
