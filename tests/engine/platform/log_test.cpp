@@ -1,0 +1,60 @@
+#include "engine/platform/log.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/host/debugger.h"
+#include "engine/platform/progress.h"
+#include "tests/support/folders.h"
+
+namespace {
+
+class Log : public testing::Test {
+ protected:
+  Log() {
+    SlLogSetMask(kLogEverything);
+    SlLogSetOutput(SLLOG_TOFILE);
+    SlLogSetFile(folder.Path().string() + "\\Debug.txt");
+  }
+
+  TempFolder folder;
+  host::DebuggerRecorder debugger;
+};
+
+TEST_F(Log, MaskAndOutputsChooseWhatGoesWhere) {
+  SlLogSetMask(SLLOG_LOAD);
+  SlLog(SLLOG_LOAD, "%s\n", "100%s");
+  SlLog(SLLOG_GENERAL, "masked\n");
+  SlLogSetOutput(SLLOG_TOFILE | SLLOG_TODEBUGGER);
+  SlLog(SLLOG_LOAD, "both\n");
+  SlLogSetOutput(SLLOG_TODEBUGGER);
+  SlLog(SLLOG_LOAD, "debugger\n");
+  SlLogSetOutput(0);
+  SlDebugPrintf("always %i\n", 1);
+
+  EXPECT_EQ(folder.Read("Debug.txt"), "100%s\nboth\n");
+  EXPECT_EQ(debugger.Text(), "both\ndebugger\nalways 1\n");
+  SlLogDeleteFile();
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST_F(Log, CutsALongMessageButNeverALongFileName) {
+  SlLog(SLLOG_GENERAL, "%5000s", "");
+  EXPECT_EQ(folder.Read("Debug.txt").size(), 2047u);
+  SlLogDeleteFile();
+
+  SlLogSetFile((folder / std::string(250, 'x')).string());
+  SlLog(SLLOG_GENERAL, "lost");
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+TEST_F(Log, ProgressFailsWithoutAFunctionAndIsLoggedForNull) {
+  EXPECT_EQ(SlProgress(1, "early"), -1);
+  SlSetProgressFunc([](int percent, std::string_view) { return percent; });
+  EXPECT_EQ(SlProgress(7, "trees"), 7);
+  SlSetProgressFunc(nullptr);
+  EXPECT_EQ(SlProgress(40, "grass"), 0);
+  SlClearProgressFunc();
+  EXPECT_EQ(folder.Read("Debug.txt"), "Progress: 40 grass");
+}
+
+}  // namespace
