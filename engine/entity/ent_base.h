@@ -13,7 +13,9 @@
 #include "engine/entity/game_event.h"
 
 class VARDB2;
+struct EntClassAccess;
 struct NoOwner;
+struct PropertyAccess;
 struct SLINPUTEVENT;
 template <class T>
 class PropertyList;
@@ -32,8 +34,8 @@ using ClassPropertyList = PropertyList<NoOwner>;
   }                                                                                                \
                                                                                                    \
  private:                                                                                          \
-  friend struct EntClassAccess;                                                                    \
-  friend struct PropertyAccess
+  friend ::EntClassAccess;                                                                         \
+  friend ::PropertyAccess
 
 // The first line of a class that is only derived from.
 #define ENT_BASE_CLASS(Class, Base) ENT_CLASS(Class, Base, "")
@@ -94,7 +96,7 @@ class ENTBASE {
 
   // Destroys the children in order, calls OnDestroy, leaves the tree and frees the entity. It may be called at any
   // time, on any entity: one that a walk is visiting is gone at once for everybody else, but keeps its memory until
-  // that visit ends.
+  // that visit ends. Only for entities that EntCreate made.
   void Destroy();
   // False from Destroy on, for code that may have set off its own destruction.
   bool IsAlive() const { return life == Life::kAlive; }
@@ -345,13 +347,12 @@ class EntPin {
 };
 
 inline void EntCursor::Advance() {
-  ENTBASE* const previous = current;
+  if (current) EntPin::Release(*current);
   current = next;
   if (current) {
     EntPin::Hold(*current);
     next = list == List::kSiblings ? current->nextSibling : current->nextInstance;
   }
-  if (previous) EntPin::Release(*previous);
 }
 
 inline EntCursor::EntCursor(ENTBASE* first, List list) : next(first), outer(innermost), list(list) {

@@ -12,6 +12,9 @@ struct ENTCLASSDESC {
   // ECF_SELECTABLE | ECF_DRAW | ECF_DRAWDEV | ECF_MOVE | ECF_DRAWOVERLAY
   static constexpr uint32_t kInitialFlags = 0x1F;
 
+  // Whether this is that class or derived from it.
+  bool IsKindOf(const ENTCLASSDESC& other) const { return this == &other || (base && base->IsKindOf(other)); }
+
   const char* cppName = "";  // "ENTVIEWPORT"
   const ENTCLASSDESC* base = nullptr;
   const char* name = "";             // "Viewport", as scripts and files know it; empty for a class that is only a base
@@ -49,6 +52,9 @@ struct EntId {
 EntId EntIdOf(const ENTBASE* entity);
 // Null once the entity is destroyed.
 ENTBASE* EntFromId(EntId id);
+// For ENTBASE, at the start and the end of its life.
+EntId EntIssueId(ENTBASE& entity);
+void EntRevokeId(EntId id);
 
 // The light userdata that stands for an entity in scripts. It is no address: EntFromHandle takes any value, and gives
 // null for all but the handle of a live entity. Null stands for null.

@@ -88,3 +88,12 @@ void EntWalk(ENTBASE* root, const Visit& visit) {
   const EntPin pin(*root);
   if (visit(*root)) ent_detail::WalkChildren(*root, visit);
 }
+
+// The same, for a walk that leaves nothing out.
+template <class Visit>
+void EntVisitAll(ENTBASE* root, const Visit& visit) {
+  EntWalk(root, [&](ENTBASE& entity) {
+    visit(entity);
+    return true;
+  });
+}

@@ -122,7 +122,7 @@ class VAR2 {
   virtual void SetDefault(void* owner) const {}
 
   // Writes to the chosen settings file.
-  virtual void SaveIni(const void* owner, std::string_view section) const;
+  [[nodiscard]] virtual bool SaveIni(const void* owner, std::string_view section) const;
   // Reads from the text database's current section. A missing key stores the default and gives false.
   virtual bool LoadIni(void* owner) const;
 

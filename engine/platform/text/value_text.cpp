@@ -42,3 +42,12 @@ int SlParseHex(std::string_view text) {
   }
   return static_cast<int>(value);
 }
+
+std::string_view SlNextToken(std::string_view& text) {
+  while (!text.empty() && SlIsSpace(text.front())) text.remove_prefix(1);
+  size_t length = 0;
+  while (length < text.size() && !SlIsSpace(text[length])) ++length;
+  const std::string_view token = text.substr(0, length);
+  text.remove_prefix(length);
+  return token;
+}

@@ -9,6 +9,9 @@ constexpr bool SlIsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); 
 constexpr bool SlStrIsPrefix(std::string_view prefix, std::string_view text) { return text.starts_with(prefix); }
 
 [[nodiscard]] std::string_view SlTrimRight(std::string_view text);
+// Takes the next run of characters that are not white space off the front of the text; empty at its end.
+std::string_view SlNextToken(std::string_view& text);
+
 // For a number printed with "%f": "1.500000" gives "1.5", and "2.000000" gives "2.0".
 [[nodiscard]] std::string_view SlTrimZeros(std::string_view text);
 // A float as files hold it: "%f" and SlTrimZeros.
