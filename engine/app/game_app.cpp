@@ -11,18 +11,22 @@
 #include "engine/platform/input/input_queue.h"
 #include "engine/platform/input/keyboard_mouse.h"
 #include "engine/platform/log.h"
+#include "engine/platform/progress.h"
 #include "engine/platform/system.h"
+#include "engine/render/draw/billboards.h"
 #include "engine/render/kernel/buffers.h"
 #include "engine/render/kernel/device.h"
 #include "engine/render/kernel/lights.h"
 #include "engine/render/kernel/stage.h"
 #include "engine/render/kernel/view.h"
+#include "engine/render/texture/texture_slots.h"
 
 namespace {
 
 constexpr host::Size kMinimumWindow = {640, 480};
 constexpr uint32_t kIdleWaitMs = 250;  // an inactive application still looks for a second instance's knock
 constexpr int kFilteredStages = 4;
+constexpr int kTextureSlots = 4;
 
 GAMEAPP* instance = nullptr;
 
@@ -126,6 +130,7 @@ void GAMEAPP::End() {
 
 int GAMEAPP::ResetDevice() {
   ReleaseDynamicBuffers();
+  D3dBillboardsLost();
   DeviceLost();
   if (D3dResetDevice() != 0) return -1;
   deviceLost = false;
@@ -133,6 +138,7 @@ int GAMEAPP::ResetDevice() {
   SetStatesAfterReset();
   D3dLightsReapply();
   CreateDynamicBuffers();
+  D3dBillboardsRestore();
   DeviceReset();
   return 0;
 }
@@ -199,13 +205,12 @@ bool GAMEAPP::CreateMainWindow() {
 }
 
 void GAMEAPP::PlaceWindow() {
-  if (windowed) {
-    windowWidth = std::max(windowWidth, kMinimumWindow.width);
-    windowHeight = std::max(windowHeight, kMinimumWindow.height);
-    window->SetMinimumSize(kMinimumWindow);
-    window->SetClientSize({windowWidth, windowHeight});
-    window->CenterOn(adapter);
-  }
+  if (!windowed) return;  // the device covers the monitor
+  windowWidth = std::max(windowWidth, kMinimumWindow.width);
+  windowHeight = std::max(windowHeight, kMinimumWindow.height);
+  window->SetMinimumSize(kMinimumWindow);
+  window->SetClientSize({windowWidth, windowHeight});
+  window->CenterOn(adapter);
 }
 
 void GAMEAPP::StartLog() {
@@ -219,6 +224,7 @@ void GAMEAPP::StartLog() {
 
 bool GAMEAPP::CreateDevice() {
   if (D3dInit() != 0) return false;
+  D3dTexTableInit(kTextureSlots);
   int flags = lockVsync ? DCF_VSYNC : 0;
   if (windowed) {
     // A window larger than the desktop still needs all of its pixels.
@@ -241,6 +247,7 @@ bool GAMEAPP::CreateDevice() {
 void GAMEAPP::ReleaseDevice() {
   ReleaseDynamicBuffers();
   D3dShutdown();
+  D3dTexTableFree();
 }
 
 void GAMEAPP::CreateDynamicBuffers() {
@@ -260,6 +267,7 @@ void GAMEAPP::ReleaseDynamicBuffers() {
 
 void GAMEAPP::ReleasePlatform() {
   SetMouseLock(false);
+  SlClearProgressFunc();
   SlSystemStop();
   host::ResetEvents();
   window.reset();
