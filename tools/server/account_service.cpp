@@ -1,0 +1,285 @@
+#include "tools/server/account_service.h"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+#include <utility>
+
+namespace server {
+namespace {
+
+using Rows = Database::Rows;
+
+constexpr const char* kTables[] = {
+    R"(CREATE TABLE IF NOT EXISTS players (
+         id INTEGER PRIMARY KEY, login TEXT NOT NULL UNIQUE COLLATE NOCASE, password_hash TEXT NOT NULL,
+         name TEXT NOT NULL, balances_changed INTEGER NOT NULL DEFAULT 0,
+         zelcoins INTEGER NOT NULL CHECK (zelcoins BETWEEN 0 AND 2147483647),
+         glintcoins INTEGER NOT NULL CHECK (glintcoins BETWEEN 0 AND 2147483647)))",
+    R"(CREATE TABLE IF NOT EXISTS experience (
+         player INTEGER NOT NULL REFERENCES players, discipline INTEGER NOT NULL CHECK (discipline BETWEEN 1 AND 3),
+         points INTEGER NOT NULL CHECK (points BETWEEN 0 AND 2147483647), PRIMARY KEY (player, discipline)))",
+    R"(CREATE TABLE IF NOT EXISTS best_scores (
+         player INTEGER NOT NULL REFERENCES players, discipline INTEGER NOT NULL CHECK (discipline BETWEEN 1 AND 3),
+         stage INTEGER NOT NULL, score INTEGER NOT NULL, day TEXT NOT NULL, PRIMARY KEY (discipline, stage, player)))",
+    R"(CREATE TABLE IF NOT EXISTS inventory (
+         id INTEGER PRIMARY KEY, player INTEGER NOT NULL REFERENCES players, item INTEGER NOT NULL,
+         quantity INTEGER NOT NULL CHECK (quantity >= 0), UNIQUE (player, item)))",
+    R"(CREATE VIEW IF NOT EXISTS standings AS
+         SELECT ROW_NUMBER() OVER (PARTITION BY discipline, stage ORDER BY score DESC, day, player) AS place,
+                player, discipline, stage, score, day, name
+         FROM best_scores JOIN players ON players.id = player)",
+};
+
+// One request. What it lacks, and what the tables' constraints forbid, throws and so ends in the refusal.
+struct Request {
+  Database& database;
+  const Query& query;
+
+  const std::string& Text(const char* key) const {
+    const auto found = query.find(key);
+    if (found == query.end()) throw std::runtime_error("missing value");
+    return found->second;
+  }
+
+  std::string Unquoted(const char* key) const {
+    const std::string& text = Text(key);
+    return text.size() >= 2 && text.front() == '\'' && text.back() == '\'' ? text.substr(1, text.size() - 2) : text;
+  }
+
+  int64_t Number(const char* key) const {
+    const std::string& text = Text(key);
+    int32_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) throw std::runtime_error("not a number");
+    return number;
+  }
+
+  Rows AtLeastOneRow(const char* statement, std::initializer_list<Database::Value> values) const {
+    Rows rows = database.Run(statement, values);
+    if (rows.empty()) throw std::runtime_error("no such row");
+    return rows;
+  }
+
+  int64_t Player(const char* key = "pid") const {
+    AtLeastOneRow("SELECT 1 FROM players WHERE id = ?", {Number(key)});
+    return Number(key);
+  }
+};
+
+std::string HashPassword(const std::string& password) {
+  char hash[crypto_pwhash_STRBYTES];
+  if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                        crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    throw std::runtime_error("out of memory");
+  return hash;
+}
+
+std::optional<int64_t> Authenticate(Database& database, const std::string& login, const std::string& password) {
+  const Rows rows = database.Run("SELECT id, password_hash FROM players WHERE login = ?", {login});
+  if (rows.empty() || crypto_pwhash_str_verify(rows[0][1].c_str(), password.data(), password.size()) != 0) return {};
+  return std::stoll(rows[0][0]);
+}
+
+// Leaderboards show it to everybody, so an e-mail address loses its host.
+std::string PlayerName(std::string_view login) {
+  constexpr size_t kMaxLength = 31;
+  std::string name(login.substr(0, std::min(login.find('@'), kMaxLength)));
+  std::erase_if(name, [](unsigned char c) { return c == '|' || c < ' '; });
+  return name.empty() ? "Player" : name;
+}
+
+// The first sign-in with a new name makes the account. A taken name with a wrong password fails as a duplicate.
+Rows SignIn(const Request& request) {
+  const std::string login = request.Unquoted("u");
+  const std::string password = request.Unquoted("p");
+  if (login.empty() || password.empty()) throw std::runtime_error("empty name or password");
+  if (const auto id = Authenticate(request.database, login, password)) return {{std::to_string(*id)}};
+  return request.database.Run(
+      "INSERT INTO players (login, password_hash, name, zelcoins, glintcoins) VALUES (?, ?, ?, ?, ?) RETURNING id",
+      {login, HashPassword(password), PlayerName(login), AccountService::kStartingZelcoins,
+       AccountService::kStartingGlintcoins});
+}
+
+Rows SignOut(const Request& request) { return {{"1"}}; }
+
+Rows ListPlayers(const Request& request) {
+  return request.AtLeastOneRow("SELECT id, name FROM players WHERE id = ?", {request.Number("uid")});
+}
+
+Rows Zelcoins(const Request& request) {
+  return request.database.Run("SELECT zelcoins FROM players WHERE id = ?", {request.Player()});
+}
+
+Rows Glintcoins(const Request& request) {
+  return request.database.Run("SELECT glintcoins FROM players WHERE id = ?", {request.Player()});
+}
+
+Rows Spend(const Request& request, const Rows& balance, int64_t amount, const char* update) {
+  if (std::stoll(balance[0][0]) < amount) return {{"-2", balance[0][0]}};
+  return request.database.Run(update, {amount, request.Player()});
+}
+
+Rows SpendZelcoins(const Request& request) {
+  return Spend(request, Zelcoins(request), request.Number("d"),
+               "UPDATE players SET zelcoins = zelcoins - ? WHERE id = ? RETURNING 1, zelcoins");
+}
+
+Rows SpendGlintcoins(const Request& request) {
+  return Spend(request, Glintcoins(request), request.Number("c"),
+               "UPDATE players SET glintcoins = glintcoins - ? WHERE id = ? RETURNING 1, glintcoins");
+}
+
+Rows AddGlintcoins(const Request& request) {
+  return request.database.Run("UPDATE players SET glintcoins = glintcoins + ? WHERE id = ? RETURNING 1, glintcoins",
+                              {request.Number("c"), request.Player()});
+}
+
+Rows Experience(const Request& request) {
+  return request.database.Run("SELECT 1, COALESCE(SUM(points), 0) FROM experience WHERE player = ? AND discipline = ?",
+                              {request.Player(), request.Number("t")});
+}
+
+Rows AddExperience(const Request& request) {
+  return request.database.Run(
+      "INSERT INTO experience VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET points = points + excluded.points "
+      "RETURNING 1, points",
+      {request.Player(), request.Number("t"), request.Number("e")});
+}
+
+Rows AddScore(const Request& request) {
+  request.database.Run(
+      "INSERT INTO best_scores VALUES (?, ?, ?, ?, DATE()) "
+      "ON CONFLICT DO UPDATE SET score = excluded.score, day = excluded.day WHERE excluded.score > score",
+      {request.Player(), request.Number("t"), request.Number("e"), request.Number("s")});
+  return {{"1"}};
+}
+
+Rows OwnTopScore(const Request& request) {
+  return request.database.Run(
+      "SELECT place, player, stage, score, day, name FROM standings WHERE discipline = ? AND stage = ? AND player = ?",
+      {request.Number("t"), request.Number("s"), request.Player()});
+}
+
+Rows TopScores(const Request& request) {
+  return request.database.Run(
+      "SELECT place, player, stage, score, day, name FROM standings WHERE discipline = ? AND stage = ? "
+      "ORDER BY place LIMIT 10",
+      {request.Number("t"), request.Number("s")});
+}
+
+// The single cell makes the game send its starter items.
+Rows Inventory(const Request& request) {
+  const Rows rows = request.database.Run(
+      "SELECT id, player, item, quantity, 1000 FROM inventory WHERE player = ? ORDER BY id", {request.Player()});
+  return rows.empty() ? Rows{{"0"}} : rows;
+}
+
+// The game adds an item only when it believes that the player has none, so an item sent again keeps its row.
+Rows AddItem(const Request& request) {
+  return request.database.Run(
+      "INSERT INTO inventory (player, item, quantity) VALUES (?, ?, ?) "
+      "ON CONFLICT DO UPDATE SET quantity = MAX(quantity, excluded.quantity) RETURNING id",
+      {request.Player(), request.Number("i"), request.Number("q")});
+}
+
+Rows UpdateItem(const Request& request) {
+  return request.AtLeastOneRow("UPDATE inventory SET quantity = ? WHERE id = ? AND player = ? AND item = ? RETURNING 1",
+                               {request.Number("q"), request.Number("id"), request.Player(), request.Number("i")});
+}
+
+Rows Heartbeat(const Request& request) {
+  constexpr const char* kBalancesChanged = "6";
+  const Rows changed = request.database.Run(
+      "UPDATE players SET balances_changed = 0 WHERE id = ? AND balances_changed RETURNING 1", {request.Player("x")});
+  return {{"1", changed.empty() ? "0" : kBalancesChanged}};
+}
+
+struct Endpoint {
+  std::string_view name;
+  Rows (*answer)(const Request&);
+  const char* refusal;
+};
+
+constexpr const char* kNoRows = "*\r\n";
+constexpr const char* kRefused = "+++-1\r\n";
+constexpr const char* kRefusedPair = "+++-1|0\r\n";
+
+constexpr Endpoint kEndpoints[] = {
+    {"user_login.php", SignIn, kRefused},
+    {"user_logout.php", SignOut, kRefused},
+    {"get_player_list.php", ListPlayers, "+++0|-\r\n"},
+    {"get_player_dollars.php", Zelcoins, kNoRows},
+    {"get_player_credits.php", Glintcoins, kNoRows},
+    {"subtract_player_zelcoins.php", SpendZelcoins, kRefusedPair},
+    {"subtract_player_credits.php", SpendGlintcoins, kRefusedPair},
+    {"add_player_credits.php", AddGlintcoins, kRefusedPair},
+    {"get_player_exp.php", Experience, kNoRows},
+    {"add_player_exp.php", AddExperience, kRefusedPair},
+    {"add_player_score.php", AddScore, kNoRows},
+    {"get_player_top_score.php", OwnTopScore, kNoRows},
+    {"get_top_n_player_scores.php", TopScores, kNoRows},
+    {"get_player_inventory.php", Inventory, kNoRows},
+    {"add_player_inventory.php", AddItem, kRefused},
+    {"update_player_inventory.php", UpdateItem, kRefused},
+    {"player_heartbeat.php", Heartbeat, kNoRows},
+};
+
+const Endpoint* FindEndpoint(std::string_view name) {
+  const Endpoint* found = std::ranges::find(kEndpoints, name, &Endpoint::name);
+  return found == std::end(kEndpoints) ? nullptr : found;
+}
+
+std::string ReplyBody(const Rows& rows) {
+  std::string body;
+  for (const Database::Row& row : rows) {
+    const char* separator = "+++";
+    for (const std::string& cell : row) {
+      body += std::exchange(separator, "|");
+      for (char c : cell) body.append(c == '\\' ? 2 : 1, c);
+    }
+    body += "\r\n";
+  }
+  return body.empty() ? kNoRows : body;
+}
+
+}  // namespace
+
+AccountService::AccountService(const std::filesystem::path& databaseFile) : database(databaseFile) {
+  if (sodium_init() < 0) throw std::runtime_error("cannot start libsodium");
+  for (const char* table : kTables) database.Run(table);
+}
+
+std::optional<std::string> AccountService::Answer(std::string_view endpoint, const Query& query) {
+  const Endpoint* found = FindEndpoint(endpoint);
+  if (!found) return {};
+  const std::lock_guard lock(mutex);
+  try {
+    Database::Transaction transaction(database);
+    const Rows rows = found->answer({database, query});
+    transaction.Commit();
+    return ReplyBody(rows);
+  } catch (const std::runtime_error&) {
+    return found->refusal;
+  }
+}
+
+std::optional<std::string> AccountService::Refusal(std::string_view endpoint) {
+  const Endpoint* found = FindEndpoint(endpoint);
+  if (!found) return {};
+  return found->refusal;
+}
+
+std::optional<std::string> AccountService::GrantZelcoins(const std::string& login, const std::string& password,
+                                                         int amount) {
+  const std::lock_guard lock(mutex);
+  const auto id = Authenticate(database, login, password);
+  if (!id) return {};
+  return database.Run(
+      "UPDATE players SET zelcoins = zelcoins + ?, balances_changed = 1 WHERE id = ? RETURNING zelcoins",
+      {amount, *id})[0][0];
+}
+
+}  // namespace server

@@ -1,0 +1,59 @@
+#include "tools/server/database.h"
+
+#include <sqlite3.h>
+
+#include <stdexcept>
+
+namespace server {
+namespace {
+
+int Bind(sqlite3_stmt* statement, int place, const Database::Value& value) {
+  if (const auto* text = std::get_if<std::string>(&value))
+    return sqlite3_bind_text(statement, place, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+  return sqlite3_bind_int64(statement, place, std::get<int64_t>(value));
+}
+
+Database::Row ReadRow(sqlite3_stmt* statement) {
+  Database::Row row;
+  for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+    const unsigned char* text = sqlite3_column_text(statement, column);
+    row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
+  }
+  return row;
+}
+
+}  // namespace
+
+Database::Transaction::~Transaction() {
+  sqlite3* connection = database.connection.get();
+  if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+  sqlite3* opened = nullptr;
+  const int result = sqlite3_open(file.c_str(), &opened);
+  connection.reset(opened);
+  if (result != SQLITE_OK) throw std::runtime_error("cannot open " + file.string() + ": " + sqlite3_errstr(result));
+  Run("PRAGMA foreign_keys = ON");
+  // A commit then survives the end of the process without waiting for the disk.
+  Run("PRAGMA journal_mode = WAL");
+  Run("PRAGMA synchronous = NORMAL");
+}
+
+Database::Rows Database::Run(const char* statement, std::initializer_list<Value> values) {
+  sqlite3_stmt* prepared = nullptr;
+  int result = sqlite3_prepare_v2(connection.get(), statement, -1, &prepared, nullptr);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(prepared, sqlite3_finalize);
+
+  int place = 0;
+  for (const Value& value : values)
+    if (result == SQLITE_OK) result = Bind(prepared, ++place, value);
+
+  Rows rows;
+  if (result == SQLITE_OK)
+    while ((result = sqlite3_step(prepared)) == SQLITE_ROW) rows.push_back(ReadRow(prepared));
+  if (result != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(connection.get()));
+  return rows;
+}
+
+}  // namespace server

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/server/account_service.h"
+
+namespace server {
+
+// What a test can make of a request.
+enum class Fault {
+  kNone,
+  kRefuse,   // the service says no; a file gives 401
+  kMissing,  // 404
+  kStall,    // no reply until the faults are cleared
+  kRubbish,  // a whole reply of nonsense
+  kCut,      // the request takes effect, but the connection closes halfway through the body
+};
+
+// The account service, the web pages and the launcher's files on one loopback port. It serves from its construction,
+// on threads of its own, and throws std::runtime_error when it cannot.
+class LocalServer {
+ public:
+  struct Options {
+    std::filesystem::path database = ":memory:";
+    std::filesystem::path site;  // the folder of the files
+    int port = 0;                // 0 takes a free one
+  };
+
+  explicit LocalServer(const Options& options);
+  ~LocalServer();
+
+  // "127.0.0.1:port", as the host settings of the game and the launcher take it.
+  std::string Host() const;
+  AccountService& Accounts();
+
+  // Lets `after` requests whose path ends in `pathEnd` pass, then spoils the next `times` of them.
+  void SetFault(std::string_view pathEnd, Fault fault, int times = 1 << 30, int after = 0);
+  void ClearFaults();
+  // The paths asked for so far, without their queries; a range follows after a blank, as in "/a.zip bytes=7-".
+  std::vector<std::string> Requests() const;
+
+ private:
+  class Implementation;
+  std::unique_ptr<Implementation> implementation;
+};
+
+}  // namespace server

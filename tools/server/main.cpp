@@ -1,0 +1,45 @@
+#include <csignal>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "tools/server/local_server.h"
+
+namespace {
+
+server::LocalServer::Options ReadOptions(int argc, char** argv) {
+  server::LocalServer::Options options;
+  for (int i = 1; i < argc; i += 2) {
+    const std::string name = i + 1 < argc ? argv[i] : "";
+    if (name == "--port")
+      options.port = std::stoi(argv[i + 1]);
+    else if (name == "--database")
+      options.database = argv[i + 1];
+    else if (name == "--site")
+      options.site = argv[i + 1];
+    else
+      throw std::runtime_error("usage: server [--port <number>] [--database <file>] [--site <folder>]");
+  }
+  return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  // Blocked before any thread starts, so that only sigwait sees them.
+  sigset_t endings;
+  sigemptyset(&endings);
+  for (int ending : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&endings, ending);
+  pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+  const server::LocalServer localServer(ReadOptions(argc, argv));
+  std::printf("The local server listens on %s.\n", localServer.Host().c_str());
+  std::fflush(stdout);
+
+  int received = 0;
+  sigwait(&endings, &received);
+  return 0;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "server: %s\n", error.what());
+  return 1;
+}
