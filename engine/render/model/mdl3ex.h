@@ -53,10 +53,7 @@ class MDL3EX : public MANAGEDRES {
   bool staticShadow = false;  // it receives the environment's shadow map
   uint32_t glowPhaseMask = 0xFFFFFFFF;
 
- private:
-  ~MDL3EX() override;
-
-  Mdl3ExSharedRef shared;
+  const Mdl3ExSharedRef shared;
 };
 
 // Shared by the path's file title; its extension does not matter. Null, and a warning, when there is neither file.

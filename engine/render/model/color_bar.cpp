@@ -1,0 +1,23 @@
+#include "engine/render/model/color_bar.h"
+
+#include "engine/render/draw/immediate.h"
+#include "engine/render/material/material_slots.h"
+#include "engine/render/material/shader.h"
+
+void COLORBAR3::Init() {
+  *this = {};
+  material = SHADER1::Find("Color");
+}
+
+void COLORBAR3::Draw() const {
+  if (!material) return;
+  const auto fillUpTo = [&](float end, uint32_t color) {
+    MatSlotSetColor(0, color);
+    material->Pass(0);
+    D3dDrawQuad(left, top, end, bottom);
+  };
+  material->Begin();
+  fillUpTo(right, backColor);
+  fillUpTo(FltLerp(left, right, value), FillColor());
+  material->End();
+}

@@ -1,0 +1,19 @@
+#include "engine/render/model/tex_sequence.h"
+
+#include "engine/host/text.h"
+#include "engine/platform/convert.h"
+#include "engine/render/texture/texture.h"
+
+int TEXSEQUENCE::Load(std::string_view base) {
+  // The old frames go last, so that those which stay are not read again.
+  TEXSEQUENCE loaded;
+  for (ResRef<I3DTEXTURE2>& frame : loaded.frames) {
+    frame = I3DTEXTURE2::Load(std::string(base) + Format("%03i", loaded.count), {}, kTextureReuse | kTextureNoDefault);
+    if (!frame) break;
+    ++loaded.count;
+  }
+  *this = std::move(loaded);
+  return count;
+}
+
+I3DTEXTURE2* TEXSEQUENCE::Frame(int index) const { return IsIndexOf(index, frames) ? frames[index].Get() : nullptr; }
