@@ -68,7 +68,7 @@ vec4 Vertex() {
   otherLight = vec4(light * materialColor.rgb + emissive.rgb, textureSize(emitMap, 0).x > 1 ? 1.0 : 0.0);
   sunLight = sunOn ? sunColor * materialColor.rgb * max(-dot(normal, normalize(sunDirection)), 0.0) : vec3(0);
 
-  uvs = vec4(inUv0, (place * shadowFromWorld).xy);
+  uvs = vec4(inUv0, (place * shadowFromWorld).xz);
   mirrored = vec4(reflect(place.xyz - eye, normal), fogOn ? (fogRange.y - (place * view).z) * fogRange.z : 1.0);
   return vec4(inPosition, 1) * worldViewProj;
 }

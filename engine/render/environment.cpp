@@ -1,6 +1,6 @@
 #include "engine/render/environment.h"
 
-#include "engine/render/material/shader.h"
+#include "engine/render/material/material.h"
 #include "engine/render/texture/texture.h"
 
 bool gEnvUnderwater = false;

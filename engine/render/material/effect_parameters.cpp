@@ -1,6 +1,7 @@
 #include "engine/render/material/effect_parameters.h"
 
 #include "engine/gpu/effect.h"
+#include "engine/render/kernel/render_state.h"
 #include "engine/render/kernel/transforms.h"
 #include "engine/render/material/material.h"
 #include "engine/render/texture/texture.h"
@@ -33,4 +34,11 @@ void D3dFxSetBool(int index, bool value) {
 
 void D3dFxSetFloat(int index, float value) {
   if (gpu::Effect* effect = CurrentEffect()) effect->SetFloat(index, value);
+}
+
+void D3dFxSetFog(int rangeIndex, int colorIndex, int onIndex) {
+  const float start = gRenderState.fogStart, end = gRenderState.fogEnd;
+  D3dFxSetFloat3(rangeIndex, start, end, 1 / (end - start));
+  D3dFxSetVec3(colorIndex, gRenderState.fogColor);
+  D3dFxSetBool(onIndex, gRenderState.pipeline.fog.enabled);
 }

@@ -16,3 +16,5 @@ inline void D3dFxSetPoint3(int index, VECTOR3 point) { D3dFxSetVec3(index, point
 inline void D3dFxSetFloat3(int index, float x, float y, float z) { D3dFxSetVec3(index, {x, y, z}); }
 void D3dFxSetBool(int index, bool value);
 void D3dFxSetFloat(int index, float value);
+// The current fog, as three parameters: (start, end, 1 / (end - start)), its colour, and whether it is on.
+void D3dFxSetFog(int rangeIndex, int colorIndex, int onIndex);

@@ -178,17 +178,13 @@ void SetUpDifTexTrans() {
   SetUpDifTex();
   D3dStage(0).Transform(uv, gpu::TexTransform::kCount3).Wrap();
 
-  const float fogStart = gRenderState.fogStart;
-  const float fogEnd = gRenderState.fogEnd;
   D3dFxSetMatrix(0, gTransforms.worldViewProj);
   D3dFxSetMatrix(1, gTransforms.world);
   D3dFxSetMatrix(2, gTransforms.view);
   D3dFxSetTexture(3, gMaterialSlots.textures[0]);
   D3dFxSetMatrix(4, {{{uv.m[0][0], 0, uv.m[2][0], 0}, {0, uv.m[1][1], uv.m[2][1], 0}}});
   D3dFxSetVector4(5, gMaterialSlots.vectors[0]);
-  D3dFxSetFloat3(6, fogStart, fogEnd, 1 / (fogEnd - fogStart));
-  D3dFxSetVec3(7, gRenderState.fogColor);
-  D3dFxSetBool(8, gRenderState.pipeline.fog.enabled);
+  D3dFxSetFog(6, 7, 8);
 }
 
 void SetUpSkyDome() {

@@ -1,8 +1,8 @@
 #include "engine/render/model/color_bar.h"
 
-#include "engine/render/draw/immediate.h"
+#include "engine/render/draw/quads.h"
 #include "engine/render/material/material_slots.h"
-#include "engine/render/material/shader.h"
+#include "engine/render/material/material.h"
 
 void COLORBAR3::Init() {
   *this = {};
@@ -14,7 +14,7 @@ void COLORBAR3::Draw() const {
   const auto fillUpTo = [&](float end, uint32_t color) {
     MatSlotSetColor(0, color);
     material->Pass(0);
-    D3dDrawQuad(left, top, end, bottom);
+    D3dDrawQuad(left, top, end, bottom, 1);
   };
   material->Begin();
   fillUpTo(right, backColor);

@@ -35,7 +35,7 @@ void Upload(MDL3& model) {
 }
 
 ResRef<I3DTEXTURE2> LoadMap(std::string_view modelPath, const std::string& map) {
-  return map.empty() ? nullptr : I3DTEXTURE2::Load(std::string(SlGetDirectory(modelPath)) + map, {}, kTextureReuse);
+  return map.empty() ? nullptr : I3DTEXTURE2::Load(std::string(SlGetDirectory(modelPath)) + map);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ constinit ResList<MDL3EX> gResources;
 ResRef<I3DTEXTURE2> LoadExtraMap(std::string_view modelPath, const MDL3MTRL& material, const char* suffix) {
   if (material.diffuseMap.empty()) return nullptr;
   const std::string path = std::string(SlGetDirectory(modelPath)).append(SlStripExt(material.diffuseMap)) + suffix + ".dds";
-  return SlFileExists(path) ? I3DTEXTURE2::Load(path, {}, kTextureReuse | kTextureNoDefault) : nullptr;
+  return SlFileExists(path) ? I3DTEXTURE2::Load(path, kTexReuse | kTexNoDefault) : nullptr;
 }
 
 void LoadMaps(MDL3& model, std::string_view path) {

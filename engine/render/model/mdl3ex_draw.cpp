@@ -5,7 +5,7 @@
 #include "engine/render/kernel/view.h"
 #include "engine/render/material/material_slots.h"
 #include "engine/render/material/pass_states.h"
-#include "engine/render/material/shader.h"
+#include "engine/render/material/material.h"
 #include "engine/render/model/mdl3ex.h"
 #include "engine/render/model/model_materials.h"
 #include "engine/render/texture/texture.h"

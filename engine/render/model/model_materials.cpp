@@ -8,7 +8,8 @@
 #include "engine/render/material/material_library.h"
 #include "engine/render/material/material_slots.h"
 #include "engine/render/material/pass_states.h"
-#include "engine/render/material/shader.h"
+#include "engine/render/material/material.h"
+#include "engine/render/texture/texture.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void SetUpClr() {
 void SetUpDifEmi() {
   UseLitSurface();
   LitDiffuseStage();
-  MapStage(1, kEmitMapSlot).Color({gpu::Op::kAdd, kTexture, kCurrent}).NoAlpha();
+  MapStage(1, kEmitMapSlot).Color(Add(kTexture, kCurrent)).NoAlpha();
   D3dStage(2).Off();
   D3dSetTextureFactor(gMaterialSlots.colors[4]);
 }
@@ -89,10 +90,7 @@ void FeedSurroundings() {
   D3dFxSetVec3(kSunDirection, sun.direction);
   D3dFxSetPoint3(kSunPosition, sun.position);
   D3dFxSetBool(kSunOn, sun.enabled);
-
-  D3dFxSetFloat3(kFogRange, gRenderState.fogStart, gRenderState.fogEnd, 1 / (gRenderState.fogEnd - gRenderState.fogStart));
-  D3dFxSetVec3(kFogColor, gRenderState.fogColor);
-  D3dFxSetBool(kFogOn, gRenderState.pipeline.fog.enabled);
+  D3dFxSetFog(kFogRange, kFogColor, kFogOn);
 }
 
 void SetUpTexEnv() {

@@ -8,7 +8,7 @@ int TEXSEQUENCE::Load(std::string_view base) {
   // The old frames go last, so that those which stay are not read again.
   TEXSEQUENCE loaded;
   for (ResRef<I3DTEXTURE2>& frame : loaded.frames) {
-    frame = I3DTEXTURE2::Load(std::string(base) + Format("%03i", loaded.count), {}, kTextureReuse | kTextureNoDefault);
+    frame = I3DTEXTURE2::Load(std::string(base) + Format("%03i", loaded.count), kTexReuse | kTexNoDefault);
     if (!frame) break;
     ++loaded.count;
   }

@@ -5,7 +5,7 @@
 #include "engine/render/kernel/transforms.h"
 #include "engine/render/kernel/view.h"
 #include "engine/render/material/material_slots.h"
-#include "engine/render/material/shader.h"
+#include "engine/render/material/material.h"
 #include "engine/render/model/model_materials.h"
 #include "engine/render/skinned/bind_pose.h"
 #include "engine/render/skinned/cal_core_model_ex.h"

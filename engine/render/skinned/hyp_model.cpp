@@ -85,7 +85,7 @@ void LoadMaterial(HYPMODEL2& model, const Description& description, int thread) 
   if (id < 0) return;
   CalCoreMaterial& material = *core.getCoreMaterial(id);
   if (material.getMapCount() > 0) {
-    model.textures.push_back(I3DTEXTURE2::Load(description.folder + material.getMapFilename(0), {}, kTextureReuse));
+    model.textures.push_back(I3DTEXTURE2::Load(description.folder + material.getMapFilename(0)));
     material.setMapUserData(0, model.textures.back().Get());
   }
   ReportProgress();
