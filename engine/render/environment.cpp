@@ -30,5 +30,6 @@ void EnvReset() {
   gEnvUnderwater = false;
   gEnvShadowIntensity = 0;
   gEnvCubeTex = gEnvCloudTex = gEnvCausticTex = gEnvStaticShadowTex = nullptr;
-  gEnvCloudMatView = gEnvCloudMatWorld = gEnvStaticShadowMatView = gEnvStaticShadowMatWorld = gEnvCausticMat = Mat4Identity();
+  gEnvCloudMatView = gEnvCloudMatWorld = gEnvStaticShadowMatView = gEnvStaticShadowMatWorld = gEnvCausticMat =
+      Mat4Identity();
 }

@@ -1,8 +1,8 @@
 #include "engine/render/model/color_bar.h"
 
 #include "engine/render/draw/quads.h"
-#include "engine/render/material/material_slots.h"
 #include "engine/render/material/material.h"
+#include "engine/render/material/material_slots.h"
 
 void COLORBAR3::Init() {
   *this = {};

@@ -94,7 +94,8 @@ int Mdl3LoadTextures(MDL3* model, std::string_view path) {
 
 int Mdl3ReleaseTextures(MDL3* model) {
   if (!model) return -1;
-  for (MDL3MTRL& material : model->materials) material.diffuseTexture = material.bumpTexture = material.detailTexture = nullptr;
+  for (MDL3MTRL& material : model->materials)
+    material.diffuseTexture = material.bumpTexture = material.detailTexture = nullptr;
   return 0;
 }
 

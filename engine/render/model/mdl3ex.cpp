@@ -16,7 +16,8 @@ constinit ResList<MDL3EX> gResources;
 // A map that goes with the material's diffuse map; null when there is none. Most have none, which is worth no warning.
 ResRef<I3DTEXTURE2> LoadExtraMap(std::string_view modelPath, const MDL3MTRL& material, const char* suffix) {
   if (material.diffuseMap.empty()) return nullptr;
-  const std::string path = std::string(SlGetDirectory(modelPath)).append(SlStripExt(material.diffuseMap)) + suffix + ".dds";
+  const std::string path =
+      std::string(SlGetDirectory(modelPath)).append(SlStripExt(material.diffuseMap)) + suffix + ".dds";
   return SlFileExists(path) ? I3DTEXTURE2::Load(path, kTexReuse | kTexNoDefault) : nullptr;
 }
 

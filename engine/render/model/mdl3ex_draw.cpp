@@ -3,9 +3,9 @@
 #include "engine/render/kernel/color.h"
 #include "engine/render/kernel/transforms.h"
 #include "engine/render/kernel/view.h"
+#include "engine/render/material/material.h"
 #include "engine/render/material/material_slots.h"
 #include "engine/render/material/pass_states.h"
-#include "engine/render/material/material.h"
 #include "engine/render/model/mdl3ex.h"
 #include "engine/render/model/model_materials.h"
 #include "engine/render/texture/texture.h"
@@ -32,7 +32,8 @@ void SetMaterialSlots(const MDL3EX& resource, const MDL3MTRL& material) {
   MatSlotSetTexture(kSpecMapSlot, material.specTexture);
   MatSlotSetTexture(kEmitMapSlot, resource.lightsOn ? material.emitTexture.Get() : nullptr);
   MatSlotSetTexture(kDetailMapSlot, material.detailTexture);
-  if (material.detailTexture) MatSlotSetMatrix(kDetailMapSlot, Mat4Scaling({material.detailTileU, material.detailTileV, 1}));
+  if (material.detailTexture)
+    MatSlotSetMatrix(kDetailMapSlot, Mat4Scaling({material.detailTileU, material.detailTileV, 1}));
   MatSlotSetColorV(kAmbientSlot, Faded(material.ambient));
   MatSlotSetColorV(kDiffuseSlot, Faded(material.diffuse));
   MatSlotSetColorV(kSpecularSlot, material.specular);
@@ -45,7 +46,8 @@ SHADER1* ChooseShader(const MDL3EX& resource, const MDL3MTRL& material) {
   if (!material.diffuseTexture) return shaders.clr;
   if (material.specTexture && gEnvCubeTex) return shaders.texEnv;
   if (material.emitTexture && resource.lightsOn) return shaders.difEmi;
-  if (Mdl3ExCloudShadows && EnvGetProjectedTexture()) return material.detailTexture ? shaders.difDetCloud : shaders.difCloud;
+  if (Mdl3ExCloudShadows && EnvGetProjectedTexture())
+    return material.detailTexture ? shaders.difDetCloud : shaders.difCloud;
   return material.detailTexture ? shaders.difDet : shaders.dif;
 }
 
@@ -88,13 +90,17 @@ void DrawSubtree(const MDL3EX& resource, const MDL3NODE& node, const MAT4& paren
     UseWorld(matrix);
     if (node.numTris > 0) DrawTriangles(resource, node);
   }
-  for (const MDL3NODE* child = node.firstChild; child; child = child->nextSibling) DrawSubtree(resource, *child, matrix);
+  for (const MDL3NODE* child = node.firstChild; child; child = child->nextSibling)
+    DrawSubtree(resource, *child, matrix);
 }
 
 void QueueGlows(const MDL3EX& resource, const MAT4& world) {
   for (const MDL3EXPTLIGHT& light : resource.pointLights)
     if (light.flashMask & resource.glowPhaseMask)
-      resource.shared.Glows().Add({.position = Vec3TransformPoint(light.pos, world), .size = light.radius, .color = light.color, .visible = true});
+      resource.shared.Glows().Add({.position = Vec3TransformPoint(light.pos, world),
+                                   .size = light.radius,
+                                   .color = light.color,
+                                   .visible = true});
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include "engine/render/kernel/transforms.h"
 #include "engine/render/kernel/view.h"
 #include "engine/render/material/effect_parameters.h"
+#include "engine/render/material/material.h"
 #include "engine/render/material/material_library.h"
 #include "engine/render/material/material_slots.h"
 #include "engine/render/material/pass_states.h"
-#include "engine/render/material/material.h"
 #include "engine/render/texture/texture.h"
 
 namespace {
@@ -19,9 +19,28 @@ constexpr std::string_view kTextured = "Shaders\\Textured";
 
 // The parameters of TexturedEnviro.fx.
 enum EnviroParameter {
-  kWorldViewProj, kWorld, kView, kShadowMatrix, kDiffuseMap, kSpecMap, kEmitMap, kCubeMap, kShadowMap, kMaterialColor,
-  kAmbientLight, kSunColor, kSunDirection, kSunPosition, kFogRange, kFogColor, kEye, kSunOn, kFogOn, kShadowOn,
-  kFirstLamp = 22, kEmissive = 37,
+  kWorldViewProj,
+  kWorld,
+  kView,
+  kShadowMatrix,
+  kDiffuseMap,
+  kSpecMap,
+  kEmitMap,
+  kCubeMap,
+  kShadowMap,
+  kMaterialColor,
+  kAmbientLight,
+  kSunColor,
+  kSunDirection,
+  kSunPosition,
+  kFogRange,
+  kFogColor,
+  kEye,
+  kSunOn,
+  kFogOn,
+  kShadowOn,
+  kFirstLamp = 22,
+  kEmissive = 37,
 };
 enum LampParameter { kLampPosition, kLampColor, kLampAttenuation, kLampRange, kLampOn, kLampParameterCount };
 constexpr int kLampCount = 3;
@@ -126,16 +145,28 @@ void SetUpClrEnvSheen() {
   constexpr uint32_t kSheenFactor = 0x4F000000;
   D3dUseAdditiveBlend();
   D3dSetTextureFactor(kSheenFactor);
-  D3dStageFromKernelSlot(0, kCubeMapSlot).CameraReflection().Transform(gMaterialSlots.matrices[0], gpu::TexTransform::kCount3).Linear().Color(Select(kTexture)).Alpha(Select(kFactor));
+  D3dStageFromKernelSlot(0, kCubeMapSlot)
+      .CameraReflection()
+      .Transform(gMaterialSlots.matrices[0], gpu::TexTransform::kCount3)
+      .Linear()
+      .Color(Select(kTexture))
+      .Alpha(Select(kFactor));
 }
 
 void SetUpNull() { D3dStageFromSlot(0, kDiffuseMapSlot); }
 
 void SetUpTexShad() {
   // A square view of 45 degrees from the camera, and from its -1..1 into the texture.
-  const MAT4 projection = Mat4PerspectiveFovLH(kPi / 4, 1, 1, 1000) * Mat4FromAxes(kAxisX / 2, -kAxisY / 2, {}, {0.5f, 0.5f, 1});
+  const MAT4 projection =
+      Mat4PerspectiveFovLH(kPi / 4, 1, 1, 1000) * Mat4FromAxes(kAxisX / 2, -kAxisY / 2, {}, {0.5f, 0.5f, 1});
   UseLitSurface();
-  D3dStageFromSlot(0, kShadowMapSlot).CameraPosition().Transform(projection, gpu::TexTransform::kProjected3).Clamp().Linear().Color(Modulate(kDiffuse, kTexture)).Alpha(Select(kDiffuse));
+  D3dStageFromSlot(0, kShadowMapSlot)
+      .CameraPosition()
+      .Transform(projection, gpu::TexTransform::kProjected3)
+      .Clamp()
+      .Linear()
+      .Color(Modulate(kDiffuse, kTexture))
+      .Alpha(Select(kDiffuse));
   MapStage(1, kDiffuseMapSlot).ColorAndAlpha(Modulate(kCurrent, kTexture));
   D3dStage(2).Off();
 }
@@ -154,8 +185,7 @@ ModelMaterials::ModelMaterials()
       texEnv(SHADER1::Create("TexEnv", {SetUpTexEnv}, "Shaders\\TexturedEnviro")),
       foundByNameOnly{SHADER1::Create("SolidTexture", {SetUpSolidTexture}, kTextured),
                       SHADER1::Create("ClrEnv", {SetUpClrEnvBase, SetUpClrEnvSheen}, kTextured),
-                      SHADER1::Create("Null", {SetUpNull}),
-                      SHADER1::Create("TexShad", {SetUpTexShad}, kTextured)} {}
+                      SHADER1::Create("Null", {SetUpNull}), SHADER1::Create("TexShad", {SetUpTexShad}, kTextured)} {}
 
 void SetEnvironmentSlots(bool staticShadow) {
   MatSlotSetTexture(kProjectedMapSlot, EnvGetProjectedTexture());

@@ -7,7 +7,15 @@
 class SHADER1;
 
 // The slots of gMaterialSlots as the materials of models read them.
-enum ModelMapSlot { kDiffuseMapSlot, kSpecMapSlot, kCubeMapSlot, kEmitMapSlot, kProjectedMapSlot, kShadowMapSlot, kDetailMapSlot };
+enum ModelMapSlot {
+  kDiffuseMapSlot,
+  kSpecMapSlot,
+  kCubeMapSlot,
+  kEmitMapSlot,
+  kProjectedMapSlot,
+  kShadowMapSlot,
+  kDetailMapSlot
+};
 enum ModelColorSlot { kAmbientSlot, kDiffuseSlot, kSpecularSlot, kEmissiveSlot };
 
 // Finds those of the library that models draw with, and builds the others.

@@ -4,8 +4,8 @@
 #include "engine/render/kernel/color.h"
 #include "engine/render/kernel/transforms.h"
 #include "engine/render/kernel/view.h"
-#include "engine/render/material/material_slots.h"
 #include "engine/render/material/material.h"
+#include "engine/render/material/material_slots.h"
 #include "engine/render/model/model_materials.h"
 #include "engine/render/skinned/bind_pose.h"
 #include "engine/render/skinned/cal_core_model_ex.h"
@@ -28,9 +28,12 @@ VECTOR4 Scaled(VECTOR4 color, float brightness, float alpha) {
 
 }  // namespace
 
-std::unique_ptr<ANIMMODEL> AnimModelCreate(HYPMODEL2* model) { return model ? std::make_unique<ANIMMODEL>(*model) : nullptr; }
+std::unique_ptr<ANIMMODEL> AnimModelCreate(HYPMODEL2* model) {
+  return model ? std::make_unique<ANIMMODEL>(*model) : nullptr;
+}
 
-ANIMMODEL::ANIMMODEL(HYPMODEL2& source) : model(&source), instance(CalMakeInstance(*source.coreModel)), mixer(new CALNEWMIXER(*instance)) {
+ANIMMODEL::ANIMMODEL(HYPMODEL2& source)
+    : model(&source), instance(CalMakeInstance(*source.coreModel)), mixer(new CALNEWMIXER(*instance)) {
   delete instance->getAbstractMixer();
   instance->setAbstractMixer(mixer);
   instance->getRenderer()->setNormalization(false);
@@ -58,7 +61,9 @@ int ANIMMODEL::ClearCycle(int id, float delay) {
 
 void ANIMMODEL::Update(float deltaTime) { instance->update(deltaTime); }
 
-int ANIMMODEL::FindBone(std::string_view name) const { return model->coreModel->getCoreSkeleton()->getCoreBoneId(std::string(name)); }
+int ANIMMODEL::FindBone(std::string_view name) const {
+  return model->coreModel->getCoreSkeleton()->getCoreBoneId(std::string(name));
+}
 
 CalBone* ANIMMODEL::Bone(int boneId) const {
   const std::vector<CalBone*>& bones = instance->getSkeleton()->getVectorBone();

@@ -37,7 +37,8 @@ void AppendGeometry(CalRenderer& renderer, HYPSUBMESH& submesh, Geometry& geomet
   // Whatever the file says, cal3d's loader winds faces by their normals. The axis conversion mirrors them, so they
   // would end up facing inwards.
   for (size_t face = 0; face < faces.size(); face += 3)
-    for (const int corner : {0, 2, 1}) geometry.indices.push_back(static_cast<uint16_t>(submesh.firstVertex + faces[face + corner]));
+    for (const int corner : {0, 2, 1})
+      geometry.indices.push_back(static_cast<uint16_t>(submesh.firstVertex + faces[face + corner]));
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ void ReadZones(HYPMODEL2& model, Description& description) {
     const std::string zone = Format("zone%02i.", i);
     const auto number = [&](const char* key) { return SlIniGetFloat(zone + key, 0); };
     description.zoneBones.push_back(ReadName(zone + "bone"));
-    model.zones.push_back({.offset = {number("offset.x"), number("offset.y"), number("offset.z")}, .radius = number("radius")});
+    model.zones.push_back(
+        {.offset = {number("offset.x"), number("offset.y"), number("offset.z")}, .radius = number("radius")});
   }
 }
 
@@ -100,11 +101,13 @@ bool LoadParts(HYPMODEL2& model, const Description& description) {
     LogCalError(path);
     return false;
   }
-  for (const std::string& mesh : description.meshes) LoadPart(core, &CalCoreModelEx::LoadMesh, description.folder + mesh);
+  for (const std::string& mesh : description.meshes)
+    LoadPart(core, &CalCoreModelEx::LoadMesh, description.folder + mesh);
   for (const std::string& animation : description.animations)
     if (LoadPart(core, &CalCoreModelEx::LoadAnimation, description.folder + animation) < 0) core.AddEmptyAnimation();
   for (int i = 0; i < std::ssize(description.materials); ++i) LoadMaterial(model, description, i);
-  for (int i = 0; i < model.NumZones(); ++i) model.zones[i].boneId = core.getCoreSkeleton()->getCoreBoneId(description.zoneBones[i]);
+  for (int i = 0; i < model.NumZones(); ++i)
+    model.zones[i].boneId = core.getCoreSkeleton()->getCoreBoneId(description.zoneBones[i]);
   return true;
 }
 
