@@ -6,7 +6,7 @@
 #include "engine/platform/convert.h"
 #include "engine/platform/files/data_path.h"
 #include "engine/platform/files/file.h"
-#include "engine/platform/files/folders.h"
+#include "engine/platform/system.h"
 
 namespace {
 

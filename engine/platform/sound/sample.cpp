@@ -20,7 +20,7 @@ bool IsConsoleFormat(std::string_view path) {
 }
 
 ResRef<DS2SAMPLE> Concluded(const char* outcome, ResRef<DS2SAMPLE> sample = nullptr) {
-  SlLog(SLLOG_GENERAL, "%s\n", outcome);
+  SlLog(SLLOG_GENERAL, "%s", outcome);
   return sample;
 }
 
@@ -28,19 +28,19 @@ ResRef<DS2SAMPLE> Concluded(const char* outcome, ResRef<DS2SAMPLE> sample = null
 
 ResRef<DS2SAMPLE> DS2SAMPLE::CreateFromWav(std::string_view path) {
   if (!Ds2IsOn()) return nullptr;
-  SlLog(SLLOG_GENERAL, "DS2SAMPLE::CreateFromWav(%.*s)... ", static_cast<int>(path.size()), path.data());
+  SlLog(SLLOG_GENERAL, "DS2SAMPLE::CreateFromWav(%s)... ", std::string(path).c_str());
   const std::string_view title = SlGetFileTitle(path);
-  if (title.empty()) return Concluded("");
-  if (ResRef<DS2SAMPLE> loaded = Find(title, gSamples)) return Concluded("already loaded.", loaded);
+  if (title.empty()) return Concluded("\n");
+  if (ResRef<DS2SAMPLE> loaded = Find(title, gSamples)) return Concluded("already loaded.\n", loaded);
 
   const std::optional<Bytes> file = SlLoadFile(path);
-  if (!file || file->empty()) return Concluded("not found.");
+  if (!file || file->empty()) return Concluded("not found.\n");
   const auto sample = ResRef<DS2SAMPLE>::Adopt(new DS2SAMPLE);
-  if (IsConsoleFormat(path) || !sample->Decode(*file)) return Concluded("load failed.");
+  if (IsConsoleFormat(path) || !sample->Decode(*file)) return Concluded("load failed.\n");
 
   sample->SetName(title);
   sample->Link(gSamples);
-  return Concluded("loaded.", sample);
+  return Concluded("loaded.\n", sample);
 }
 
 bool DS2SAMPLE::Decode(ByteSpan file) {

@@ -5,7 +5,7 @@
 #include "engine/host/key_store.h"
 #include "engine/host/text.h"
 #include "engine/platform/convert.h"
-#include "engine/platform/files/folders.h"
+#include "engine/platform/system.h"
 #include "engine/platform/system_hooks.h"
 #include "engine/platform/text/ini.h"
 
