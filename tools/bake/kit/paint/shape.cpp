@@ -141,7 +141,7 @@ Points BezierPath(const Points& controls) {
 }
 
 Points SmoothPath(const Points& through, Ends ends) {
-  constexpr int kSteps = 8;
+  constexpr int kSteps = 12;
   const int count = static_cast<int>(through.size());
   const auto at = [&](int i) { return through[ends == Ends::kJoined ? Wrap(i, count) : std::clamp(i, 0, count - 1)]; };
   Points path = {through.front()};

@@ -29,7 +29,7 @@ Sound Mandolin(float pitch, float seconds) {
   const uint32_t seed = SeedOf(pitch, seconds);
   const Sound pair =
       Pluck(2.6f, pitch * 0.9992f, 0.65f, seed).Add(Pluck(2.6f, pitch * 1.0008f, 0.6f, seed + 1), 0.006f, 0.7f);
-  return Normalized(CutOff(LowPass(pair, 5000), seconds + 0.25f, 0.25f), 0.6f);
+  return Normalized(CutOff(LowPass(pair, 5000), seconds + 0.25f, 0.25f), 0.9f);
 }
 
 Sound Bass(float pitch, float seconds) {
