@@ -46,7 +46,7 @@ Sound Sine(float seconds, const Curve& pitch) {
   return Oscillate(seconds, pitch, [](float phase, float) { return std::sin(kTurn * phase); });
 }
 
-Sound Triangle(float seconds, const Curve& pitch) {
+Sound TriangleWave(float seconds, const Curve& pitch) {
   return Oscillate(seconds, pitch, [](float phase, float) { return 1 - 4 * std::abs(Fraction(phase + 0.25f) - 0.5f); });
 }
 

@@ -5,7 +5,7 @@
 namespace bake {
 
 Sound Sine(float seconds, const Curve& pitch);
-Sound Triangle(float seconds, const Curve& pitch);
+Sound TriangleWave(float seconds, const Curve& pitch);
 Sound Saw(float seconds, const Curve& pitch);
 Sound Square(float seconds, const Curve& pitch);
 

@@ -9,7 +9,7 @@ namespace {
 constexpr Room kBooth = {.fall = 0.8f, .wet = 0.12f};
 
 Sound Beep(float pitch, float seconds) {
-  return Triangle(seconds, pitch) * Contour({{0, 0}, {0.005f, 1}, {0.6f * seconds, 0.8f}, {seconds, 0}});
+  return TriangleWave(seconds, pitch) * Contour({{0, 0}, {0.005f, 1}, {0.6f * seconds, 0.8f}, {seconds, 0}});
 }
 
 Sound Buzzer(float pitch, float seconds) {
