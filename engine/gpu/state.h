@@ -111,7 +111,6 @@ struct Light {
   LightKind kind = LightKind::kPoint;
   Vec3 diffuse = {1, 1, 1};
   Vec3 specular = {};
-  Vec3 ambient = {};
   Vec3 position = {};
   Vec3 direction = {0, 0, 1};
   float range = 0;

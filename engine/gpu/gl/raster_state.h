@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include "engine/gpu/device.h"
+
+namespace gpu::gl {
+
+// The states that are not a program's business. It tells the driver only what has changed.
+class RasterState {
+ public:
+  // `opaque` promises that every pixel drawn has an alpha of 1.
+  void Apply(const State& state, bool opaque);
+  // Clears an area of the bound framebuffer, or all of it.
+  void Clear(const std::optional<Rect>& area, const ClearValues& values);
+
+ private:
+  void SetViewport(const Viewport& wanted);
+  void SetDepth(const Depth& depth);
+  void SetDepthWrite(bool on);
+  void SetBlending(const Blending& blending, bool opaque);
+  void SetCull(Cull cull);
+
+  // As in a new context.
+  Viewport viewport;
+  bool depthTest = false;
+  bool depthWrite = true;
+  Compare depthCompare = Compare::kLess;
+  float depthBias = 0;
+  bool blend = false;
+  std::pair<Blend, Blend> blendFactors = {Blend::kOne, Blend::kZero};
+  bool culling = false;
+  Cull culled = Cull::kCounterClockwise;
+  Fill fill = Fill::kSolid;
+  bool clip = false;
+};
+
+}  // namespace gpu::gl
