@@ -25,7 +25,9 @@ constexpr Matrix Transpose(const Matrix& m) {
 }
 
 constexpr Vec4 Extend(const Vec3& v, float w) { return {v[0], v[1], v[2], w}; }
-constexpr Vec4 Scale(const Vec4& v, float factor) { return {v[0] * factor, v[1] * factor, v[2] * factor, v[3] * factor}; }
+constexpr Vec4 Scale(const Vec4& v, float factor) {
+  return {v[0] * factor, v[1] * factor, v[2] * factor, v[3] * factor};
+}
 
 // These take the first three parts only.
 constexpr float Dot3(const Vec4& a, const Vec4& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }

@@ -173,7 +173,8 @@ bool OpenContext(host::Window& window, std::string& error) {
 
 std::unique_ptr<Device> CreateGlDevice(host::Window& window, int width, int height, std::string& error) {
   if (!OpenContext(window, error)) return nullptr;
-  if (TexturePtr backBuffer = Texture::Create({.width = width, .height = height, .format = Format::kXrgb8, .target = true, .ownDepth = true})) {
+  if (TexturePtr backBuffer = Texture::Create(
+          {.width = width, .height = height, .format = Format::kXrgb8, .target = true, .ownDepth = true})) {
     auto device = std::make_unique<GlDevice>(window, std::move(backBuffer));
     if (device->HasBackBuffer()) return device;
   }

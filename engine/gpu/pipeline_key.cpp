@@ -28,7 +28,9 @@ void Offer(LightChoice& choice, const Light& light, const State& state) {
     choice.lights[choice.count++] = &light;
     return;
   }
-  const auto byRemoteness = [&](const Light* a, const Light* b) { return Remoteness(*a, state) < Remoteness(*b, state); };
+  const auto byRemoteness = [&](const Light* a, const Light* b) {
+    return Remoteness(*a, state) < Remoteness(*b, state);
+  };
   const auto remotest = std::max_element(choice.lights.begin(), choice.lights.end(), byRemoteness);
   if (byRemoteness(&light, *remotest)) *remotest = &light;
 }
@@ -36,14 +38,20 @@ void Offer(LightChoice& choice, const Light& light, const State& state) {
 // The same computation, spelt one way only.
 Combine Canonical(Combine combine) {
   switch (combine.op) {
-    case Op::kDisable: return Select(Arg::kCurrent);
-    case Op::kSelectArg1: return Select(combine.arg1);
-    case Op::kSelectArg2: return Select(combine.arg2);
-    case Op::kBumpEnvMap: return kBumpEnvMap;
+    case Op::kDisable:
+      return Select(Arg::kCurrent);
+    case Op::kSelectArg1:
+      return Select(combine.arg1);
+    case Op::kSelectArg2:
+      return Select(combine.arg2);
+    case Op::kBumpEnvMap:
+      return kBumpEnvMap;
     case Op::kModulate:
     case Op::kAdd:
-    case Op::kAddSigned: return {combine.op, std::min(combine.arg1, combine.arg2), std::max(combine.arg1, combine.arg2)};
-    default: return combine;
+    case Op::kAddSigned:
+      return {combine.op, std::min(combine.arg1, combine.arg2), std::max(combine.arg1, combine.arg2)};
+    default:
+      return combine;
   }
 }
 
@@ -58,7 +66,8 @@ PipelineKey::Stage KeyOf(const Stage& stage) {
     key.texture = stage.texture->Desc().cube ? TextureKind::kCube : TextureKind::kFlat;
     key.coords = stage.coords;
     key.transform = stage.transform;
-    if (key.transform == TexTransform::kCount3) key.transform = TexTransform::kCount2;  // the texture takes what it needs
+    if (key.transform == TexTransform::kCount3)
+      key.transform = TexTransform::kCount2;  // the texture takes what it needs
   }
   return key;
 }
@@ -133,13 +142,21 @@ Compare AlphaTestOfOpaque(const AlphaTest& test) {
   bool passes = false;
   switch (EffectiveCompare(test)) {
     case Compare::kNever:
-    case Compare::kLess: passes = false; break;
+    case Compare::kLess:
+      passes = false;
+      break;
     case Compare::kEqual:
-    case Compare::kLessEqual: passes = test.reference == 0xFF; break;
+    case Compare::kLessEqual:
+      passes = test.reference == 0xFF;
+      break;
     case Compare::kGreater:
-    case Compare::kNotEqual: passes = test.reference != 0xFF; break;
+    case Compare::kNotEqual:
+      passes = test.reference != 0xFF;
+      break;
     case Compare::kGreaterEqual:
-    case Compare::kAlways: passes = true; break;
+    case Compare::kAlways:
+      passes = true;
+      break;
   }
   return passes ? Compare::kAlways : Compare::kNever;
 }

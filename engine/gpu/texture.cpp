@@ -28,12 +28,16 @@ int SideAt(int side, int level) { return std::max(1, side >> std::clamp(level, 0
 int RowSize(Format format, int width) {
   switch (format) {
     case Format::kArgb8:
-    case Format::kXrgb8: return 4 * width;
+    case Format::kXrgb8:
+      return 4 * width;
     case Format::kA8:
-    case Format::kL8: return width;
-    case Format::kDxt1: return 8 * BlockCount(width);
+    case Format::kL8:
+      return width;
+    case Format::kDxt1:
+      return 8 * BlockCount(width);
     case Format::kDxt3:
-    case Format::kDxt5: return 16 * BlockCount(width);
+    case Format::kDxt5:
+      return 16 * BlockCount(width);
   }
   return 0;
 }

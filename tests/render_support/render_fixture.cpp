@@ -31,8 +31,8 @@ int RgbDistance(uint32_t a, uint32_t b) {
 }
 
 int Picture::CountOf(uint32_t rgb, int tolerance) const {
-  return static_cast<int>(
-      std::count_if(pixels.begin(), pixels.end(), [=](uint32_t pixel) { return RgbDistance(pixel, rgb) <= tolerance; }));
+  return static_cast<int>(std::count_if(pixels.begin(), pixels.end(),
+                                        [=](uint32_t pixel) { return RgbDistance(pixel, rgb) <= tolerance; }));
 }
 
 bool Picture::SavePng(const std::filesystem::path& file) const {
@@ -58,7 +58,8 @@ void SaveScreenshot(std::string_view name) {
     ReadPicture().SavePng(std::filesystem::path(folder) / (std::string(name) + ".png"));
 }
 
-RenderFixture::RenderFixture(int width, int height, Device device) : window("Test", {width, height}, PrepareWindow(device)) {
+RenderFixture::RenderFixture(int width, int height, Device device)
+    : window("Test", {width, height}, PrepareWindow(device)) {
   if (D3dInit() != 0) throw std::runtime_error("The kernel is running already");
   if (D3dCreateDevice(0, window, true, width, height, 0) != 0) {
     D3dShutdown();

@@ -22,11 +22,16 @@ TexturePtr CreateWhite(bool cube) {
 void Send(GLint location, Effect::Type type, const Values& values) {
   switch (type) {
     case Effect::Type::kFloat:
-    case Effect::Type::kBool: return glUniform1f(location, values[0]);
-    case Effect::Type::kVec3: return glUniform3fv(location, 1, values.data());
-    case Effect::Type::kVec4: return glUniform4fv(location, 1, values.data());
-    case Effect::Type::kMatrix: return glUniformMatrix4fv(location, 1, /*transpose=*/GL_TRUE, values.data());
-    default: return;
+    case Effect::Type::kBool:
+      return glUniform1f(location, values[0]);
+    case Effect::Type::kVec3:
+      return glUniform3fv(location, 1, values.data());
+    case Effect::Type::kVec4:
+      return glUniform4fv(location, 1, values.data());
+    case Effect::Type::kMatrix:
+      return glUniformMatrix4fv(location, 1, /*transpose=*/GL_TRUE, values.data());
+    default:
+      return;
   }
 }
 

@@ -94,7 +94,8 @@ class FixedPrograms::FixedProgram : public Program {
  private:
   void SetTransforms(const State& state, const VertexLayout& layout) {
     const Matrix toCamera = Multiply(state.world, state.view);
-    const Matrix toClipSpace = layout.inPixels ? PixelsToClipSpace(state.viewport.rect) : Multiply(toCamera, state.projection);
+    const Matrix toClipSpace =
+        layout.inPixels ? PixelsToClipSpace(state.viewport.rect) : Multiply(toCamera, state.projection);
     const bool clipped = state.clipPlane.enabled && !layout.inPixels;
     SetCommon(state, toClipSpace, clipped ? Transform(state.clipPlane.inWorld, Transpose(state.world)) : Vec4{});
     worldView.Set(toCamera);
@@ -139,7 +140,8 @@ unsigned FixedPrograms::BindTextures(const PipelineKey& key, const State& state)
   unsigned opaque = 0;
   for (int i = 0; i < key.stageCount; ++i) {
     const Stage& stage = state.stages[i];
-    if (key.stages[i].texture != TextureKind::kNone && textures.Bind(i, *stage.texture, stage.sampler)) opaque |= 1u << i;
+    if (key.stages[i].texture != TextureKind::kNone && textures.Bind(i, *stage.texture, stage.sampler))
+      opaque |= 1u << i;
   }
   return opaque;
 }

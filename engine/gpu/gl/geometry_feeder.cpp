@@ -125,7 +125,8 @@ size_t GeometryFeeder::Append(Stream& stream, std::span<const std::byte> bytes, 
     offset = 0;
   }
   constexpr GLbitfield kWithoutWaiting = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT;
-  if (void* mapped = glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), std::ssize(bytes), kWithoutWaiting)) {
+  if (void* mapped =
+          glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), std::ssize(bytes), kWithoutWaiting)) {
     std::memcpy(mapped, bytes.data(), bytes.size());
     glUnmapBuffer(GL_ARRAY_BUFFER);
   }

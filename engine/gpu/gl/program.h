@@ -42,7 +42,9 @@ class Program {
   const std::string& Log() const { return log; }
 
  protected:
-  GLint Locate(const std::string& uniform) const { return name != 0 ? glGetUniformLocation(name, uniform.c_str()) : -1; }
+  GLint Locate(const std::string& uniform) const {
+    return name != 0 ? glGetUniformLocation(name, uniform.c_str()) : -1;
+  }
   // `toClipSpace` and `plane` apply to the position that the vertex shader starts from.
   void SetCommon(const State& state, const Matrix& toClipSpace, const Vec4& plane);
 

@@ -8,8 +8,10 @@ namespace {
 // In the order of Compare and of Blend.
 constexpr std::array<GLenum, 8> kCompares = {GL_NEVER,   GL_LESS,     GL_EQUAL,  GL_LEQUAL,
                                              GL_GREATER, GL_NOTEQUAL, GL_GEQUAL, GL_ALWAYS};
-constexpr std::array<GLenum, 8> kBlendFactors = {GL_ZERO, GL_ONE, GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR, GL_SRC_ALPHA,
-                                                 GL_ONE_MINUS_SRC_ALPHA, GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR};
+constexpr std::array<GLenum, 8> kBlendFactors = {GL_ZERO,      GL_ONE,
+                                                 GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR,
+                                                 GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA,
+                                                 GL_DST_COLOR, GL_ONE_MINUS_DST_COLOR};
 
 constexpr float kDepthSteps = 1 << 24;
 
@@ -80,8 +82,8 @@ void RasterState::SetDepthWrite(bool on) {
 
 void RasterState::SetBlending(const Blending& blending, bool opaque) {
   const std::pair factors(blending.source, blending.dest);
-  const bool replaces =
-      factors == std::pair(Blend::kOne, Blend::kZero) || (opaque && factors == std::pair(Blend::kSrcAlpha, Blend::kInvSrcAlpha));
+  const bool replaces = factors == std::pair(Blend::kOne, Blend::kZero) ||
+                        (opaque && factors == std::pair(Blend::kSrcAlpha, Blend::kInvSrcAlpha));
   Switch(GL_BLEND, blend, blending.enabled && !replaces);
   if (blend && Changes(blendFactors, factors))
     glBlendFunc(kBlendFactors[static_cast<size_t>(factors.first)], kBlendFactors[static_cast<size_t>(factors.second)]);

@@ -61,8 +61,8 @@ constexpr char kBumpOffset[] = R"(  vec2 slope@ = (texel.rg * 255.0 - 128.0) / 1
 constexpr std::array<const char*, 4> kCoordinates = {"vec4(inUv0, 1.0, 0.0)", "vec4(inUv1, 1.0, 0.0)",
                                                      "vec4(eyePosition, 1.0)",
                                                      "vec4(reflect(normalize(eyePosition), normal), 1.0)"};
-constexpr std::array<const char*, 8> kArguments = {"color",         "diffuse",         "texel",         "factor",
-                                                   "(1.0 - color)", "(1.0 - diffuse)", "(1.0 - texel)", "(1.0 - factor)"};
+constexpr std::array<const char*, 8> kArguments = {
+    "color", "diffuse", "texel", "factor", "(1.0 - color)", "(1.0 - diffuse)", "(1.0 - texel)", "(1.0 - factor)"};
 // Alphas count in whole steps of 1/255, so each bound lies half a step from the reference.
 constexpr std::array<const char*, 8> kAlphaPasses = {"false",
                                                      "color.a < alphaReference - kHalfStep",
@@ -94,16 +94,25 @@ std::string Expression(Combine combine, const std::string& part) {
   const std::string a = Lookup(kArguments, combine.arg1) + part, b = Lookup(kArguments, combine.arg2) + part;
   const auto blendBy = [&](const char* weight) { return "mix(" + b + ", " + a + ", " + weight + ")"; };
   switch (combine.op) {
-    case Op::kSelectArg1: return a;
-    case Op::kSelectArg2: return b;
-    case Op::kModulate: return a + " * " + b;
-    case Op::kAdd: return "min(" + a + " + " + b + ", 1.0)";
-    case Op::kAddSigned: return "clamp(" + a + " + " + b + " - 0.5, 0.0, 1.0)";
-    case Op::kBlendTextureAlpha: return blendBy("texel.a");
-    case Op::kBlendFactorAlpha: return blendBy("factor.a");
-    case Op::kBlendCurrentAlpha: return blendBy("color.a");
+    case Op::kSelectArg1:
+      return a;
+    case Op::kSelectArg2:
+      return b;
+    case Op::kModulate:
+      return a + " * " + b;
+    case Op::kAdd:
+      return "min(" + a + " + " + b + ", 1.0)";
+    case Op::kAddSigned:
+      return "clamp(" + a + " + " + b + " - 0.5, 0.0, 1.0)";
+    case Op::kBlendTextureAlpha:
+      return blendBy("texel.a");
+    case Op::kBlendFactorAlpha:
+      return blendBy("factor.a");
+    case Op::kBlendCurrentAlpha:
+      return blendBy("color.a");
     case Op::kDisable:
-    case Op::kBumpEnvMap: break;
+    case Op::kBumpEnvMap:
+      break;
   }
   return "color" + part;
 }

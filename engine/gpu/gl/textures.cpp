@@ -120,9 +120,11 @@ bool Textures::UploadImage(const Texture& texture, int level, int face, std::vec
   }
   const GlFormat& as = GlFormatOf(format);
   if (IsCompressed(format))
-    glCompressedTexImage2D(image, level, as.stored, width, height, 0, static_cast<GLsizei>(pixels.size()), pixels.data());
+    glCompressedTexImage2D(image, level, as.stored, width, height, 0, static_cast<GLsizei>(pixels.size()),
+                           pixels.data());
   else
-    glTexImage2D(image, level, static_cast<GLint>(as.stored), width, height, 0, as.given, GL_UNSIGNED_BYTE, pixels.data());
+    glTexImage2D(image, level, static_cast<GLint>(as.stored), width, height, 0, as.given, GL_UNSIGNED_BYTE,
+                 pixels.data());
   return IsOpaque(format, pixels);
 }
 

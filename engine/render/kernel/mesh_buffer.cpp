@@ -69,9 +69,13 @@ void MESHBUFFER::Unlock() {
   if (indexBuffer) indexBuffer->Unlock();
 }
 
-void MESHBUFFER::DrawRange(int indexOffset, int triangles) const { DrawAs(gpu::Primitive::kTriangleList, triangles, indexOffset); }
+void MESHBUFFER::DrawRange(int indexOffset, int triangles) const {
+  DrawAs(gpu::Primitive::kTriangleList, triangles, indexOffset);
+}
 void MESHBUFFER::DrawFan() const { DrawAs(gpu::Primitive::kTriangleFan, triangleCount, 0); }
-void MESHBUFFER::DrawLineStripRange(int indexOffset, int segments) const { DrawAs(gpu::Primitive::kLineStrip, segments, indexOffset); }
+void MESHBUFFER::DrawLineStripRange(int indexOffset, int segments) const {
+  DrawAs(gpu::Primitive::kLineStrip, segments, indexOffset);
+}
 
 void MESHBUFFER::DrawAs(gpu::Primitive type, int primitives, int indexOffset) const {
   if (!vertexBuffer || !indexBuffer) return;
@@ -89,7 +93,8 @@ bool MESHBUFFER::Append(const MESHBUFFER& source, int vertexOffset, int indexOff
 
 bool MESHBUFFER::AppendBuffers(const VTXBUFFER& vertices, const IDXBUFFER& indices, int vertexOffset, int indexOffset,
                                const MAT4* matrix) {
-  if (!vertexBuffer || !indexBuffer || !vertexBuffer->IsLocked() || vertices.Layout() != vertexBuffer->Layout()) return false;
+  if (!vertexBuffer || !indexBuffer || !vertexBuffer->IsLocked() || vertices.Layout() != vertexBuffer->Layout())
+    return false;
   const std::span<std::byte> room = vertexBuffer->LockedBytes();
   const size_t vertexRoom = std::min<size_t>(room.size() / vertices.Stride(), kMaxIndexedVertices);
   if (!Fits(vertexOffset, vertices.Capacity(), vertexRoom) || !Fits(indexOffset, indices.Capacity(), Indices().size()))

@@ -43,7 +43,10 @@ std::vector<Vertex> SphereVertices(int stacks, int slices, VECTOR3 radius) {
       const float across = std::cos(latitude);
       const VECTOR3 position =
           Vec3MulComponents(radius, {std::sin(longitude) * across, std::sin(latitude), std::cos(longitude) * across});
-      vertices.push_back({.position = position, .normal = Vec3NormalizeFast(position), .u = longitude / kTwoPi, .v = latitude / kTwoPi});
+      vertices.push_back({.position = position,
+                          .normal = Vec3NormalizeFast(position),
+                          .u = longitude / kTwoPi,
+                          .v = latitude / kTwoPi});
     }
   }
   vertices.push_back({.position = kDown * radius.y, .normal = kDown});
@@ -77,8 +80,13 @@ std::unique_ptr<MESHBUFFER> Sphere(int stacks, int slices, VECTOR3 radius) {
 // The head's three corners, then the shaft's four.
 template <class Vertex>
 void AddArrowOutline(std::vector<Vertex>& vertices, float shaft, float y, VECTOR3 normal) {
-  const std::array<VECTOR3, 7> outline = {{{0, y, 0.5f}, {0.5f, y, 0.1f}, {-0.5f, y, 0.1f}, {-shaft, y, 0.1f},
-                                           {shaft, y, 0.1f}, {shaft, y, -0.5f}, {-shaft, y, -0.5f}}};
+  const std::array<VECTOR3, 7> outline = {{{0, y, 0.5f},
+                                           {0.5f, y, 0.1f},
+                                           {-0.5f, y, 0.1f},
+                                           {-shaft, y, 0.1f},
+                                           {shaft, y, 0.1f},
+                                           {shaft, y, -0.5f},
+                                           {-shaft, y, -0.5f}}};
   for (const VECTOR3 position : outline) vertices.push_back({.position = position, .normal = normal});
 }
 
@@ -102,7 +110,8 @@ std::unique_ptr<MESHBUFFER> Fan(int triangles, int rimPoints, float step, uint16
 }  // namespace
 
 std::unique_ptr<MESHBUFFER> D3dMeshSphere(int stacks, int slices, VECTOR3 size) {
-  return Sphere<MeshVertex>(std::clamp(stacks, 2, kMaxSphereDivisions), std::clamp(slices, 3, kMaxSphereDivisions), size / 2);
+  return Sphere<MeshVertex>(std::clamp(stacks, 2, kMaxSphereDivisions), std::clamp(slices, 3, kMaxSphereDivisions),
+                            size / 2);
 }
 
 std::unique_ptr<MESHBUFFER> D3dMeshArrow() {

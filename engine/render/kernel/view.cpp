@@ -8,7 +8,8 @@ D3DVIEWSTATE gView;
 
 void D3dSetViewport(int x, int y, int width, int height, float minZ, float maxZ) {
   const bool fits = int64_t{x} + width <= gD3d.backBufferWidth && int64_t{y} + height <= gD3d.backBufferHeight;
-  const gpu::Rect rect = fits ? gpu::Rect{x, y, width, height} : gpu::Rect{0, 0, gD3d.backBufferWidth, gD3d.backBufferHeight};
+  const gpu::Rect rect =
+      fits ? gpu::Rect{x, y, width, height} : gpu::Rect{0, 0, gD3d.backBufferWidth, gD3d.backBufferHeight};
   gRenderState.pipeline.viewport = {rect, minZ, maxZ};
   gView.x = rect.x;
   gView.y = rect.y;
@@ -17,14 +18,17 @@ void D3dSetViewport(int x, int y, int width, int height, float minZ, float maxZ)
   gView.minZ = minZ;
   gView.maxZ = maxZ;
   // An empty viewport shows nothing, but projections are still built from its aspect.
-  if (rect.width > 0 && rect.height > 0) gView.aspect = static_cast<float>(rect.width) / static_cast<float>(rect.height);
+  if (rect.width > 0 && rect.height > 0)
+    gView.aspect = static_cast<float>(rect.width) / static_cast<float>(rect.height);
 }
 
 MAT4 D3dPerspective(float fovY, float aspect, float zNear, float zFar) {
   return Mat4PerspectiveFovLH(fovY, aspect, zNear, zFar);
 }
 
-MAT4 D3dOrtho(float width, float height, float zNear, float zFar) { return Mat4OrthoPixels(width, height, zNear, zFar); }
+MAT4 D3dOrtho(float width, float height, float zNear, float zFar) {
+  return Mat4OrthoPixels(width, height, zNear, zFar);
+}
 
 MAT4 D3dOrthoUnitHeight() { return Mat4FromAxes({2 / gView.aspect, 0, 0}, {0, 2, 0}, kAxisZ, {-1, -1, 0}); }
 
