@@ -19,6 +19,40 @@ bool IsConsoleFormat(std::string_view path) {
   return StartsWithNoCase(extension, ".BC") || StartsWithNoCase(extension, ".DS");
 }
 
+// The bytes for one sample of all channels, or 0 for a format that OpenAL does not play.
+size_t FrameSize(ByteSpan formatChunk) {
+  constexpr int kPcm = 1;
+  constexpr uint32_t kHighestRate = 384000;
+  ByteReader format(formatChunk);
+  const int encoding = format.U16(), channels = format.U16();
+  const uint32_t rate = format.U32();
+  format.Skip(sizeof(uint32_t) + sizeof(uint16_t));  // bytes a second, and a block
+  const int bits = format.U16();
+  const bool playable = encoding == kPcm && (channels == 1 || channels == 2) && (bits == 8 || bits == 16);
+  return playable && rate > 0 && rate <= kHighestRate ? channels * bits / 8 : 0;
+}
+
+// ALUT trusts the chunk lengths of a file in memory and would read past its end, so it gets only files that pass this.
+bool IsWholePcmWav(ByteSpan file) {
+  ByteReader reader(file);
+  const auto tag = [&] { return AsText(reader.Take(4)); };
+  if (tag() != "RIFF") return false;
+  reader.Skip(sizeof(uint32_t));
+  if (tag() != "WAVE") return false;
+
+  for (size_t frameSize = 0; reader.Ok();) {
+    const std::string_view name = tag();
+    const ByteSpan chunk = reader.Take(reader.U32());
+    if (name == "data") return !chunk.empty() && frameSize != 0 && chunk.size() % frameSize == 0;
+    if (name == "fmt ") {
+      frameSize = FrameSize(chunk);
+      if (frameSize == 0) return false;
+    }
+    reader.Skip(chunk.size() % 2);
+  }
+  return false;
+}
+
 ResRef<DS2SAMPLE> Concluded(const char* outcome, ResRef<DS2SAMPLE> sample = nullptr) {
   SlLog(SLLOG_GENERAL, "%s", outcome);
   return sample;
@@ -45,9 +79,10 @@ ResRef<DS2SAMPLE> DS2SAMPLE::CreateFromWav(std::string_view path) {
 
 bool DS2SAMPLE::Decode(ByteSpan file) {
   const int earlierError = TakeSoundError();
-  buffer = alutCreateBufferFromFileImage(file.data(), static_cast<ALsizei>(file.size()));
+  const bool whole = IsWholePcmWav(file);
+  if (whole) buffer = alutCreateBufferFromFileImage(file.data(), static_cast<ALsizei>(file.size()));
   if (buffer == AL_NONE) {
-    SlLog(SLLOG_GENERAL, " [%s] ", alutGetErrorString(alutGetError()));
+    SlLog(SLLOG_GENERAL, " [%s] ", alutGetErrorString(whole ? alutGetError() : ALUT_ERROR_CORRUPT_OR_TRUNCATED_DATA));
     SlLog(SLLOG_GENERAL, " [alGetError=%i] ", earlierError);
     return false;
   }

@@ -8,7 +8,7 @@
 // A decoded sound, shared by the title of its file whatever the folder.
 class DS2SAMPLE final : public MANAGEDRES {
  public:
-  // Null when the file is missing or bad, or the sound layer is off.
+  // For 8- or 16-bit PCM. Null when the file is missing or bad, or the sound layer is off.
   static ResRef<DS2SAMPLE> CreateFromWav(std::string_view path);
   // The device is about to close: every sample gives up its buffer and is never found again.
   static void UnloadAll();

@@ -104,7 +104,7 @@ TEST_F(Sound, BadFilesGiveNoSampleAndALogLine) {
       {"console.dsp", good, "load failed.\n"},
       {"text.wav", "no sound at all", "load failed.\n"},
       {"cut header.wav", good.substr(0, 30), "load failed.\n"},
-      {"cut data.wav", good.substr(0, 100), "load failed.\n"},
+      {"cut data.wav", good.substr(0, good.size() - 2), "load failed.\n"},
       {"no channels.wav", patched(22, 2, 0), "load failed.\n"},
       {"no rate.wav", patched(24, 4, 0), "load failed.\n"},
       {"no bits.wav", patched(34, 2, 0), "load failed.\n"},
@@ -114,7 +114,8 @@ TEST_F(Sound, BadFilesGiveNoSampleAndALogLine) {
     EXPECT_FALSE(DS2SAMPLE::CreateFromWav(folder.Write(name, contents))) << name;
     EXPECT_THAT(log.Text(), testing::EndsWith(outcome)) << name;
   }
-  EXPECT_TRUE(Load("good.wav"));
+  const std::string withOddChunk = std::string(good).insert(36, "note\1\0\0\0!\0", 10);
+  EXPECT_TRUE(DS2SAMPLE::CreateFromWav(folder.Write("good.wav", withOddChunk)));
 }
 
 TEST_F(Sound, ASourceToTheRightIsLouderOnTheRight) {
