@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/entity/ent_dev_draw.h"
 #include "engine/entity/ent_tree.h"
 #include "engine/platform/files/data_path.h"
+#include "engine/render/draw/dev_draw.h"
 
 namespace {
 
@@ -52,6 +54,16 @@ int ENTTYPICAL::OnEntityRemoved(ENTBASE& other) {
   if (&other == CachedTerrain()) ForgetTerrain();
   return kVisitChildren;
 }
+
+int ENTTYPICAL::DrawDev() {
+  if (TestClassFlags(ECF_DRAWDEV)) {
+    DrawLabel(GetName());
+    DevDrawBox(boundingBox.min, boundingBox.max, &modelMatrix);
+  }
+  return kVisitChildren;
+}
+
+void ENTTYPICAL::DrawLabel(std::string_view text) const { EntDevDrawLabel(pos, text); }
 
 int ENTTYPICAL::GameEvent(int code, const GameEventData& data) {
   if (code == GE_RECALC) Recalc();

@@ -23,6 +23,8 @@ class ENTTYPICAL : public ENTBASE {
   // Looks for the terrain and makes the bounding box the unit cube. Gives 0.
   int Start() override;
   int OnEntityRemoved(ENTBASE& other) override;
+  // The name and the bounding box, where the class has ECF_DRAWDEV.
+  int DrawDev() override;
   // Recalculates on GE_RECALC.
   int GameEvent(int code, const GameEventData& data) override;
   void LoadProps(std::string_view file) override { LoadSection(file); }
