@@ -1,0 +1,152 @@
+#include "launcher/update/file_server_connection.h"
+
+#include "launcher/common/file_names.h"
+#include "launcher/common/text.h"
+
+namespace launcher {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr size_t kMaxHostLength = 127;
+constexpr int kOk = 200;
+constexpr int kPartialContent = 206;
+constexpr int kUnauthorised = 401;
+constexpr int kNotFound = 404;
+
+}  // namespace
+
+std::string EncodeServerPath(std::string_view path) {
+  std::string encoded;
+  for (unsigned char c : path) {
+    if (c <= ' ' || c == 0x7F)
+      encoded += Printed("%%%02X", c);
+    else
+      encoded += c == '\\' ? '/' : c;
+  }
+  return encoded;
+}
+
+FileServerConnection::FileServerConnection(const Settings& settings, const LaunchFile& launchFile,
+                                           Installation& installation, const DlgBase& reporter)
+    : settings(settings),
+      installation(installation),
+      reporter(reporter),
+      host((launchFile.updateUrl.empty() ? settings.DefaultFileServerHost : launchFile.updateUrl)
+               .substr(0, kMaxHostLength)),
+      productPath(launchFile.ProductPath()),
+      address(ResolveHost(host)) {
+  if (!address)
+    reporter.Listener().Print(
+        "\n\nUnable to connect to Qybt update server.\n\nIf you are connected to the internet, please try again "
+        "later.");
+}
+
+bool FileServerConnection::Connect() {
+  if (!address) return false;
+  const Clock::time_point deadline = Clock::now() + settings.silenceBeforeQuestion;
+  if (socket.Connect(*address, [&] { return Clock::now() < deadline && !reporter.Listener().PollCancel(); }))
+    return true;
+  reporter.Listener().Print(reporter.TextOf(Text::kCannotConnect));
+  return false;
+}
+
+void FileServerConnection::Close() {
+  socket.Send("Connection: Close\r\n\r\n", 0ms);
+  socket.Close();
+  unread = {};
+}
+
+FileServerConnection::Result FileServerConnection::Download(const Request& request) {
+  const std::optional<Path> target = installation.Locate(request.path + kDownloadEnding);
+  if (!target) return Result::kFailed;
+
+  // The server may have dropped a connection that lay idle, which shows only when it is used again.
+  const bool reused = socket.IsOpen();
+  ReplyHeader header;
+  Result result = Ask(request, header);
+  if (result == Result::kFailed && reused && header.status == 0 && !reporter.Listener().PollCancel()) {
+    Close();
+    result = Ask(request, header = {});
+  }
+
+  if (result == Result::kStored && !Accepts(header, request)) result = Result::kRefused;
+  if (result == Result::kStored) {
+    installation.MakeFolders(*target);
+    const bool resumed = request.offset > 0 && header.status == kPartialContent;
+    OutputFile file(*target, resumed ? OutputFile::kAppended : OutputFile::kEmptied);
+    result = ReadBody(file, *header.contentLength, request.progress);
+  }
+  if (result != Result::kStored || header.closeAfter || !unread.empty()) Close();
+  return result;
+}
+
+std::string FileServerConnection::RequestText(const Request& request) const {
+  std::string text = "GET " + productPath + EncodeServerPath(request.path) + " HTTP/1.1\r\n";
+  if (request.offset > 0) text += Printed("Range: bytes=%lu-\r\n", request.offset);
+  text += "Accept: */*\r\n";
+  text += "Referer: " + settings.RefererSite + "\r\n";
+  text += "User-Agent: Mozilla/4.0 (compatible; Qyb browser interface)\r\n";
+  return text + Printed("Host: %s\r\n\r\n", host.c_str());
+}
+
+bool FileServerConnection::Send(std::string_view text) {
+  for (int attempt = 0; attempt < 2 && !text.empty(); ++attempt) {
+    const int sent = socket.Send(text, 500ms);
+    if (sent == Socket::kClosed) return false;
+    text.remove_prefix(sent);
+  }
+  if (!text.empty()) reporter.Listener().ShowMessage("Error asking for update. Please try again later", "Warning");
+  return text.empty();
+}
+
+FileServerConnection::Result FileServerConnection::Ask(const Request& request, ReplyHeader& header) {
+  if (!socket.IsOpen() && !Connect()) return Result::kFailed;
+  return Send(RequestText(request)) ? ReadReplyHeader(header) : Result::kFailed;
+}
+
+FileServerConnection::Result FileServerConnection::ReadReplyHeader(ReplyHeader& header) {
+  while (!header.complete) {
+    if (header.IsEndless()) return Result::kFailed;
+    if (const Result result = Receive(); result != Result::kStored) return result;
+    header.Read(unread);
+  }
+  return Result::kStored;
+}
+
+bool FileServerConnection::Accepts(const ReplyHeader& header, const Request& request) const {
+  if (header.status == kUnauthorised)
+    reporter.Listener().Print(Printed("\n%s:\n\n%s", reporter.TextOf(Text::kAccessDenied), request.path.c_str()));
+  if (header.status == kNotFound) reporter.Listener().Print("\nFile Not Found On Server:\n\n" + request.path);
+  return (header.status == kOk || header.status == kPartialContent) && header.contentLength &&
+         *header.contentLength <= request.maxSize;
+}
+
+FileServerConnection::Result FileServerConnection::ReadBody(OutputFile& file, uint64_t length, DlgDownload* progress) {
+  while (file.Ok() && length > 0) {
+    if (const Result result = Receive(); result != Result::kStored) return result;
+    const std::string_view bytes = unread.substr(0, length);
+    unread.remove_prefix(bytes.size());
+    length -= bytes.size();
+    file.Write(bytes);
+    if (progress) progress->ProgressAdvance(bytes.size());
+  }
+  return file.Ok() ? Result::kStored : Result::kFailed;
+}
+
+// Waits until there are unread bytes.
+FileServerConnection::Result FileServerConnection::Receive() {
+  UpdateListener& listener = reporter.Listener();
+  for (Clock::time_point silentSince = Clock::now(); unread.empty();) {
+    const int received = listener.PollCancel() ? Socket::kClosed : socket.Receive(buffer, 100ms);
+    if (received == Socket::kClosed) return Result::kFailed;
+    unread = {buffer.data(), static_cast<size_t>(received)};
+    if (received == Socket::kSilent && Clock::now() - silentSince > settings.silenceBeforeQuestion) {
+      if (!listener.AskOkCancel(reporter.TextOf(Text::kNoData))) return Result::kRefused;
+      silentSince = Clock::now();
+    }
+  }
+  return Result::kStored;
+}
+
+}  // namespace launcher

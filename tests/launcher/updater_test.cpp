@@ -1,0 +1,275 @@
+#include "launcher/update/updater.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <csignal>
+
+#include "launcher/common/text.h"
+#include "launcher/update/checksum.h"
+#include "tests/launcher/release_site.h"
+
+namespace launcher {
+namespace {
+
+using namespace std::chrono_literals;
+using server::Fault;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+// A player who agrees a given number of times.
+struct Player : UpdateListener {
+  void SetState(UpdaterState newState) override { state = newState; }
+  bool PollCancel() override { return cancels(); }
+  bool AskOkCancel(const std::string& question) override {
+    questions.push_back(question);
+    return agreements-- > 0;
+  }
+  void ShowMessage(const std::string& text, const std::string& caption) override { questions.push_back(text); }
+  std::optional<Path> ChooseFolder(const std::string& title) override { return chosenFolder; }
+  void OpenDocument(const Path& file) override { opened = file; }
+
+  UpdaterState state = LST_IDLE;
+  int agreements = 0;
+  std::function<bool()> cancels = [] { return false; };
+  std::optional<Path> chosenFolder;
+  std::vector<std::string> questions;
+  Path opened;
+};
+
+class Updating : public ReleaseSite {
+ protected:
+  UpdaterState Run(const char* launchText = "launch.qyb 1", bool mini = false) {
+    UpdaterRun(launchText, mini, player.Path(), settings, user);
+    return user.state;
+  }
+
+  // A manifest as a server without signatures has it.
+  void ServeUnsigned(const std::string& manifest) {
+    settings.PublicKey.clear();
+    WriteWholeFile(Served("manifest.txt"), manifest);
+  }
+
+  // Serves an archive of these members, and gives the manifest line by which it holds "listed".
+  std::string ServeArchive(const std::string& path, const Files& members, const std::string& link = "") {
+    fs::create_directories(Served(path).parent_path());
+    const fs::path file = Served(path + ".zip");
+    zip_t* zip = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    for (const auto& [name, contents] : members) {
+      const auto index =
+          zip_file_add(zip, name.c_str(), zip_source_buffer(zip, contents.data(), contents.size(), 0), 0);
+      if (name == link) zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX, 0120777u << 16);
+    }
+    zip_close(zip);
+    return Printed("'%s' %u 1 0 %u %lu ''\n", path.c_str(), *WordSum(config.Write("sum", "listed")), *WordSum(file),
+                   fs::file_size(file));
+  }
+
+  Player user;
+};
+
+TEST_F(Updating, InstallsChangesAndDeletesUntilTheFoldersAreEqual) {
+  Publish({{"Kvt1.exe", "game 1"}, {"Data/Deep/a b.dds", Noise(70000, 1)}, {"Data/empty", ""}, {"Data/old", "old!"}});
+  EXPECT_EQ(Run(), LST_CURRENT);
+  ExpectPlayerHasTheRelease();
+  EXPECT_EQ(access((player / "Kvt1.exe").c_str(), X_OK), 0);
+  EXPECT_EQ(Run("launch.qyb 1", true), LST_CURRENT);
+
+  fs::remove(master / "Data/old");
+  Publish({{"Kvt1.exe", "GAME 2"}, {"changes.txt", "news"}});
+  EXPECT_EQ(Run("launch.qyb 1", true), LST_FULLUPDATE);
+  EXPECT_EQ(player.Read("Kvt1.exe"), "game 1");
+  server.SetFault("a b.dds.zip", Fault::kMissing);  // unchanged, so not asked for
+  user.agreements = 1;
+  EXPECT_EQ(Run(), LST_CURRENT);
+  ExpectPlayerHasTheRelease();
+  EXPECT_THAT(user.questions, ElementsAre(HasSubstr("read the new changes.txt")));
+  EXPECT_EQ(user.opened, player / "changes.txt");
+}
+
+TEST_F(Updating, ResumesByRangeAfterACancelAndAfterACut) {
+  Publish({{"big", Noise(400000, 1)}});
+  user.cancels = [&] { return FileSize(player / "big.zipdl") > 0u; };
+  EXPECT_EQ(Run(), LST_STOPPED);
+  const uint64_t partial = *FileSize(player / "big.zipdl");
+
+  user = {};
+  server.SetFault("big.zip", Fault::kCut, 1);
+  EXPECT_EQ(Run(), LST_CURRENT);
+  ExpectPlayerHasTheRelease();
+  for (uint64_t offset : {partial, fs::file_size(Served("big.zip")) / 2})
+    EXPECT_THAT(server.Requests(), Contains(Printed("/PC/My-Game/big.zip bytes=%lu-", offset)));
+}
+
+TEST_F(Updating, NoFaultOfTheServerEndsUpToDateOrHarmsAFile) {
+  Publish({{"file", Noise(5000, 1)}});
+  ASSERT_EQ(Run(), LST_CURRENT);
+  Publish({{"file", Noise(5000, 2)}});
+  settings.silenceBeforeQuestion = 300ms;
+  for (const char* name : {"manifest.txt", "manifest.txt.sig", "file.zip"}) {
+    for (Fault fault : {Fault::kRefuse, Fault::kMissing, Fault::kStall, Fault::kRubbish, Fault::kCut}) {
+      server.SetFault(name, fault);
+      EXPECT_EQ(Run(), LST_STOPPED) << name << int(fault);
+      EXPECT_TRUE(player.Read("file") == Noise(5000, 1)) << name << int(fault);
+      server.ClearFaults();
+    }
+  }
+  server.SetFault("LastUpdate.dat", Fault::kCut, 1);
+  EXPECT_EQ(Run(), LST_STOPPED);
+  settings.silenceBeforeQuestion = 10s;
+  user.agreements = 1;
+  server.SetFault("file.zip", Fault::kRubbish, 1);
+  EXPECT_EQ(Run(), LST_CURRENT);
+  ExpectPlayerHasTheRelease();
+
+  settings.DefaultFileServerHost = "127.0.0.1:1";
+  EXPECT_EQ(Run(), LST_STOPPED);
+}
+
+TEST_F(Updating, InstallsNothingThatThePublisherDidNotSign) {
+  player.Write("precious", "mine");
+  Publish({{"file", "good"}});
+  const Files before = FilesOf(player);
+  const std::string marker = ReadWholeFile(Served("kvversion.txt"));
+  const std::string reordered = marker.substr(4) + marker.substr(0, 4);  // the same word sum
+  const std::string manifest = ReadWholeFile(Served("manifest.txt"));
+  const std::string signature = ReadWholeFile(Served("manifest.txt.sig"));
+  const Files forgeries[] = {
+      {{"manifest.txt", manifest + "'precious' 0 0 0 0 0 '' 9\n"}},
+      {{"manifest.txt", ReadWholeFile(Served("manifest_mini.txt"))},
+       {"manifest.txt.sig", ReadWholeFile(Served("manifest_mini.txt.sig"))}},
+      {{"manifest.txt", manifest},
+       {"manifest.txt.sig", signature},
+       {"kvversion.txt", reordered},
+       {"file.zip", Noise(100000, 1)}},
+  };
+  for (const Files& forgery : forgeries) {
+    for (const auto& [name, contents] : forgery) WriteWholeFile(Served(name), contents);
+    EXPECT_EQ(Run(), LST_STOPPED);
+    EXPECT_EQ(FilesOf(player), before);
+  }
+}
+
+TEST_F(Updating, TouchesNothingOutsideTheInstallation) {
+  const TempFolder outside;
+  outside.Write("victim", "safe");
+  fs::create_symlink(outside.Path(), player / "link");
+  const std::string up = "../" + outside.Path().filename().string() + "/victim";
+  const Files before = FilesOf(player);
+  for (const std::string& manifest :
+       {"'" + up + "' 0 0 0 0 0 '' 9\n", "'" + (outside / "victim").string() + "' 0 0 0 0 0 '' 9\n",
+        std::string("'link\\victim' 0 0 0 0 0 '' 9\n"), ServeArchive("one", {{"one", "listed"}, {up, "owned"}}),
+        ServeArchive("two", {{"two", "listed"}, {"link/victim", "owned"}}),
+        ServeArchive("three", {{"three", "listed"}, {"way", outside.Path()}}, "way"),
+        ServeArchive("four", {{"four", "not what is listed"}, {"launch.qyb", "spoilt"}})}) {
+    ServeUnsigned(manifest);
+    EXPECT_EQ(Run(), LST_STOPPED) << manifest;
+    EXPECT_EQ(FilesOf(outside), (Files{{"victim", "safe"}})) << manifest;
+    EXPECT_EQ(FilesOf(player), before) << manifest;
+  }
+}
+
+TEST_F(Updating, FollowsTheFlagsOfAServerWithoutSignatures) {
+  for (const char* name : {"Data/kept", "Data/stale", "Data/gone"}) player.Write(name, "mine");
+  player.Write("Data/pack.zipdl", std::string(1000, 'x'));  // longer than the archive
+  for (const char* name : {"data/stale", "data/added"}) WriteWholeFile(Served(name), "\1\1\1\1");
+  WriteWholeFile(Served("empty"), "");
+  ServeUnsigned(
+      "'Data\\kept' 16843009 1 0 0 4 '' 1\n'data\\stale' 16843009 1 0 0 4 ''\n'data\\added' 16843009 1 0 0 4 '' 2\n"
+      "'Extras\\skipped' 1 1 0 0 4 '' 2\n'optional' 1 0 40 0 4 ''\n'DATA\\GONE' 0 0 0 0 0 '' 9\n'empty' 0 1 0 0 0 "
+      "''\n" +
+      ServeArchive("Data/pack", {{"pack", "listed"}, {"More/too", "too"}}));
+  EXPECT_EQ(Run(), LST_CURRENT);
+  Files files = FilesOf(player);
+  for (const char* name : {"launch.qyb", "QybLauncher.exe"}) files.erase(name);
+  EXPECT_EQ(files, (Files{{"Data/kept", "mine"},
+                          {"Data/stale", "\1\1\1\1"},
+                          {"Data/added", "\1\1\1\1"},
+                          {"Data/pack", "listed"},
+                          {"Data/More/too", "too"},
+                          {"empty", ""}}));
+}
+
+TEST_F(Updating, AFileThatCannotBePutInPlaceStopsThePass) {
+  Publish({{"file", "contents"}});
+  player.Write("file/in the way", "");
+  EXPECT_EQ(Run(), LST_STOPPED);
+  EXPECT_THAT(user.questions, ElementsAre(HasSubstr("Install failed due to unknown error")));
+}
+
+TEST_F(Updating, ANewLauncherHidesTheRestAndReachesEveryInstallation) {
+  const TempFolder other;
+  other.Write("QybLauncher.exe", "launcher 1");
+  config.Write("halvorn/registry.ini", "[software\\Halvorn\\halvnet\\Other]\npath=" + other.Path().string() +
+                                           "\n[software\\Halvorn\\halvnet\\Gone]\npath=/no/such/folder\n");
+  Publish({{"QybLauncher.exe", "LAUNCHER 2"}, {"Data/a", "aaaa"}});
+  server.SetFault("QybLauncher.exe.zip", Fault::kRubbish, 1);
+  EXPECT_EQ(Run(), LST_STOPPED);
+
+  // The second time, the download is complete before the run starts.
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_EQ(Run(), LST_SELFUPDATE);
+    EXPECT_EQ(player.Read("QybLauncher2.exe"), "LAUNCHER 2");
+    EXPECT_FALSE(fs::exists(player / "Data"));
+    if (time == 0) fs::copy(Served("QybLauncher.exe.zip"), player / "QybLauncher.exe.zipdl");
+  }
+  EXPECT_EQ(Run("launch.qyb 1 0 1"), LST_CURRENT);
+  EXPECT_EQ(other.Read("QybLauncher.exe"), "LAUNCHER 2");
+  EXPECT_EQ(Run(), LST_CURRENT);
+  ExpectPlayerHasTheRelease();
+}
+
+TEST_F(Updating, TheLaunchFileAndTheRegistryDecideTheFolder) {
+  Publish({{"file", "contents"}});
+  const TempFolder elsewhere;
+  config.Write("halvorn/registry.ini", "[software\\Halvorn\\halvnet\\My Game]\npath=" + elsewhere.Path().string());
+  EXPECT_EQ(Run(), LST_STOPPED);  // the chooser was cancelled
+  user.chosenFolder = player.Path();
+  EXPECT_EQ(Run(), LST_CURRENT);
+  EXPECT_EQ(player.Read("file"), "contents");
+
+  player.Write("launch.qyb", "GUID=My Game");
+  elsewhere.Write("QybLauncher.exe", "launcher 1");
+  EXPECT_EQ(Run(), LST_CURRENT);
+  EXPECT_EQ(elsewhere.Read("file"), "contents");
+  EXPECT_FALSE(fs::exists(elsewhere / "launch.qyb")) << "kept without KEEP=1";
+
+  player.Write("launch.qyb", "KEEP=1");
+  EXPECT_EQ(Run(), LST_IDLE);
+  EXPECT_EQ(Run("other.qyb 1"), LST_IDLE);
+  EXPECT_THAT(user.questions, ElementsAre(HasSubstr("Invalid GUID"), HasSubstr("File Not Found:\n\nother.qyb")));
+}
+
+// The updater dies at its n-th poll; it polls at every step of its work.
+TEST_F(Updating, KilledAtAnyStepEveryFileIsWholeAndTheNextRunCompletes) {
+  const auto version = [](unsigned number) {
+    return Files{
+        {"Kvt1.exe", Noise(40000, number)}, {"Data/a", Noise(70000, number + 10)}, {"Data/b", Noise(8, number + 20)}};
+  };
+  const Files old = version(1), fresh = version(2);
+  Publish(fresh);
+  for (int step = 0;; ++step) {
+    for (const auto& [name, contents] : old) player.Write(name, contents);
+    const pid_t child = fork();
+    if (child == 0) {
+      user.cancels = [&] { return step-- == 0 && raise(SIGKILL); };
+      _exit(Run());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    for (const auto& [name, contents] : old)
+      ASSERT_TRUE(player.Read(name) == contents || player.Read(name) == fresh.at(name)) << name << " at " << step;
+    ASSERT_EQ(Run(), LST_CURRENT) << step;
+    ExpectPlayerHasTheRelease();
+    if (WIFEXITED(status)) {
+      EXPECT_GT(step, 20);
+      break;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace launcher

@@ -1,0 +1,159 @@
+#include "launcher/page/web_ui.h"
+
+#include <thread>
+
+#include "tests/launcher/release_site.h"
+
+namespace launcher {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// An application without a window. Its page remembers the last statement about each element.
+class PaperApplication : public Application {
+ public:
+  void Run(Listener&) override {}
+  void Quit() override { quit = true; }
+  std::unique_ptr<View> CreateView(int, int) override { return std::make_unique<Page>(*this); }
+  void Start(const Path& program, const std::vector<std::string>& arguments) override {
+    started.push_back(program.filename().string() + (arguments.empty() ? "" : " " + arguments[0]));
+  }
+  void Open(const std::string& address) override { started.push_back(address); }
+  bool ShowMessage(const std::string&, const std::string&, Buttons) override { return false; }
+  std::optional<Path> ChooseFolder(const std::string&) override { return {}; }
+
+  const MethodDispatcher* dispatcher = nullptr;
+  std::map<std::string, std::string> elements;
+  std::vector<std::string> started;
+  int pagesLoaded = 1;
+  bool quit = false;
+
+ private:
+  struct Page : View {
+    explicit Page(PaperApplication& owner) : owner(owner) {}
+    void SetMethodHandler(const MethodDispatcher& methods) override { owner.dispatcher = &methods; }
+    void LoadUrl(const std::string&, const std::string&) override {}
+    int PagesLoaded() const override { return owner.pagesLoaded; }
+    void ExecuteJavascript(const std::string& statement) override {
+      const size_t start = statement.find('\'') + 1, end = statement.find('\'', start);
+      owner.elements[statement.substr(start, end - start)] = statement.substr(end + 3);
+    }
+    void Minimize() override {}
+    PaperApplication& owner;
+  };
+};
+
+class LauncherThreads : public ReleaseSite {
+ protected:
+  ~LauncherThreads() override { Leave(); }
+
+  void Launch(const char* commandLine = "") {
+    Leave();
+    application = {};
+    page.emplace(application, settings, player.Path(), commandLine);
+    page->OnLoaded();
+  }
+  void Leave() {
+    if (page) page->OnShutdown();
+    page.reset();
+  }
+  void Press(const char* method) { application.dispatcher->OnMethodCall({"App", method}); }
+  void TurnUntil(const std::function<bool()>& done) {
+    do {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      page->OnUpdate();
+    } while (!done());
+  }
+  // The status text once the pass has ended.
+  std::string Settle() {
+    TurnUntil([&] { return application.quit || application.elements["BtnPlay"] == "style.display=''"; });
+    return application.elements["TxtStatus"];
+  }
+  void StallAt(const std::string& name) {
+    server.SetFault(name, server::Fault::kStall);
+    requestsBefore = server.Requests().size();
+  }
+  void AwaitStall(const std::string& name) {
+    TurnUntil([&] { return server.Requests().size() > requestsBefore && server.Requests().back().ends_with(name); });
+  }
+
+  PaperApplication application;
+  std::optional<WEBUISAMPLE> page;
+  size_t requestsBefore = 0;
+};
+
+TEST_F(LauncherThreads, QuickCheckThenUpdateThenPlay) {
+  Publish({{"Kvt1.exe", "game"}});
+  Launch();
+  EXPECT_EQ(Settle(), "innerHTML = 'FULL UPDATE REQUIRED - PRESS UPDATE!'");
+  Press("Update");
+  EXPECT_EQ(Settle(), "innerHTML = 'All Files Up-to-Date - Press PLAY'");
+  EXPECT_EQ(application.elements["ImgProgress"], "style.width = '577px'");
+  EXPECT_THAT(player.Read("dlfiles.log"), HasSubstr("\nKvt1.exe.zip\n"));
+
+  application.elements.clear();
+  page->OnUpdate();
+  EXPECT_TRUE(application.elements.empty()) << "an idle launcher runs no script";
+  ++application.pagesLoaded;
+  page->OnUpdate();
+  EXPECT_EQ(application.elements.size(), 6u);
+
+  settings.AccountPageUrl = "http://accounts";
+  for (const char* method : {"Register", "Unbound", "Play"}) Press(method);
+  EXPECT_THAT(application.started, ElementsAre("http://accounts", "Kvt1.exe"));
+  EXPECT_TRUE(application.quit);
+  Launch();
+  EXPECT_THAT(Settle(), HasSubstr("All Game Files Up-to-Date"));
+}
+
+TEST_F(LauncherThreads, AnOwedUpdateIsAskedForAgainHoweverThePlayerLeaves) {
+  Publish({{"Kvt1.exe", "game"}});
+  Launch();
+  EXPECT_THAT(Settle(), HasSubstr("FULL UPDATE"));
+  Press("Play");
+
+  Launch();
+  EXPECT_THAT(Settle(), HasSubstr("FULL UPDATE"));
+  StallAt("Kvt1.exe.zip");
+  Press("Update");
+  AwaitStall("Kvt1.exe.zip");
+  EXPECT_EQ(application.elements["BtnCancel"], "style.display=''");
+  EXPECT_FALSE(FileSize(player / "kvversion.txt")) << "a crash now would forget the update";
+  Press("Cancel");
+  EXPECT_THAT(Settle(), HasSubstr("FULL UPDATE"));
+
+  Launch();
+  EXPECT_THAT(Settle(), HasSubstr("FULL UPDATE"));
+}
+
+TEST_F(LauncherThreads, OnlyLeavingStopsTheQuickCheck) {
+  Publish({});
+  StallAt("manifest_mini.txt");
+  Launch();
+  AwaitStall("manifest_mini.txt");
+  Press("Cancel");
+  std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  page->OnUpdate();
+  EXPECT_EQ(application.elements["BtnPlay"], "style.display='none'");
+  Leave();
+}
+
+TEST_F(LauncherThreads, HandsOverToANewLauncherWithTheOwedUpdate) {
+  Publish({});
+  Launch();
+  Settle();
+  Publish({{"QybLauncher.exe", "LAUNCHER 2"}, {"Kvt1.exe", "game"}});
+  Press("Update");
+  Settle();
+  EXPECT_THAT(application.started, ElementsAre("QybLauncher2.exe UPDATEDSELF NEEDFULLUPDATE"));
+
+  Launch("UPDATEDSELF NEEDFULLUPDATE");
+  EXPECT_THAT(Settle(), HasSubstr("All Files Up-to-Date"));
+  Launch();
+  EXPECT_THAT(Settle(), HasSubstr("All Game Files Up-to-Date"));
+  ExpectPlayerHasTheRelease();
+}
+
+}  // namespace
+}  // namespace launcher
