@@ -2,10 +2,10 @@
 
 #include <lua.hpp>
 
-#include "engine/entity/script/script_call.h"
+#include "engine/entity/ent_ref.h"
 #include "engine/entity/script/script_manager.h"
 #include "engine/platform/convert.h"
-#include "engine/platform/files.h"
+#include "engine/platform/files/file.h"
 #include "engine/platform/log.h"
 #include "engine/platform/system.h"
 
@@ -22,8 +22,6 @@ constexpr std::array kStateNames = {"LSS_WAITFRAME",  "LSS_WAITTIME", "LSS_WAITS
 int Compile(lua_State* thread, std::string_view text, std::string_view chunkName) {
   return luaL_loadbuffer(thread, text.data(), text.size(), std::string(chunkName).c_str());
 }
-
-std::string_view AsText(const auto& bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 
 }  // namespace
 
@@ -64,7 +62,7 @@ void LuaScript::Close(Coroutine& coroutine) {
 }
 
 int LuaScript::RunFile(std::string_view path) {
-  if (const auto file = SlLoadFile(path)) return RunText(AsText(*file), path);
+  if (const auto file = SlLoadTextFile(path)) return RunText(*file, path);
   SlLog(SLLOG_LOAD, "** WARNING ** could not find %s\n", std::string(path).c_str());
   SetErrorText(kNoMessage);
   return ReportError("Syntax Error");
@@ -183,7 +181,7 @@ bool LuaScript::PushGlobal(std::string_view global) {
   return lua_isfunction(target, -1);
 }
 
-void LuaScript::PushPointer(ENTBASE* entity) { lua_pushlightuserdata(CallThread(), ScriptPointerOf(entity)); }
+void LuaScript::PushPointer(ENTBASE* entity) { lua_pushlightuserdata(CallThread(), EntToHandle(entity)); }
 
 int LuaScript::Call(int argumentCount, int resultCount) {
   lua_State* target = CallThread();
@@ -239,8 +237,8 @@ void LbRunScriptFile(std::string_view path) {
 }
 
 int LbLoadFileChunk(lua_State* thread, std::string_view path) {
-  const auto file = SlLoadFile(path);
-  return file ? Compile(thread, AsText(*file), path) : kScriptUnreadable;
+  const auto file = SlLoadTextFile(path);
+  return file ? Compile(thread, *file, path) : kScriptUnreadable;
 }
 
 std::string LbPopError(lua_State* thread) {

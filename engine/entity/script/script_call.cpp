@@ -13,8 +13,6 @@ constexpr double kLargestNumber = 1e12;
 
 }  // namespace
 
-void* ScriptPointerOf(ENTBASE* entity) { return entity; }
-
 ScriptCall::ScriptCall(lua_State* thread) : thread(thread), argumentCount(lua_gettop(thread)) {}
 
 // The results are pushed above the arguments, and must not be read as further ones.
@@ -45,8 +43,6 @@ VECTOR3 ScriptCall::Vector(int argument) const { return {Float(argument), Float(
 void* ScriptCall::Pointer(int argument) const {
   return IsPointer(argument) ? lua_touserdata(thread, argument) : nullptr;
 }
-
-ENTBASE* ScriptCall::LiveEntity(int argument) const { return EntFromAddress(Pointer(argument)); }
 
 void ScriptCall::Return(std::nullopt_t) {
   lua_pushnil(thread);

@@ -5,14 +5,11 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/entity/entity.h"
+#include "engine/entity/ent_base.h"
 #include "engine/entity/script/script_loans.h"
 
 class LuaScript;
 struct lua_State;
-
-// The light userdata that stands for an entity in scripts; null, which is NULLENT, for none.
-void* ScriptPointerOf(ENTBASE* entity);
 
 // One call of a library function: its arguments, numbered from 1, and its results. Whatever a script passes, a
 // reader gives a sound value or raises a Lua error, which leaves the function like an exception.
@@ -53,7 +50,7 @@ class ScriptCall {
     value ? Return(*value) : Return(std::nullopt);
   }
   // The entity, or NULLENT for none.
-  void ReturnEntityOrNull(ENTBASE* entity) { ReturnPointer(ScriptPointerOf(entity)); }
+  void ReturnEntityOrNull(ENTBASE* entity) { ReturnPointer(EntToHandle(entity)); }
   // Lend an object (see ScriptLoans) and return it; nil for none.
   template <class T>
   void ReturnPart(T* part, ENTBASE& owner);
@@ -76,7 +73,6 @@ class ScriptCall {
 
  private:
   void* Pointer(int argument) const;
-  ENTBASE* LiveEntity(int argument) const;
   int TypeOf(int argument) const;
   void ReturnPointer(const void* pointer);
 
@@ -88,7 +84,7 @@ class ScriptCall {
 template <class T>
 T* ScriptCall::Object(int argument) const {
   if constexpr (std::derived_from<T, ENTBASE>)
-    return EntCast<std::remove_const_t<T>>(LiveEntity(argument));
+    return EntCast<std::remove_const_t<T>>(EntFromHandle(Pointer(argument)));
   else
     return Loans().Find<T>(Pointer(argument));
 }

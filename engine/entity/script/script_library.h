@@ -4,6 +4,7 @@
 #include <span>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
 #include "engine/entity/script/script_call.h"
 
@@ -60,6 +61,16 @@ class ScriptFunction {
       return call.Text(next++);
   }
 
+  // Keeps the memory of an entity argument, which the function may come to destroy.
+  template <class T>
+  struct Pin {
+    Pin(const Held<T>& held) {
+      if constexpr (std::is_convertible_v<Held<T>, ENTBASE*>)
+        if (held) pin.emplace(*held);
+    }
+    std::optional<EntPin> pin;
+  };
+
   template <class T>
   static bool IsMissing(const Held<T>& held) {
     if constexpr (std::is_reference_v<T>) return held == nullptr;
@@ -76,6 +87,7 @@ class ScriptFunction {
 
   template <class Result, class... Parameters>
   static void CallWith(ScriptCall& call, Result (*function)(Parameters...), const Held<Parameters>&... held) {
+    [[maybe_unused]] const std::tuple<Pin<Parameters>...> pins{held...};
     const bool complete = !(IsMissing<Parameters>(held) || ...);
     if constexpr (std::is_void_v<Result>) {
       if (complete) function(Pass<Parameters>(held)...);

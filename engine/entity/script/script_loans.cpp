@@ -1,6 +1,6 @@
 #include "engine/entity/script/script_loans.h"
 
-#include "engine/entity/entity.h"
+#include "engine/entity/ent_base.h"
 
 void ScriptLoans::Add(Key key, ENTBASE* owner) {
   // Sweeping each time the map has doubled keeps the cost of a loan constant.

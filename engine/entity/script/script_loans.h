@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <utility>
 
-#include "engine/entity/entity_ref.h"
+#include "engine/entity/ent_ref.h"
 
 // The objects other than entities that scripts may point at. A script's light userdata counts as a T only while a T
 // at that address is on loan, so no script can reach freed memory or take one kind of object for another.

@@ -5,6 +5,7 @@
 #include "engine/entity/script/script_library.h"
 #include "engine/host/text.h"
 #include "engine/platform/log.h"
+#include "engine/platform/sound/sound.h"
 #include "engine/platform/system.h"
 
 namespace {
@@ -36,7 +37,7 @@ void LbRegisterSystemLibs() {
   // clang-format off
   LbRegisterLibrary("System", {
       {"OutputDebugString", SlDebugString},
-      {"ConsoleBeep", [](int frequency, int duration) { SlBeep(frequency, duration); }},
+      {"ConsoleBeep", SlBeep},
       {"Assert", Assert},
       {"DoFile", DoFile},
   });

@@ -1,7 +1,7 @@
 #include "engine/entity/script/engine_libraries.h"
 #include "engine/entity/script/script_library.h"
 #include "engine/entity/script/script_manager.h"
-#include "engine/platform/system.h"
+#include "engine/platform/sound/sound.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void Delete(ScriptCall& call) {
 void LbRegisterScriptLib() {
   // clang-format off
   LbRegisterLibrary("Script", {
-      {"Beep", [](int frequency, int duration) { SlBeep(frequency, duration); }},
+      {"Beep", SlBeep},
       {"ClearSvar", [](ScriptCall& call, int number) { Svar(call, number) = 0; }},
       {"SetSvar", [](ScriptCall& call, int number, int value) { Svar(call, number) = value; }},
       {"GetSvar", [](ScriptCall& call, int number) { return Svar(call, number); }},
