@@ -1,0 +1,299 @@
+// GAME: start-up, the frame and shutdown. game_tree.cpp has the fixed tree, and game_input.cpp input and the editor.
+
+#include "engine/app/game.h"
+
+#include "engine/app/editor_host.h"
+#include "engine/app/game_library.h"
+#include "engine/entity/ent_tree.h"
+#include "engine/entity/game_event_queue.h"
+#include "engine/entity/picking.h"
+#include "engine/entity/script/engine_libraries.h"
+#include "engine/entity/script/script_manager.h"
+#include "engine/platform/convert.h"
+#include "engine/platform/files/user_files.h"
+#include "engine/platform/frame_clock.h"
+#include "engine/platform/head_tracking.h"
+#include "engine/platform/input/pads.h"
+#include "engine/platform/log.h"
+#include "engine/platform/progress.h"
+#include "engine/platform/random.h"
+#include "engine/platform/sound/sound.h"
+#include "engine/platform/system.h"
+#include "engine/platform/system_hooks.h"
+#include "engine/platform/text/config.h"
+#include "engine/platform/text/language.h"
+#include "engine/platform/text/string_table.h"
+#include "engine/platform/timer.h"
+#include "engine/render/draw/billboards.h"
+#include "engine/render/image/tga.h"
+#include "engine/render/kernel/device.h"
+#include "engine/render/kernel/shapes.h"
+#include "engine/render/material/material_library.h"
+
+namespace {
+
+constexpr std::string_view kTitle = "Fernhollow";
+constexpr std::string_view kFallbackUserFolder = "Saves";
+constexpr std::string_view kConfigSection = "Vornic Config";
+
+constexpr uint32_t kMaxStepMs = 100;
+constexpr int kBillboardQuads = 3000;
+constexpr int kBillboardSlots = 50;
+constexpr int kSkinnedVertices = 15000;
+constexpr int kVoiceCount = 32;
+constexpr uint64_t kLoadingRefreshMs = 66;
+
+constexpr int kScreenDumpWidth = 2048;
+constexpr int kScreenDumpHeight = 1536;
+
+GAME* gGame = nullptr;
+
+bool ConfigBool(std::string_view key, bool fallback) { return SlConfigGetBool(kConfigSection, key, fallback); }
+int ConfigInt(std::string_view key, int fallback) { return SlConfigGetInt(kConfigSection, key, fallback); }
+
+}  // namespace
+
+GAME::GAME(GameParts parts) : parts(std::move(parts)) {
+  gGame = this;
+  title = kTitle;
+  windowWidth = 1280;
+  windowHeight = 720;
+  backBufferWidth = 1024;
+  backBufferHeight = 768;
+  SlLogSetMask(kLogEverything);
+  SlLogSetOutput(SLLOG_TODEBUGGER);
+}
+
+GAME::~GAME() { gGame = nullptr; }
+
+GAME* GAME::Instance() { return gGame; }
+
+int GAME::PreInit() {
+  const std::string configPath = SlMakeUserDir(title, kFallbackUserFolder) + "Config.ini";
+  if (parts.runDisplayDialog && !parts.runDisplayDialog(title, configPath)) return -1;
+  ReadSettings(configPath);
+  return 0;
+}
+
+void GAME::ReadSettings(std::string_view configPath) {
+  SlConfigSetFile(configPath);
+  windowed = ConfigBool("windowed", true);
+  adapter = ConfigInt("deviceId", 0);
+  fullscreenFormat = ConfigInt("d3dFormat", 22);
+  lockVsync = ConfigBool("lockVsync", false);
+  debugLog = ConfigBool("debug", false);
+  enableSound = ConfigBool("enableSound", true);
+  backBufferIsWindowSize = ConfigBool("noResize", false);
+  if (windowed) {
+    windowWidth = ConfigInt("winWidth", 1280);
+    windowHeight = ConfigInt("winHeight", 720);
+    runWhileInactive = ConfigBool("runWhileInactive", false);
+    lockableBackbuffer = ConfigBool("lockableBackbuffer", false);
+  } else {
+    backBufferWidth = ConfigInt("hRes", 640);
+    backBufferHeight = ConfigInt("vRes", 480);
+  }
+  SlConfigClearFile();
+}
+
+void GAME::Init() {
+  if (SlHeadTrackInit()) SlHeadTrackReset();
+  SlRandSeedTime();
+  SlSysStart();
+  GeQueueInit();
+  SlSetProgressFunc(GameLoadingRefresh);
+  InitPaths();
+
+  timer = SlTimerNew();
+  SlTimerSetMaxStep(*timer, kMaxStepMs);
+  gEngine.timer = timer.get();
+  gEngine.setMouseLock = [](bool on) { gGame->SetMouseLock(on); };
+
+  InitRenderer();
+  EntInitClasses();
+  if (enableSound) Ds2Init(kVoiceCount);
+  InitEditor();
+  InitScripts();
+
+  defaultTexture = I3DTEXTURE2::Load(gEngine.dataPath + "DefaultTexture");
+  I3DTEXTURE2::SetDefault(defaultTexture);
+  debugFont = TEXFONT2::GetOrLoad(gEngine.dataPath + "Fonts\\CourierNew9o");
+  InitLanguage();
+
+  LbRunScriptFile(gEngine.dataPath + "Startup.lua");
+  if (!windowed) SlHideCursor();
+  SlPadSetActive(0, true);
+}
+
+void GAME::InitPaths() {
+  SlUserRootInit(title, kFallbackUserFolder);
+  userPath.SetPath(SlUserRootPath());
+  gEngine.dataPath = SlGetExeDir() + "Data\\";
+  gEngine.particleTexturePath = gEngine.dataPath + "Particles.dds";
+}
+
+void GAME::InitRenderer() {
+  Resize(gD3d.renderWidth, gD3d.renderHeight);
+  D3dShapesInit();
+  D3dFxSetFolder(gEngine.dataPath);
+  D3dMaterialsCreate();
+  D3dBillboardsCreate(kBillboardQuads, kBillboardSlots);
+  D3dBillboardsEnable(true);
+  D3dBillboardsSetCulling(false);
+  HypModelInit(kSkinnedVertices);
+  DevDrawInit();
+}
+
+void GAME::InitEditor() {
+  if (!parts.createEditor) return;
+  editorHost = parts.createEditor();
+  editorHost->SetRenderCallback([this] { Render(); });
+  editorHost->SetEditorFolder(SlGetExeDir() + "Editor\\");
+}
+
+void GAME::InitScripts() {
+  SlLog(SLLOG_GENERAL, "Initializing Lua...");
+  LbRegisterEntityLib();
+  LbRegisterSystemLibs();
+  LbRegisterGameLib();
+  RegisterClassGlobals();
+  SlLog(SLLOG_GENERAL, "done.\n");
+}
+
+void GAME::RegisterClassGlobals() {
+  ScriptManager& scriptManager = ScriptManager::Instance();
+  for (const auto& [name, callback] : parts.classes) {
+    scriptManager.loans.Lend(*callback);
+    scriptManager.SetGlobalPointer(callback, name);
+  }
+}
+
+void GAME::InitLanguage() {
+  stringTable = std::make_unique<SLSTRINGTABLE>();
+  LoadStringTable(SlLangInstalled());
+}
+
+int GAME::LoadStringTable(int language) {
+  SlSetLanguage(language);
+  return stringTable->Load(gEngine.dataPath + "Kvt1Localization." + SlLanguageName() + ".dat");
+}
+
+void GAME::Shutdown() {
+  SlClearProgressFunc();
+  HypModelShutdown();
+  SlHeadTrackShutdown();
+  I3DTEXTURE2::SetDefault(nullptr);
+  defaultTexture.Reset();
+  ResetWorld();
+  if (editorHost) editorHost->Destroy();
+  editorHost.reset();
+  DevDrawShutdown();
+  debugFont.Reset();
+  D3dShapesFree();
+  DestroyEntityTree();
+  D3dMaterialsRelease();
+  GeQueueFree();
+  Ds2Shutdown();
+  EntShutdownClasses();
+  ScriptManager::Destroy();
+  D3dBillboardsDestroy();
+  stringTable.reset();
+
+  gEngine = {};
+  timer.reset();
+  PublishFrameClock({});
+  GameResetPickView();
+  ENTBASE::drawLayerMask = ~0u;
+}
+
+void GAME::Update() {
+  ProcessInput();
+  DispatchQueuedEvents();
+  PauseForOverlay();
+  SlTimerUpdate(*timer);
+  PublishFrameClock(*timer);
+
+  const float dt = timer->scaledDt;
+  ScriptManager::Instance().Update(dt);
+  Ds2Update();
+  if (editorHost) UpdateEditor();
+  EntUpdateTree(gEngine.root, dt);
+  if (gEngine.gameEntity) gEngine.gameEntity->PostUpdate(dt);
+}
+
+void GAME::DispatchQueuedEvents() { GeQueueDrain(gEngine.root); }
+
+void GAME::PauseForOverlay() {
+  if (SlSysOverlayActive() && SlSysOverlayPauseWanted()) {
+    SlSysOverlayEnter();
+    if (!std::exchange(overlayPaused, true)) SlTimerPause(*timer);
+  } else if (!SlSysOverlayActive() && std::exchange(overlayPaused, false) && SlSysOverlayCanResume()) {
+    SlTimerResume(*timer);
+  }
+}
+
+void GAME::SetTimeScale(float scale) {
+  timeScale = scale;
+  ApplyTimeScale();
+}
+
+void GAME::ApplyTimeScale() { SlTimerSetScale(*timer, std::max(ToInt(timeScale * kTimerNormalScale * timeFactor), 0)); }
+
+void GAME::Render() {
+  // An entity may load something while it draws, and loads ask for a frame.
+  if (drawing) return;
+  drawing = true;
+  D3dPreRender();
+  const bool begun = D3dBeginScene() == 0;
+
+  // A colour that crawls gives away whatever clears without choosing its own.
+  clearGreen += GameFrameTime / 2;
+  if (clearGreen >= 1) clearGreen = 0;
+  D3dSetClearColor({1, clearGreen, 1});
+  D3dSetClearZ(1);
+
+  if (begun) {
+    DrawTree();
+    D3dEndScene();
+  }
+  if (D3dPresent() == -1) deviceLost = true;
+  drawing = false;
+}
+
+void GAME::DrawTree() {
+  if (debugFont) debugFont->SetAsDebugFont();
+  EntDrawTree(renderRoot);
+  if (!IsEditorOpen() || !editorHost->GetHighlightHovered()) return;
+  if (debugFont) debugFont->SetAsDebugFont();
+  EntDrawSelectedTree(renderRoot);
+}
+
+void GAME::DeviceLost() {
+  I3DPARTICLEGROUP::ReleaseBuffers();
+  HypModelReleaseBuffers();
+}
+
+void GAME::DeviceReset() {
+  I3DPARTICLEGROUP::CreateBuffers();
+  HypModelCreateBuffers();
+}
+
+void GAME::Resize(int width, int height) {
+  GAMEAPP::Resize(width, height);
+  LimitCursor();
+}
+
+void GAME::ScreenDump() {
+  SCREENDUMP
+}
+
+int GameLoadingRefresh(int percent, std::string_view text) {
+  const uint64_t now = SlTimeMs();
+  if (!gGame || gGame->drawing || now < gGame->nextLoadingRefreshMs) return 0;
+  gGame->nextLoadingRefreshMs = now + kLoadingRefreshMs;
+
+  if (gEngine.sceneView) gEngine.sceneView->ClearFlags(EF_DRAW);
+  gGame->Render();
+  if (gEngine.sceneView) gEngine.sceneView->SetFlags(EF_DRAW);
+  return 1;
+}
