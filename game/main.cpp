@@ -1,0 +1,51 @@
+// Joins the engine, the game and the editor into one program.
+
+#include "engine/app/game.h"
+#include "engine/entity/utility/null_entity.h"
+#include "engine/entity/utility/particle_nodes.h"
+#include "engine/entity/utility/shadow_builder.h"
+#include "engine/entity/utility/viewport.h"
+#include "game/program.h"
+
+namespace {
+
+// Every entity class, one a line. "Startup.lua" registers all that are here.
+std::vector<ClassGlobal> EntityClasses() {
+  // clang-format off
+  return {
+      // engine/entity
+      Publish<ENTNULL>("EcNull"),
+      Publish<ENTVIEWPORT>(),
+      Publish<ENTSHADOWBUILDER>(),
+      Publish<ENTPARTICLES>(),
+      Publish<ENTMDL3PARTICLES>(),
+
+      // engine/world
+
+      // engine/scene
+
+      // engine/ui
+
+      // game/session
+
+      // game/player
+
+      // game/wildlife
+
+      // game/menus
+  };
+  // clang-format on
+}
+
+}  // namespace
+
+GameParts ProgramParts() {
+  GameParts parts;
+  parts.classes = EntityClasses();
+  return parts;
+}
+
+int main() {
+  GAME game(ProgramParts());
+  return game.Main();
+}
