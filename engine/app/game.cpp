@@ -25,6 +25,14 @@
 #include "engine/platform/text/string_table.h"
 #include "engine/platform/timer.h"
 #include "engine/render/draw/billboards.h"
+#include "engine/render/draw/dev_draw.h"
+#include "engine/render/draw/particle_group.h"
+#include "engine/render/font/font.h"
+#include "engine/render/material/material.h"
+#include "engine/render/model/mdl3ex_shared.h"
+#include "engine/render/skinned/hyp_model.h"
+#include "engine/render/texture/texture.h"
+#include "engine/render/texture/texture_slots.h"
 #include "engine/render/image/tga.h"
 #include "engine/render/kernel/device.h"
 #include "engine/render/kernel/shapes.h"
@@ -50,6 +58,14 @@ GAME* gGame = nullptr;
 
 bool ConfigBool(std::string_view key, bool fallback) { return SlConfigGetBool(kConfigSection, key, fallback); }
 int ConfigInt(std::string_view key, int fallback) { return SlConfigGetInt(kConfigSection, key, fallback); }
+
+void SaveScreenDump(int textureSlot) {
+  IMGBUF texels;
+  if (D3dTexLockImage(textureSlot, 0, texels) != 0) return;
+  const IMGBUF frame = ImgCreateView(texels, 0, 0, kScreenDumpWidth - 1, kScreenDumpHeight - 1);
+  if (ImgSaveTga(frame, "Screenshot.tga") != 0) SlLog(SLLOG_GENERAL, "** WARNING ** could not write Screenshot.tga\n");
+  D3dTextureUnlock(textureSlot, 0);
+}
 
 }  // namespace
 
@@ -129,7 +145,6 @@ void GAME::InitPaths() {
   SlUserRootInit(title, kFallbackUserFolder);
   userPath.SetPath(SlUserRootPath());
   gEngine.dataPath = SlGetExeDir() + "Data\\";
-  gEngine.particleTexturePath = gEngine.dataPath + "Particles.dds";
 }
 
 void GAME::InitRenderer() {
@@ -140,6 +155,7 @@ void GAME::InitRenderer() {
   D3dBillboardsCreate(kBillboardQuads, kBillboardSlots);
   D3dBillboardsEnable(true);
   D3dBillboardsSetCulling(false);
+  Mdl3ExInit(gEngine.dataPath + "Particles.dds");
   HypModelInit(kSkinnedVertices);
   DevDrawInit();
 }
@@ -203,7 +219,6 @@ void GAME::Shutdown() {
   timer.reset();
   PublishFrameClock({});
   GameResetPickView();
-  ENTBASE::drawLayerMask = ~0u;
 }
 
 void GAME::Update() {
@@ -284,7 +299,15 @@ void GAME::Resize(int width, int height) {
 }
 
 void GAME::ScreenDump() {
-  SCREENDUMP
+  const int target = D3dTexCreate(kScreenDumpWidth, kScreenDumpWidth, TEXFMT_A8R8G8B8, 1, "Target");
+  if (target < 0) return;
+  if (D3dBeginRenderToTexture(target) == 0) {
+    D3dSetScreenSize(kScreenDumpWidth, kScreenDumpHeight);
+    Render();
+    D3dEndRenderToTexture();
+    SaveScreenDump(target);
+  }
+  D3dTexRelease(target);
 }
 
 int GameLoadingRefresh(int percent, std::string_view text) {

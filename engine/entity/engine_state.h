@@ -31,7 +31,6 @@ struct EngineState {
   EntRef<ENTBASE> keyboardEntity;
 
   std::string dataPath;  // ends with a backslash
-  std::string particleTexturePath;
   SLTIMER* timer = nullptr;  // the frame timer
   DebugSwitches debug;
 

@@ -226,6 +226,8 @@ class ENTBASE {
   virtual void SetIntValue(int value) {}
   virtual int GetIntValue() const { return 0; }
   virtual void SetLocalPlayer(int player) {}
+  // Entity.SetFont; the overlays answer it.
+  virtual void SetFontName(std::string_view fontName) {}
   virtual int GiveEntity(ENTBASE* other) { return 1; }
   virtual int AttachToPlatform(ENTBASE* other) { return -1; }
 

@@ -23,15 +23,18 @@ using EventType = host::Event::Type;
 
 constexpr int kWheelNotch = 120;
 
-// Real folders and a link for each file: the program replaces a file by renaming, so it never writes through one.
+// Hard links where that is possible. The program replaces a file by renaming, so it never writes through one.
 void Mirror(const fs::path& from, const fs::path& to) {
   fs::create_directories(to);
   for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
     const fs::path copy = to / entry.path().filename();
-    if (entry.is_directory())
+    if (entry.is_directory()) {
       Mirror(entry.path(), copy);
-    else
-      fs::create_symlink(fs::absolute(entry.path()), copy);
+      continue;
+    }
+    std::error_code noLink;
+    fs::create_hard_link(entry.path(), copy, noLink);
+    if (noLink && copy.extension() != ".exe") fs::copy_file(entry.path(), copy);
   }
 }
 

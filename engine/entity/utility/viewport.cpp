@@ -7,6 +7,8 @@
 #include "engine/render/kernel/render_state.h"
 #include "engine/render/kernel/transforms.h"
 #include "engine/render/kernel/view.h"
+#include "engine/render/draw/quads.h"
+#include "engine/render/material/material.h"
 #include "engine/render/material/material_slots.h"
 
 namespace {
@@ -29,7 +31,13 @@ void CoverViewport(uint32_t color, float depth, bool depthTest) {
   D3dSetView(Mat4Identity());
   D3dSetProjection(Mat4Identity());
   MatSlotSetColor(0, color);
-  COVER
+  const int passes = gColorUnlit->Begin();
+  for (int pass = 0; pass < passes; ++pass) {
+    gColorUnlit->Pass(pass);
+    D3dSetZEnable(depthTest);
+    D3dDrawQuad(-1, -1, 1, 1, depth);
+  }
+  gColorUnlit->End();
   D3dSetZEnable(true);
 }
 
