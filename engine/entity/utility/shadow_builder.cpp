@@ -54,6 +54,7 @@ void ENTSHADOWBUILDER::BeginBake() {
   viewport->entCamera = this;
   column = 0;
   row = 0;
+  texelDrawn = false;
   if (!image) {
     image = ImgCreate(kMapSize, kMapSize, IMGFMT_L8);
     ImgFill(*image, kLit);
@@ -75,6 +76,7 @@ void ENTSHADOWBUILDER::SaveImage() const {
 
 std::optional<ENTVIEWINFO> ENTSHADOWBUILDER::GetView() {
   if (!image) return Super::GetView();
+  texelDrawn = true;
   VECTOR3 eye = {column * kCellSize, 0, row * kCellSize};
   eye.y = GroundHeight(eye) + kEyeHeight;
   return ENTVIEWINFO{.fov = kFieldOfView, .view = Mat4LookAtLH(eye, sunPosition), .eye = eye};
@@ -89,7 +91,7 @@ int ENTSHADOWBUILDER::Draw() {
 }
 
 int ENTSHADOWBUILDER::Update(float dt) {
-  if (!image) return kVisitChildren;
+  if (!image || !texelDrawn) return kVisitChildren;
   const uint32_t centre = D3dReadRenderTargetPixel(gView.width / 2, gView.height / 2);
   if ((centre & 0xFFFFFF) != kMagenta) image->Row(row)[column] = kShadow;
 

@@ -31,5 +31,6 @@ class ENTSHADOWBUILDER : public ENTTYPICAL {
   std::optional<IMGBUF> image;  // while a bake runs
   int column = 0;
   int row = 0;
+  bool texelDrawn = false;  // not until the first frame of a bake
   VECTOR3 sunPosition;
 };
