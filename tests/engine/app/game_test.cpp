@@ -139,8 +139,9 @@ TEST(Game, InputReachesTheMenusAndTheKeyboardEntity) {
   player.Destroy();
   game.Type("a");
   game.MoveMouseTo(5, 5);
+  game.Step();
   game.TapPad(host::GamePadState::kRightThumb | host::GamePadState::kLeftThumb);
-  EXPECT_THAT(menu.inputs, ElementsAre(SLEV_CHAR, SLEV_MOUSEDELTA, SLEV_MOUSEPOS, GFN_DEBUGDISPTOGGLE));
+  EXPECT_THAT(menu.inputs, ElementsAre(SLEV_CHAR, SLEV_MOUSEDELTA, SLEV_MOUSEPOS, SLEV_MOUSEMOVE, GFN_DEBUGDISPTOGGLE));
   EXPECT_TRUE(gEngine.debug.treesKeepNearModel);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/draw/particle_group.h"
 #include "engine/render/draw/quads.h"
 #include "engine/render/image/tga.h"
+#include "engine/render/kernel/color.h"
 #include "engine/render/kernel/device.h"
 #include "engine/render/kernel/render_state.h"
 #include "engine/render/kernel/transforms.h"
@@ -32,7 +33,7 @@ class Card : public ENTTYPICAL {
   int Draw() override {
     const ResRef<SHADER1> material = SHADER1::Find("ColorUnlit");
     D3dSetWorld(modelMatrix);
-    MatSlotSetColor(0, color);
+    MatSlotSetColor(0, PackRgb(color));
     material->Begin();
     material->Pass(0);
     D3dSetCullMode(gpu::Cull::kNone);
@@ -46,11 +47,11 @@ class Card : public ENTTYPICAL {
     AddName(props);
     props.Vector3("pos", &Card::pos);
     props.Angle("yaw", &Card::yaw);
-    props.PackedColor("color", &Card::color, 0xFF000000);
+    props.Color3("color", &Card::color, {0, 0, 0});
   }
 
   float yaw = 0;
-  uint32_t color = 0;
+  VECTOR3 color;
 };
 
 constexpr const char* kStartup = R"(
@@ -77,11 +78,11 @@ Back Card
 Left Viewport PcRenderRoot
 Right Viewport PcRenderRoot
 [Red]
-color.r=255
+color.r=1
 [Green]
 pos.x=0.5
 pos.z=2
-color.g=255
+color.g=1
 [Front]
 pos.z=-4
 [Back]
@@ -123,6 +124,22 @@ TEST_F(TwoViewports, ShowOneFileFromTwoCameras) {
   EXPECT_THAT(game.Pixel(639, 359), IsRgb(0xFFFF00));
   EXPECT_NE(game.Pixel(320, 119), 0xFFFF00u);
   EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
+TEST_F(TwoViewports, LookTheSameWhenEveryEntityIsSavedAndLoadedAgain) {
+  game.Step();
+  const Picture before = game.Frame();
+  const std::string file = (game.DataFolder() / "Cards.ini").string();
+  game.WriteFile("Cards.ini", std::string_view(kCards).substr(0, std::string_view(kCards).find("[Red]")));
+  EntWalk(gEngine.root, [&](ENTBASE& entity) {
+    EXPECT_TRUE(entity.SourcePath().empty() || entity.SaveProps(file));
+    return true;
+  });
+
+  gEngine.root->Destroy();
+  game.Lua(kStartup);
+  game.Step();
+  EXPECT_TRUE(game.Frame().pixels == before.pixels);
 }
 
 TEST_F(TwoViewports, FadeAndMaskOnlyTheirOwnRectangle) {
