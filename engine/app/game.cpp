@@ -28,15 +28,15 @@
 #include "engine/render/draw/dev_draw.h"
 #include "engine/render/draw/particle_group.h"
 #include "engine/render/font/font.h"
+#include "engine/render/image/tga.h"
+#include "engine/render/kernel/device.h"
+#include "engine/render/kernel/shapes.h"
 #include "engine/render/material/material.h"
+#include "engine/render/material/material_library.h"
 #include "engine/render/model/mdl3ex_shared.h"
 #include "engine/render/skinned/hyp_model.h"
 #include "engine/render/texture/texture.h"
 #include "engine/render/texture/texture_slots.h"
-#include "engine/render/image/tga.h"
-#include "engine/render/kernel/device.h"
-#include "engine/render/kernel/shapes.h"
-#include "engine/render/material/material_library.h"
 
 namespace {
 

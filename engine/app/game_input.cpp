@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr std::pair<int, float> kTimeKeys[] = {
-    {GFN_TIMEX0, 0},       {GFN_TIMEDIV20, 0.05f}, {GFN_TIMEDIV10, 0.1f}, {GFN_TIMEDIV8, 0.125f},
-    {GFN_TIMEDIV4, 0.25f}, {GFN_TIMEDIV2, 0.5f},   {GFN_TIMENORMAL, 1},   {GFN_TIMEX2, 2},
-    {GFN_TIMEX4, 4},       {GFN_TIMEX8, 8},        {GFN_TIMEX10, 10}};
+constexpr std::pair<int, float> kTimeKeys[] = {{GFN_TIMEX0, 0},        {GFN_TIMEDIV20, 0.05f}, {GFN_TIMEDIV10, 0.1f},
+                                               {GFN_TIMEDIV8, 0.125f}, {GFN_TIMEDIV4, 0.25f},  {GFN_TIMEDIV2, 0.5f},
+                                               {GFN_TIMENORMAL, 1},    {GFN_TIMEX2, 2},        {GFN_TIMEX4, 4},
+                                               {GFN_TIMEX8, 8},        {GFN_TIMEX10, 10}};
 
 constexpr std::pair<int, uint32_t> kLayerKeys[] = {
     {GFN_TGLLAYER0, 1}, {GFN_TGLLAYER1, 2}, {GFN_TGLLAYER2, 4}, {GFN_TGLLAYER3, 8}};

@@ -30,7 +30,7 @@ struct EngineState {
   // Gets every input event after the menus and the game object. Change it with GameSetKeyboardEntity.
   EntRef<ENTBASE> keyboardEntity;
 
-  std::string dataPath;  // ends with a backslash
+  std::string dataPath;      // ends with a backslash
   SLTIMER* timer = nullptr;  // the frame timer
   DebugSwitches debug;
 

@@ -28,7 +28,9 @@ void GeSetBroadcastRoot(ENTBASE* root) { gBroadcastRoot = root; }
 int GeSendShotFired(int player) { return Send(KVT1_SHOTFIRED, Value(player)); }
 int GeSendAmmoChanged(int player) { return Send(KVT1_AMMOCHANGED, Value(player)); }
 int GeSendAmmoRefresh() { return Send(KVT1_AMMOREFRESH); }
-int GeSendReloadStarted(int player, float seconds) { return Send(KVT1_RELOADSTARTED, Value(player).SetFloat(kReloadTimeSlot, seconds)); }
+int GeSendReloadStarted(int player, float seconds) {
+  return Send(KVT1_RELOADSTARTED, Value(player).SetFloat(kReloadTimeSlot, seconds));
+}
 int GeSendShotNoise(int player, VECTOR3 position) { return Send(KVT1_SHOTNOISE, At(player, position)); }
 int GeSendTargetHit(int player) { return Send(KVT1_TARGETHIT, Value(player)); }
 int GeSendShotMissed(int player) { return Send(KVT1_SHOTMISSED, Value(player)); }

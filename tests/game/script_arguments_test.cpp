@@ -47,7 +47,8 @@ std::string ClassesFor(const std::string& library) {
   std::string list = "{'EntNull', 'Viewport'";
   if (library != "Game" && library != "Script")
     for (const auto& node : EntGetClassList())
-      if (std::string_view(node->Name()).find(library) != std::string_view::npos) list += Format(", '%s'", node->Name());
+      if (std::string_view(node->Name()).find(library) != std::string_view::npos)
+        list += Format(", '%s'", node->Name());
   return list + "}";
 }
 

@@ -5,13 +5,13 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/platform/text/config.h"
 #include "engine/host/events.h"
 #include "engine/host/paths.h"
 #include "engine/host/random_seed.h"
 #include "engine/host/text.h"
 #include "engine/platform/input/key_names.h"
 #include "engine/platform/log.h"
+#include "engine/platform/text/config.h"
 #include "game/program.h"
 #include "tests/script_support/lua_values.h"
 

@@ -23,7 +23,7 @@ struct HarnessOptions {
   std::map<std::string, std::string> files;
   bool draw = false;   // the real device, for pixels and screenshots; otherwise the null device, which is much faster
   bool menus = false;  // open the first menu, as the real program does; otherwise the screen is left to the test
-  int width = 1280;  // at least 640 x 480
+  int width = 1280;    // at least 640 x 480
   int height = 720;
   uint32_t stepMs = 20;
   uint32_t seed = 1;

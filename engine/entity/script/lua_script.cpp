@@ -15,8 +15,8 @@ constexpr size_t kMaxNameLength = 259;
 constexpr size_t kMaxErrorLength = 129;  // without the line end
 constexpr std::string_view kNoMessage = "(error with no message)";
 
-constexpr std::array kStateNames = {"LSS_WAITFRAME",  "LSS_WAITTIME", "LSS_WAITSVARTRUE", "LSS_WAITSVAREQ",
-                                    "LSS_WAITSVARGT", "LSS_WAITSVARLT", "LSS_RUNNING",    "LSS_NOTLOADED",
+constexpr std::array kStateNames = {"LSS_WAITFRAME",  "LSS_WAITTIME",   "LSS_WAITSVARTRUE", "LSS_WAITSVAREQ",
+                                    "LSS_WAITSVARGT", "LSS_WAITSVARLT", "LSS_RUNNING",      "LSS_NOTLOADED",
                                     "LSS_SUSPEND",    "LSS_DONE"};
 
 int Compile(lua_State* thread, std::string_view text, std::string_view chunkName) {

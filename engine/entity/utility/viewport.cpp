@@ -2,12 +2,12 @@
 
 #include "engine/entity/entity.h"
 #include "engine/platform/sound/sound.h"
+#include "engine/render/draw/quads.h"
 #include "engine/render/kernel/color.h"
 #include "engine/render/kernel/device.h"
 #include "engine/render/kernel/render_state.h"
 #include "engine/render/kernel/transforms.h"
 #include "engine/render/kernel/view.h"
-#include "engine/render/draw/quads.h"
 #include "engine/render/material/material.h"
 #include "engine/render/material/material_slots.h"
 
