@@ -15,7 +15,9 @@ ModelStage::ModelStage(RenderFixture::Device device, int width, int height) : fr
   SlLogSetMask(SLLOG_GENERAL | SLLOG_MODEL | SLLOG_LOAD);
   D3dFxSetFolder((SourceFolder() / "data/").string());
   D3dMaterialsCreate();
-  const auto glow = [](bake::Point uv) { return bake::Grey(1, bake::SmoothStep(0.125f, 0.01f, Length(uv - bake::Point{0.125f, 0.125f}))); };
+  const auto glow = [](bake::Point uv) {
+    return bake::Grey(1, bake::SmoothStep(0.125f, 0.01f, Length(uv - bake::Point{0.125f, 0.125f})));
+  };
   AddTexture("Particles", bake::Picture(128, 128, glow));
   Mdl3ExInit(PathOf("Particles.dds"));
   HypModelInit(15000);
@@ -40,7 +42,9 @@ void ModelStage::AddTexture(std::string_view name, const bake::Canvas& picture) 
   folder.Write(std::string(name) + ".dds", AsText(bake::Dds(picture)));
 }
 
-void ModelStage::AddTexture(std::string_view name, uint32_t rgb) const { AddTexture(name, bake::Canvas(4, 4, bake::Rgb(rgb))); }
+void ModelStage::AddTexture(std::string_view name, uint32_t rgb) const {
+  AddTexture(name, bake::Canvas(4, 4, bake::Rgb(rgb)));
+}
 
 ResRef<MDL3EX> ModelStage::Load(const bake::StaticModel& model, std::string_view name) const {
   Bake([&](bake::Output& out) { model.Write(out, name); });

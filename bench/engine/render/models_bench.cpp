@@ -39,7 +39,11 @@ bake::SkinnedModel Snake() {
   const auto name = [](int bone) { return bone < 0 ? "" : std::to_string(bone); };
   bake::SkinnedModel snake;
   for (int i = 0; i < kBones; ++i) snake.Bone(name(i), name(i - 1), {0, 0, 0.1f * i});
-  snake.Skin(bake::Sheet(49, 99, [](float u, float v) { return VECTOR3{std::cos(kTwoPi * u) / 10, std::sin(kTwoPi * u) / 10, 2 * v}; }), {});
+  snake.Skin(bake::Sheet(49, 99,
+                         [](float u, float v) {
+                           return VECTOR3{std::cos(kTwoPi * u) / 10, std::sin(kTwoPi * u) / 10, 2 * v};
+                         }),
+             {});
   for (const int clip : {0, 1})
     snake.Clip(clip, 1 + clip, [=](bake::Pose& pose, float phase) {
       for (int i = 0; i < kBones; ++i) pose.Yaw(name(i), 0.2f * bake::Swing(phase, 0.1f * i));

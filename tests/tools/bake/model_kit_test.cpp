@@ -9,7 +9,8 @@ namespace {
 // Of a closed mesh; negative when it faces inwards, and dependent on the origin when it has a hole.
 float Volume(const Mesh& mesh) {
   float volume = 0;
-  for (const Triangle& triangle : mesh.triangles) volume += Vec3Dot(mesh.vertices[triangle[0]].position, mesh.AreaNormal(triangle)) / 6;
+  for (const Triangle& triangle : mesh.triangles)
+    volume += Vec3Dot(mesh.vertices[triangle[0]].position, mesh.AreaNormal(triangle)) / 6;
   return volume;
 }
 
@@ -17,7 +18,8 @@ bool NormalsFollowFaces(const Mesh& mesh) {
   for (const Triangle& triangle : mesh.triangles)
     for (const int corner : triangle) {
       const VECTOR3 normal = mesh.vertices[corner].normal;
-      if (std::abs(Vec3Length(normal) - 1) > 1e-3f || Vec3Dot(normal, Vec3Normalize(mesh.AreaNormal(triangle))) < 0.4f) return false;
+      if (std::abs(Vec3Length(normal) - 1) > 1e-3f || Vec3Dot(normal, Vec3Normalize(mesh.AreaNormal(triangle))) < 0.4f)
+        return false;
     }
   return true;
 }
@@ -77,7 +79,8 @@ TEST(ModelKit, NormalsSurviveStretchingAndSmoothAcrossSeams) {
   // A slope of 1 made twice as wide has a slope of a half.
   const Mesh slope = Card(1, 1).TurnedX(kPi / 4).Stretched({1, 1, 2});
   EXPECT_TRUE(Near(slope.vertices[0].normal, Vec3Normalize({0, 2, -1})));
-  for (const Vertex& corner : Box({2, 2, 2}).Smoothed().vertices) EXPECT_TRUE(Near(corner.normal, Vec3Normalize(corner.position)));
+  for (const Vertex& corner : Box({2, 2, 2}).Smoothed().vertices)
+    EXPECT_TRUE(Near(corner.normal, Vec3Normalize(corner.position)));
   for (const Vertex& vertex : Sphere(1).vertices) EXPECT_TRUE(Near(vertex.normal, vertex.position, 0.03f));
 }
 

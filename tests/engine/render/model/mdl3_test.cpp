@@ -21,7 +21,8 @@ Bytes Patched(Bytes file, size_t offset, int value) {
 // Root > (Body > Lamp, Sign), with 24 + 4 vertices and 12 + 2 triangles.
 bake::StaticModel Cart() {
   bake::StaticModel cart;
-  cart.Add("Body", bake::BoxBetween({1, 1, 1}, {3, 2, 3}), {.color = 0xFF0000, .name = "Paint"}).Marker("Lamp", {0, 5, 0});
+  cart.Add("Body", bake::BoxBetween({1, 1, 1}, {3, 2, 3}), {.color = 0xFF0000, .name = "Paint"})
+      .Marker("Lamp", {0, 5, 0});
   cart.Add("Sign", Card(2, 2), {.twoSided = true, .detail = "Grain", .detailTile = {3, 4}}).At({2, 4, 2}).Intangible();
   return cart;
 }
@@ -38,7 +39,8 @@ TEST_F(Mdl3Test, LinksTheTreeAndKeepsWhatAPreparedFileSays) {
   const ResRef<MDL3> model = Parse(Cart().Mdl3());
   ASSERT_TRUE(model);
   MDL3NODE* root = &model->Root();
-  const MDL3NODE *body = Mdl3FindNode(root, "Body"), *lamp = Mdl3FindNode(root, "Lamp"), *sign = Mdl3FindNode(root, "Sign");
+  const MDL3NODE *body = Mdl3FindNode(root, "Body"), *lamp = Mdl3FindNode(root, "Lamp"),
+                 *sign = Mdl3FindNode(root, "Sign");
   EXPECT_EQ(root->firstChild, body);
   EXPECT_EQ(lamp->parent, body);
   EXPECT_EQ(body->nextSibling, sign);
@@ -144,7 +146,8 @@ TEST_F(Mdl3Test, AnIniAloneGivesAResourceThatDoesNothing) {
   EXPECT_TRUE(ghost->geoms.empty());
   MDL3EXPICK pick{{0, 0, -1}, {0, 0, 1}};
   DrawAt(*ghost);
-  EXPECT_FALSE(ghost->Root() || ghost->FindNode("Root") || ghost->GetMaterial(0) || ghost->CloneMesh() || ghost->PickUv(pick));
+  EXPECT_FALSE(ghost->Root() || ghost->FindNode("Root") || ghost->GetMaterial(0) || ghost->CloneMesh() ||
+               ghost->PickUv(pick));
 }
 
 TEST_F(Mdl3Test, LoadsFromFilesThatWereReadEarlier) {
@@ -168,7 +171,9 @@ TEST_F(Mdl3Test, PicksTheNearestFrontFaceWhateverTheNodesScale) {
   const ResRef<MDL3> model = Parse(screens.Mdl3());
   const MAT4 world = Mat4Translation({10, 0, 0});
   VECTOR3 hit;
-  const auto pick = [&](float fromZ, float toZ) { return Mdl3Pick(*model, model->Root(), {10.5f, 1, fromZ}, {10.5f, 1, toZ}, hit, world); };
+  const auto pick = [&](float fromZ, float toZ) {
+    return Mdl3Pick(*model, model->Root(), {10.5f, 1, fromZ}, {10.5f, 1, toZ}, hit, world);
+  };
 
   EXPECT_EQ(pick(5, -5), 0);
   EXPECT_EQ(pick(-5, 0.9f), 0);
@@ -184,7 +189,8 @@ TEST_F(Mdl3Test, PicksTheNearestFrontFaceWhateverTheNodesScale) {
 
 TEST_F(Mdl3Test, PicksTextureCoordinates) {
   // The point is three quarters across and a quarter down.
-  const std::pair<bake::UvRect, bake::Uv> cases[] = {{{}, {0.75f, 0.25f}}, {{-4, 0, -3, 8}, {0.75f, 2}}, {{-1e30f, 0, -1e30f, 1}, {0, 0.25f}}};
+  const std::pair<bake::UvRect, bake::Uv> cases[] = {
+      {{}, {0.75f, 0.25f}}, {{-4, 0, -3, 8}, {0.75f, 2}}, {{-1e30f, 0, -1e30f, 1}, {0, 0.25f}}};
   for (const auto& [region, expected] : cases) {
     bake::StaticModel target;
     target.Add("Face", Card(2, 2).UvIn(region), {}).At({0, 0, 1});

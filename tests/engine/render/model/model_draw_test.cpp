@@ -29,7 +29,9 @@ bake::StaticModel WallOf(const bake::Material& material) {
 class ModelDrawLogic : public testing::Test {
  protected:
   ModelDrawLogic() {
-    stage.frame.Null().onDraw = [this](const gpu::State&, const gpu::Geometry&) { drawn.push_back(D3dCurrentMaterial->Name()); };
+    stage.frame.Null().onDraw = [this](const gpu::State&, const gpu::Geometry&) {
+      drawn.push_back(D3dCurrentMaterial->Name());
+    };
   }
 
   // The materials of the draws that it takes at this distance from the eye.
@@ -44,9 +46,12 @@ class ModelDrawLogic : public testing::Test {
 };
 
 TEST_F(ModelDrawLogic, ChoosesTheMaterialByItsMapsAndTheEnvironment) {
-  for (const char* texture : {"Plain", "Grain", "Lamp", "LampEmit", "Steel", "SteelSpec", "SteelEmit", "Clouds"}) stage.AddTexture(texture, 0);
+  for (const char* texture : {"Plain", "Grain", "Lamp", "LampEmit", "Steel", "SteelSpec", "SteelEmit", "Clouds"})
+    stage.AddTexture(texture, 0);
   bake::StaticModel all;
-  for (const bake::Material& material : {bake::Material{}, {"Plain"}, {.texture = "Plain", .detail = "Grain"}, {"Lamp.tga"}, {"Steel"}}) all.Add(Wall(), material);
+  for (const bake::Material& material :
+       {bake::Material{}, {"Plain"}, {.texture = "Plain", .detail = "Grain"}, {"Lamp.tga"}, {"Steel"}})
+    all.Add(Wall(), material);
   const ResRef<MDL3EX> model = stage.Load(all);
   EXPECT_THAT(Draws(*model), ElementsAre("CLR", "DIF", "DIFDET", "DIFEMI", "DIFEMI"));
 
@@ -67,7 +72,8 @@ TEST_F(ModelDrawLogic, CullsAndFadesByDistance) {
     float scale, distance;
     size_t draws;
     float fade;
-  } cases[] = {{1, 89, 1, 1}, {1, 97.5f, 1, 0.25f}, {1, 101, 0}, {4, 380, 1, 0.5f}, {4, 401, 0}, {0, 0.95f, 1, 0.5f}, {1, -10, 0}};
+  } cases[] = {{1, 89, 1, 1}, {1, 97.5f, 1, 0.25f}, {1, 101, 0}, {4, 380, 1, 0.5f},
+               {4, 401, 0},   {0, 0.95f, 1, 0.5f},  {1, -10, 0}};
   for (const auto& [scale, distance, draws, fade] : cases) {
     Mdl3SetLodScale(scale);
     EXPECT_EQ(Draws(*model, distance).size(), draws) << distance;
@@ -118,7 +124,8 @@ TEST_F(ModelDrawLogic, QueuesGlowsInTheirPhasesWhileThereIsRoom) {
 
 TEST_F(ModelDrawLogic, TheSharedMaterialsLastAsLongAsAModel) {
   ResRef<MDL3EX> model = stage.Load(WallOf({}));
-  for (const char* name : {"Dif", "Clr", "DifEmi", "TexEnv", "SolidTexture", "ClrEnv", "Null", "TexShad"}) EXPECT_TRUE(SHADER1::Find(name)) << name;
+  for (const char* name : {"Dif", "Clr", "DifEmi", "TexEnv", "SolidTexture", "ClrEnv", "Null", "TexShad"})
+    EXPECT_TRUE(SHADER1::Find(name)) << name;
   model.Reset();
   EXPECT_FALSE(SHADER1::Find("Dif"));
   EXPECT_TRUE(gParticleGroups.Empty() && gTextures.Empty());
@@ -224,7 +231,8 @@ TEST_F(ModelPixels, TheMirroringEffectFollowsLightsAndTheStaticShadow) {
 }
 
 TEST_F(ModelPixels, ATextureMatrixScrollsFromItsThirdRow) {
-  stage.AddTexture("Halves", bake::Picture(32, 32, [](bake::Point uv) { return bake::Rgb(uv.x < 0.5f ? 0xFF0000 : 0x00FF00); }));
+  stage.AddTexture("Halves",
+                   bake::Picture(32, 32, [](bake::Point uv) { return bake::Rgb(uv.x < 0.5f ? 0xFF0000 : 0x00FF00); }));
   const ResRef<MDL3EX> model = stage.Load(WallOf({"Halves"}));
   ASSERT_TRUE(SHADER1::Find("DifTexTrans")->HasEffect());
   MAT4 scroll = Mat4Identity();
@@ -250,13 +258,19 @@ TEST_F(ModelPixels, TheBarFillsInTheColourOfItsValue) {
 
 void AddHutTextures(const ModelStage& stage) {
   using namespace bake;
-  stage.AddTexture("Planks", TilingPicture(128, 128, [](Point uv) { return Rgb(0xA87848) * (0.55f + 0.45f * SmoothStep(0, 0.15f, Fraction(uv.y * 8))); }));
-  const auto isPane = [](Point uv) { return std::abs(Fraction(uv.x * 2) - 0.5f) < 0.4f && std::abs(Fraction(uv.y * 2) - 0.5f) < 0.4f; };
+  stage.AddTexture("Planks", TilingPicture(128, 128, [](Point uv) {
+                     return Rgb(0xA87848) * (0.55f + 0.45f * SmoothStep(0, 0.15f, Fraction(uv.y * 8)));
+                   }));
+  const auto isPane = [](Point uv) {
+    return std::abs(Fraction(uv.x * 2) - 0.5f) < 0.4f && std::abs(Fraction(uv.y * 2) - 0.5f) < 0.4f;
+  };
   stage.AddTexture("Window", bake::Picture(64, 64, [&](Point uv) { return Rgb(isPane(uv) ? 0x182430 : 0xE0D8C8); }));
   stage.AddTexture("WindowEmit", bake::Picture(64, 64, [&](Point uv) { return Rgb(isPane(uv) ? 0xF0C060 : 0); }));
   stage.AddTexture("Tin", 0x586068);
   stage.AddTexture("TinSpec", 0x707070);
-  stage.UseSky([](float, float y, float) { return Ramp({{0.45f, Rgb(0x304020)}, {0.5f, Rgb(0xF0D0B0)}, {0.8f, Rgb(0x4070C0)}})((y + 1) / 2); });
+  stage.UseSky([](float, float y, float) {
+    return Ramp({{0.45f, Rgb(0x304020)}, {0.5f, Rgb(0xF0D0B0)}, {0.8f, Rgb(0x4070C0)}})((y + 1) / 2);
+  });
 }
 
 TEST(ModelPicture, HutsAtDusk) {
@@ -265,7 +279,8 @@ TEST(ModelPicture, HutsAtDusk) {
   bake::StaticModel groundSource, markSource;
   groundSource.Add(bake::Disc(200).TurnedX(kHalfPi), {.color = 0x486830});
   markSource.Add(bake::Sphere(0.1f), {.color = 0, .emissive = 0xFF00FF});
-  const ResRef<MDL3EX> hut = stage.Load(SampleHut(), "Hut"), ground = stage.Load(groundSource, "Ground"), mark = stage.Load(markSource, "Mark");
+  const ResRef<MDL3EX> hut = stage.Load(SampleHut(), "Hut"), ground = stage.Load(groundSource, "Ground"),
+                       mark = stage.Load(markSource, "Mark");
 
   const VECTOR3 eye{6, 3, -9}, aim{1.9f, 1.9f, -2};
   stage.frame.UseCamera(eye, aim, 0.8f);

@@ -234,14 +234,18 @@ TEST_F(SkinnedTest, GivesBonesInTheEnginesAxes) {
   instance->BlendCycle(kSwing, 1, 0);
   instance->Update(0.1f);
   EXPECT_EQ(instance->FindBone("Upper Arm"), 1);
-  EXPECT_TRUE(Near(instance->GetBoneMatrix(instance->FindBone("Hand")), Mat4FromAxes(kAxisY, -kAxisX, kAxisZ, {0, 2, 0.5f})));
+  EXPECT_TRUE(
+      Near(instance->GetBoneMatrix(instance->FindBone("Hand")), Mat4FromAxes(kAxisY, -kAxisX, kAxisZ, {0, 2, 0.5f})));
   EXPECT_EQ(instance->GetBonePos(instance->FindBone("hand")), VECTOR3{});
   EXPECT_EQ(instance->GetBoneMatrix(3), Mat4Identity());
 }
 
 TEST_F(SkinnedTest, DrawsByDistanceAndAtRestWithoutABuffer) {
   const auto instance = Create();
-  const std::pair<VECTOR3, AnimDrawResult> cases[] = {{{0, 0, 15}, kAnimDrawnSkinned}, {{0, 0, 17}, kAnimDrawnAtRest}, {{0, 0, 77}, kAnimTooFar}, {{50, 0, 0}, kAnimOutOfView}};
+  const std::pair<VECTOR3, AnimDrawResult> cases[] = {{{0, 0, 15}, kAnimDrawnSkinned},
+                                                      {{0, 0, 17}, kAnimDrawnAtRest},
+                                                      {{0, 0, 77}, kAnimTooFar},
+                                                      {{50, 0, 0}, kAnimOutOfView}};
   for (const auto& [place, result] : cases) EXPECT_EQ(DrawAt(*instance, Mat4Translation(place)), result) << place.z;
   EXPECT_FALSE(instance->visible);
   EXPECT_EQ(gD3dCounters.drawCalls, 2 + 1);
@@ -262,7 +266,9 @@ class SkinnedPixels : public SkinnedTest {
     DrawAt(instance);
     return {PixelRgb(32, 32), PixelRgb(48, 32), PixelRgb(32, 16)};
   }
-  static auto Are(uint32_t middle, uint32_t right, uint32_t above) { return testing::ElementsAre(IsRgb(middle), IsRgb(right), IsRgb(above)); }
+  static auto Are(uint32_t middle, uint32_t right, uint32_t above) {
+    return testing::ElementsAre(IsRgb(middle), IsRgb(right), IsRgb(above));
+  }
 };
 
 TEST_F(SkinnedPixels, FrontsShowWhereTheBonesPutThem) {
@@ -282,7 +288,10 @@ TEST_F(SkinnedPixels, FrontsShowWhereTheBonesPutThem) {
 
 TEST(SkinnedPicture, AHerdGoesFromWalkingToGrazingOutOfStep) {
   const ModelStage stage(RenderFixture::Device::kReal, 960, 540);
-  stage.AddTexture("Coat", bake::Picture(64, 64, [](bake::Point uv) { return Mix(bake::Rgb(0x9A6838), bake::Rgb(0xE0D0B0), bake::SmoothStep(0.3f, 0.45f, std::abs(uv.x - 0.5f))); }));
+  stage.AddTexture("Coat", bake::Picture(64, 64, [](bake::Point uv) {
+                     return Mix(bake::Rgb(0x9A6838), bake::Rgb(0xE0D0B0),
+                                bake::SmoothStep(0.3f, 0.45f, std::abs(uv.x - 0.5f)));
+                   }));
   const ResRef<HYPMODEL2> deer = stage.Load(SampleDeer(), "Deer");
   stage.frame.UseCamera({0, 3, -7.5f}, {0, 0.6f, 0}, 0.62f);
   stage.frame.Clear(0x6C8C50);
@@ -300,7 +309,9 @@ TEST(SkinnedPicture, AHerdGoesFromWalkingToGrazingOutOfStep) {
     instance->BlendCycleRandomTime(kDeerGraze, 1, 1);
     instance->Update(i / 7.0f);
     headHeights.push_back(instance->GetBonePos(instance->FindBone("Head")).y);
-    EXPECT_EQ(DrawAt(*instance, Mat4RotationY(1.9f - 0.1f * i) * Mat4Translation({i % 4 * 1.9f - 3, 0, i < 4 ? -1.0f : 2.5f})), kAnimDrawnSkinned);
+    EXPECT_EQ(DrawAt(*instance,
+                     Mat4RotationY(1.9f - 0.1f * i) * Mat4Translation({i % 4 * 1.9f - 3, 0, i < 4 ? -1.0f : 2.5f})),
+              kAnimDrawnSkinned);
   }
   SaveScreenshot("models-herd");
   EXPECT_TRUE(std::is_sorted(headHeights.rbegin(), headHeights.rend()));
