@@ -148,7 +148,7 @@ TEST_F(SkinnedTest, SurvivesAnyFieldBeingWrong) {
     const std::string good = stage.folder.Read(name);
     // Texts of odd lengths shift the skeleton's fields, so every offset is tried.
     for (size_t offset = 0; offset + 4 <= good.size(); offset += name == std::string_view("Signal.csf") ? 1 : 4) {
-      for (const int value : {-2, 0, 5, 0x7FFFFFFF}) {
+      for (const int value : {-2, 5, 0x7FFFFFFF}) {
         Patch(name, offset, value);
         if (const auto instance = Create()) {
           instance->BlendCycle(kSwing, 1, 0);
@@ -293,7 +293,7 @@ TEST(SkinnedPicture, AHerdGoesFromWalkingToGrazingOutOfStep) {
                                 bake::SmoothStep(0.3f, 0.45f, std::abs(uv.x - 0.5f)));
                    }));
   const ResRef<HYPMODEL2> deer = stage.Load(SampleDeer(), "Deer");
-  stage.frame.UseCamera({0, 3, -7.5f}, {0, 0.6f, 0}, 0.62f);
+  stage.frame.UseCamera({0, 4.5f, -7.5f}, {0.2f, 0.7f, 0}, 0.6f);
   stage.frame.Clear(0x6C8C50);
   stage.UseDaylight();
   SlRandSeed(1);

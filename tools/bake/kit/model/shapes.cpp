@@ -170,7 +170,9 @@ Mesh Extrude(const Outline& outline, float thickness, float bevel) {
   const auto at = [](const Outline& figure, float z) { return PlaceOutline(figure, {0, 0, z}, kAxisX, kAxisY); };
   const float half = thickness / 2;
   const std::vector<Ring> rings{at(face, -half), at(rim, bevel - half), at(rim, half - bevel), at(face, half)};
-  const Mesh edge = JoinRings(rings, std::vector<float>(rings.size())).Smoothed(kCreaseAngle);
+  // A bevel that blended into the sides would make them look bulged.
+  constexpr float kSharpFrom = ToRadians(40);
+  const Mesh edge = JoinRings(rings, std::vector<float>(rings.size())).Smoothed(kSharpFrom);
   return (edge + Caps(face, rings).Faceted()).UvProjected(kAxisX, kAxisY);
 }
 
