@@ -1,5 +1,6 @@
 #include "tests/harness/harness.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <sstream>
@@ -38,10 +39,13 @@ void Mirror(const fs::path& from, const fs::path& to) {
   }
 }
 
+// By whole words, because names such as "MenuNetworkError" are in the log too.
 bool IsWarning(std::string_view line) {
-  const std::string text = LowerCase(line);
-  for (const char* sign : {"warning", "could not", "error", "failed"})
-    if (text.find(sign) != std::string::npos && !text.starts_with("entcreateclass")) return true;
+  std::string words = " " + LowerCase(line) + " ";
+  std::ranges::replace_if(
+      words, [](char c) { return c == '*' || c == ':' || c == '.' || c == '!' || c == ','; }, ' ');
+  for (const char* sign : {" warning ", "(warn)", " could not ", " not found ", " error ", " failed "})
+    if (words.find(sign) != std::string::npos) return true;
   return false;
 }
 
