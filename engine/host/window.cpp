@@ -163,3 +163,9 @@ GlContextKeeper::~GlContextKeeper() {
 }
 
 }  // namespace host
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps caches in its globals. If it were unloaded with the last window, they would be reported as
+// leaks from an unknown module, among which ours would be lost.
+extern "C" int dlclose(void*) { return 0; }
+#endif
