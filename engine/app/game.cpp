@@ -27,6 +27,7 @@
 #include "engine/render/draw/billboards.h"
 #include "engine/render/draw/dev_draw.h"
 #include "engine/render/draw/particle_group.h"
+#include "engine/render/environment.h"
 #include "engine/render/font/font.h"
 #include "engine/render/image/tga.h"
 #include "engine/render/kernel/device.h"
@@ -207,6 +208,7 @@ void GAME::Shutdown() {
   debugFont.Reset();
   D3dShapesFree();
   DestroyEntityTree();
+  EnvReset();
   D3dMaterialsRelease();
   GeQueueFree();
   Ds2Shutdown();

@@ -10,5 +10,5 @@ class AllocationCounter {
   int64_t Count() const;
 
  private:
-  int64_t start = 0;
+  [[maybe_unused]] int64_t start = 0;
 };
