@@ -70,7 +70,14 @@ void ShowBlackFrame() {
 }
 
 gpu::Rect RenderArea() { return {0, 0, gD3d.renderWidth, gD3d.renderHeight}; }
+gpu::Rect BackBufferArea() { return {0, 0, gD3d.backBufferWidth, gD3d.backBufferHeight}; }
 bool HasRenderArea() { return gD3d.renderWidth > 0 && gD3d.renderHeight > 0; }
+
+// A window shows only a corner of a desktop-sized back buffer. Clearing all of it is much quicker than clearing that.
+gpu::Rect AreaToClear() {
+  const gpu::Rect& viewport = gRenderState.pipeline.viewport.rect;
+  return !D3dDevice().Target() && viewport == RenderArea() ? BackBufferArea() : viewport;
+}
 
 }  // namespace
 
@@ -120,7 +127,7 @@ int D3dClear(int flags) {
   if (flags & kClearTarget) values.color = gRenderState.clearColor;
   if (flags & kClearDepth) values.depth = gRenderState.clearZ;
   if (flags & kClearStencil) values.stencil = gRenderState.clearStencil;
-  D3dDevice().Clear(gRenderState.pipeline.viewport.rect, values);
+  D3dDevice().Clear(AreaToClear(), values);
   return 0;
 }
 
@@ -164,8 +171,7 @@ uint32_t D3dReadRenderTargetPixel(int x, int y) {
 
 void D3dBindTarget(gpu::TexturePtr target) {
   if (target && !target->Desc().target) return;
-  gRenderState.pipeline.viewport = {target ? gpu::Rect{0, 0, target->Width(), target->Height()}
-                                           : gpu::Rect{0, 0, gD3d.backBufferWidth, gD3d.backBufferHeight}};
+  gRenderState.pipeline.viewport = {target ? gpu::Rect{0, 0, target->Width(), target->Height()} : BackBufferArea()};
   D3dDevice().SetTarget(std::move(target));
 }
 
