@@ -38,3 +38,12 @@ function(fernhollow_program name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
   endif()
 endfunction()
+
+# fernhollow_includes_cal3d(<patterns>...)
+# cal3d is built without type information, which the sanitiser's check of dynamic types needs to link.
+function(fernhollow_includes_cal3d)
+  if(FERNHOLLOW_SANITIZERS)
+    file(GLOB sources ${ARGN})
+    set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS -fno-sanitize=vptr SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+endfunction()

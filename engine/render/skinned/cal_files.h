@@ -3,6 +3,7 @@
 #include <cal3d/cal3d.h>
 
 #include "engine/platform/byte_stream.h"
+#include "engine/render/skinned/cal_owned_animation.h"
 
 // cal3d's binary files, from memory. cal3d believes every count and index that it reads, so each file is checked before
 // its loader sees it. A cut or damaged one gives null, with the reason in cal3d's last error.
@@ -11,4 +12,4 @@ CalCoreSkeletonPtr CalReadSkeleton(ByteSpan file);
 CalCoreMeshPtr CalReadMesh(ByteSpan file, int boneCount);
 CalCoreMaterialPtr CalReadMaterial(ByteSpan file);
 // Tracks without keyframes or for a negative bone are left out.
-CalCoreAnimationPtr CalReadAnimation(ByteSpan file);
+CalOwnedAnimation CalReadAnimation(ByteSpan file);
