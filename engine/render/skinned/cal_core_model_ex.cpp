@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kErrorSource[] = "CalCoreModelEx";
 
-std::map<std::string, CalCoreAnimationPtr> gAnimationRegistry;
+std::map<std::string, CalOwnedAnimation> gAnimationRegistry;
 
 // From the second separator from the end; all of a path that has fewer.
 std::string AnimationKey(std::string_view path) {
@@ -57,9 +57,9 @@ int CalCoreModelEx::LoadAnimation(std::string_view path) {
   if (!RequireSkeleton()) return -1;
   const std::string key = AnimationKey(path);
   if (!gAnimationRegistry.contains(key)) {
-    const CalCoreAnimationPtr animation = ReadFile(path, CalReadAnimation);
+    CalOwnedAnimation animation = ReadFile(path, CalReadAnimation);
     if (!animation) return -1;
-    gAnimationRegistry[key] = animation;
+    gAnimationRegistry[key] = std::move(animation);
   }
   return addCoreAnimation(gAnimationRegistry[key].get());
 }

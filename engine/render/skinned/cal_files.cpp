@@ -159,9 +159,9 @@ CalCoreMaterialPtr CalReadMaterial(ByteSpan file) {
   return LoadChecked(file, check, CalLoader::loadCoreMaterial);
 }
 
-CalCoreAnimationPtr CalReadAnimation(ByteSpan file) {
+CalOwnedAnimation CalReadAnimation(ByteSpan file) {
   FileCheck check(file);
   const Bytes trimmed = WithoutUselessTracks(file, check);
-  return LoadChecked(
-      trimmed, check, +[](CalDataSource& source) { return CalLoader::loadCoreAnimation(source); });
+  const auto load = [](CalDataSource& source) { return CalLoader::loadCoreAnimation(source); };
+  return CalOwn(LoadChecked(trimmed, check, +load));
 }

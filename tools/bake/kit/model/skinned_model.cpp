@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/render/skinned/cal_owned_animation.h"
 #include "tools/bake/kit/model/ini_keys.h"
 
 namespace bake {
@@ -99,12 +100,12 @@ CalCoreTrack* MakeTrack(const Rig& rig, int bone, const std::vector<Pose>& poses
 }
 
 // Every bone gets a track: one without would jump, not fade, when another clip moves it.
-CalCoreAnimationPtr MakeAnimation(const Rig& rig, const SkinnedModel::Animation& clip) {
+CalOwnedAnimation MakeAnimation(const Rig& rig, const SkinnedModel::Animation& clip) {
   const int intervals = std::max(kFewestKeyIntervals, static_cast<int>(clip.seconds * kKeysPerSecond));
   std::vector<Pose> poses(intervals + 1, Pose(rig));
   for (int i = 0; i <= intervals; ++i) clip.animate(poses[i], static_cast<float>(i) / intervals);
 
-  CalCoreAnimationPtr animation = new CalCoreAnimation;
+  CalOwnedAnimation animation = CalOwn(new CalCoreAnimation);
   animation->setDuration(clip.seconds);
   for (int bone = 0; bone < std::ssize(rig.Bones()); ++bone)
     animation->addCoreTrack(MakeTrack(rig, bone, poses, clip.seconds));
