@@ -5,6 +5,8 @@
 #include "engine/entity/utility/particle_nodes.h"
 #include "engine/entity/utility/shadow_builder.h"
 #include "engine/entity/utility/viewport.h"
+#include "engine/world/view/menu_root.h"
+#include "engine/world/view/scene_view.h"
 #include "game/program.h"
 
 namespace {
@@ -21,6 +23,8 @@ std::vector<ClassGlobal> EntityClasses() {
       Publish<ENTMDL3PARTICLES>(),
 
       // engine/world
+      Publish<ENTSCENEVIEW>(),
+      Publish<ENTMENUROOT>(),
 
       // engine/scene
 

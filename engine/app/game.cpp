@@ -38,6 +38,7 @@
 #include "engine/render/skinned/hyp_model.h"
 #include "engine/render/texture/texture.h"
 #include "engine/render/texture/texture_slots.h"
+#include "engine/world/view/scene_view.h"
 
 namespace {
 
@@ -288,11 +289,13 @@ void GAME::DrawTree() {
 void GAME::DeviceLost() {
   I3DPARTICLEGROUP::ReleaseBuffers();
   HypModelReleaseBuffers();
+  ENTSCENEVIEW::ReleasePostMap();
 }
 
 void GAME::DeviceReset() {
   I3DPARTICLEGROUP::CreateBuffers();
   HypModelCreateBuffers();
+  ENTSCENEVIEW::CreatePostMap();
 }
 
 void GAME::Resize(int width, int height) {

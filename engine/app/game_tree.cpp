@@ -6,6 +6,7 @@
 #include "engine/entity/event_senders.h"
 #include "engine/render/kernel/device.h"
 #include "engine/render/kernel/view.h"
+#include "engine/world/view/scene_view.h"
 
 namespace {
 
@@ -21,31 +22,28 @@ ENTBASE* CreateNamed(std::string_view className, ENTBASE* parent, std::string_vi
 ENTBASE* CreateGroup(ENTBASE* parent, std::string_view name) { return CreateNamed("ENTNULL", parent, name); }
 
 // Without the class, a plain group keeps the place for what belongs under the view.
-ENTBASE& CreateFullView(ENTBASE* parent, std::string_view name, float nearZ, float farZ, ENTBASE* drawRoot) {
-  ENTBASE* view = CreateNamed("SceneView", parent, name);
-  if (!view) return *CreateGroup(parent, name);
-  view->SetPropBool("fullSurface", true);
-  view->SetPropBool("centerAnchor", true);
-  view->SetPropFloat("sceneNearZ", nearZ);
-  view->SetPropFloat("sceneFarZ", farZ);
-  view->SetPropVoid("entDrawRoot", drawRoot);
-  return *view;
+ENTBASE* CreateFullView(ENTBASE* parent, std::string_view name, void (*setUp)(ENTSCENEVIEW&)) {
+  ENTSCENEVIEW* view = EntCreate<ENTSCENEVIEW>(parent, name);
+  if (!view) return CreateGroup(parent, name);
+  view->fullSurface = true;
+  view->centerAnchor = true;
+  setUp(*view);
+  return view;
 }
 
-ENTBASE* CreateWorldView(ENTBASE* parent, std::string_view name) {
-  ENTBASE& view = CreateFullView(parent, name, 0.05f, 2000, gEngine.world);
-  view.SetPropBool("orthoView", false);
-  view.SetPropBool("clear", true);
-  view.SetPropBool("setEarPos", true);
-  return &view;
+void SetUpWorldView(ENTSCENEVIEW& view) {
+  view.sceneNearZ = 0.05f;
+  view.sceneFarZ = 2000;
+  view.entDrawRoot = gEngine.world;
+  view.clear = true;
+  view.setEarPos = true;
 }
 
-ENTBASE* CreateOverlayView(ENTBASE* parent, std::string_view name) {
-  ENTBASE& view = CreateFullView(parent, name, 0, 1000, nullptr);
-  view.SetPropBool("orthoView", true);
-  view.SetPropBool("clear", false);
+void SetUpOverlayView(ENTSCENEVIEW& view) {
+  view.sceneNearZ = 0;
+  view.sceneFarZ = 1000;
+  view.orthoView = true;
   view.Start();
-  return &view;
 }
 
 }  // namespace
@@ -67,9 +65,9 @@ void GAME::CreateEntityTree() {
 
 void GAME::CreateRenderTree() {
   renderRoot = CreateGroup(gEngine.root, "PcRenderRoot");
-  gEngine.sceneView = CreateWorldView(renderRoot, "Scene");
-  menuScene = CreateOverlayView(renderRoot, "TopScreenMenu");
-  CreateOverlayView(renderRoot, "MasterFader");
+  gEngine.sceneView = CreateFullView(renderRoot, "Scene", SetUpWorldView);
+  menuScene = CreateFullView(renderRoot, "TopScreenMenu", SetUpOverlayView);
+  CreateFullView(renderRoot, "MasterFader", SetUpOverlayView);
 
   gEngine.menus = CreateGroup(menuScene, "Menus");
   EntCreate("MenuDebug", menuScene);
@@ -104,7 +102,7 @@ void GAME::LoadEntitiesIni(std::string_view file) {
 void GAME::ResetWorld() {
   GameSetKeyboardEntity(nullptr);
   for (const char* name : {"TopScreenScene", "Scene"})
-    if (ENTBASE* view = EntFindName(gEngine.root, name)) view->SetPropVoid("entCamera", nullptr);
+    if (ENTSCENEVIEW* view = EntFind<ENTSCENEVIEW>(gEngine.root, name)) view->entCamera = nullptr;
   EntDestroyChildren(gEngine.world);
   EntResetClasses();
 }

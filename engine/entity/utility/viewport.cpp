@@ -1,45 +1,17 @@
 #include "engine/entity/utility/viewport.h"
 
 #include "engine/entity/entity.h"
-#include "engine/platform/sound/sound.h"
-#include "engine/render/draw/quads.h"
-#include "engine/render/kernel/color.h"
+#include "engine/entity/view_steps.h"
+#include "engine/platform/math/approach.h"
 #include "engine/render/kernel/device.h"
-#include "engine/render/kernel/render_state.h"
-#include "engine/render/kernel/transforms.h"
 #include "engine/render/kernel/view.h"
 #include "engine/render/material/material.h"
-#include "engine/render/material/material_slots.h"
 
 namespace {
 
-constexpr float kModelCullDistance = 4000;
 constexpr float kNearClip = 0.1f;
-constexpr float kPixelSpaceDepth = 200;
-constexpr uint32_t kWorldMaskColor = 0xFFFF00FF;
-constexpr float kFaderDepth = 0.01f;
 
 ResRef<SHADER1> gColorUnlit;
-
-VECTOR3 Column(const MAT4& matrix, int column) {
-  return {matrix.m[0][column], matrix.m[1][column], matrix.m[2][column]};
-}
-
-void CoverViewport(uint32_t color, float depth, bool depthTest) {
-  if (!gColorUnlit) return;
-  D3dSetWorld(Mat4Identity());
-  D3dSetView(Mat4Identity());
-  D3dSetProjection(Mat4Identity());
-  MatSlotSetColor(0, color);
-  const int passes = gColorUnlit->Begin();
-  for (int pass = 0; pass < passes; ++pass) {
-    gColorUnlit->Pass(pass);
-    D3dSetZEnable(depthTest);
-    D3dDrawQuad(-1, -1, 1, 1, depth);
-  }
-  gColorUnlit->End();
-  D3dSetZEnable(true);
-}
 
 }  // namespace
 
@@ -80,16 +52,12 @@ int ENTVIEWPORT::Init() {
 }
 
 int ENTVIEWPORT::Update(float dt) {
-  const float step = dt * fadeRate;
-  if (fadeTarget < fadeAlpha)
-    fadeAlpha = std::max(fadeAlpha - step, fadeTarget);
-  else if (fadeTarget > fadeAlpha)
-    fadeAlpha = std::min(fadeAlpha + step, fadeTarget);
+  fadeAlpha = FltApproach(fadeAlpha, fadeTarget, fadeRate * dt);
   return kSkipChildren;
 }
 
 int ENTVIEWPORT::PreDraw() {
-  Walk(EntPreDrawTree, entCamera);
+  ViewWalk(EntPreDrawTree, entCamera, walking);
   return kVisitChildren;
 }
 
@@ -97,30 +65,22 @@ int ENTVIEWPORT::Draw() {
   if (!TestClassFlags(ECF_DRAW) || walking) return kVisitChildren;
   SetUpView(true);
   if (!entDrawRoot) return kVisitChildren;
-  Walk(EntDrawTree, entDrawRoot);
-  if (drawWorldMask) CoverViewport(kWorldMaskColor, worldMaskZ, true);
-  if (fadeAlpha > 0) CoverViewport(PackArgb({0, 0, 0, fadeAlpha}), kFaderDepth, false);
+  ViewWalk(EntDrawTree, entDrawRoot, walking);
+  if (drawWorldMask) ViewDrawWorldMask(gColorUnlit, worldMaskZ);
+  ViewDrawFader(gColorUnlit, fadeAlpha);
   return kVisitChildren;
 }
 
 int ENTVIEWPORT::DrawDev() {
   if (entDrawRoot) SetUpView(false);
-  Walk(EntDrawDevTree, entDrawRoot);
+  ViewWalk(EntDrawDevTree, entDrawRoot, walking);
   return kVisitChildren;
 }
 
 int ENTVIEWPORT::DrawSelected() {
   if (entDrawRoot) SetUpView(false);
-  Walk(EntDrawSelectedTree, entDrawRoot);
+  ViewWalk(EntDrawSelectedTree, entDrawRoot, walking);
   return kVisitChildren;
-}
-
-// The subtree may hold this very viewport.
-void ENTVIEWPORT::Walk(void (*walk)(ENTBASE*), ENTBASE* root) {
-  if (walking) return;
-  walking = true;
-  walk(root);
-  walking = false;
 }
 
 void ENTVIEWPORT::SetUpView(bool mayClear) {
@@ -138,26 +98,15 @@ void ENTVIEWPORT::SetUpView(bool mayClear) {
 
 void ENTVIEWPORT::SetRectangle() const {
   if (width == 0) return D3dSetViewport(0, 0, gD3d.renderWidth, gD3d.renderHeight);
-  const double originX = centerAnchor ? gD3d.renderWidth / 2 : 0;
-  const double originY = centerAnchor ? gD3d.renderHeight / 2 : 0;
-  D3dSetViewport(ToInt(originX + x), ToInt(originY + y), width, height);
+  ViewSetRectangle(x, y, width, height, centerAnchor);
 }
 
 void ENTVIEWPORT::UseCamera(const ENTVIEWINFO& camera) const {
-  D3dSetView(camera.view);
-  D3dSetCameraPos(camera.eye);
-  D3dSetProjection(camera.perspective ? D3dPerspective(camera.fov, D3dGetAspect(), kNearClip, farClip)
-                                      : Mat4OrthoLH(camera.orthoWidth, camera.orthoHeight, kNearClip, farClip));
-  if (!setEarPos) return;
-  Ds2SetListenerPos(camera.eye);
-  // Up first, then forward: the listener is right-handed, and this keeps its right on the camera's right.
-  Ds2SetListenerOrientation(Column(camera.view, 1), Column(camera.view, 2));
+  ViewUseCamera(camera, kNearClip, farClip);
+  if (setEarPos) ViewPlaceListener(camera);
 }
 
 void ENTVIEWPORT::UsePixelSpace() const {
-  D3dSetWorld(Mat4Identity());
-  D3dSetView(Mat4Identity());
   const bool whole = width == 0;
-  D3dSetProjection(D3dOrtho(whole ? gD3d.renderWidth * D3dGetAspectScale() : width, whole ? gD3d.renderHeight : height,
-                            0, kPixelSpaceDepth));
+  ViewUsePixelSpace(whole ? gD3d.renderWidth * D3dGetAspectScale() : width, whole ? gD3d.renderHeight : height);
 }

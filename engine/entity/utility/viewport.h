@@ -28,7 +28,6 @@ class ENTVIEWPORT : public ENTTYPICAL {
   void SetRectangle() const;
   void UseCamera(const ENTVIEWINFO& camera) const;
   void UsePixelSpace() const;
-  void Walk(void (*walk)(ENTBASE*), ENTBASE* root);
 
   int x = 0;  // pixels
   int y = 0;
