@@ -5,6 +5,7 @@
 #include "engine/entity/utility/particle_nodes.h"
 #include "engine/entity/utility/shadow_builder.h"
 #include "engine/entity/utility/viewport.h"
+#include "engine/world/sky/environment.h"
 #include "engine/world/view/menu_root.h"
 #include "engine/world/view/scene_view.h"
 #include "game/program.h"
@@ -25,6 +26,7 @@ std::vector<ClassGlobal> EntityClasses() {
       // engine/world
       Publish<ENTSCENEVIEW>(),
       Publish<ENTMENUROOT>(),
+      Publish<ENTENVIRONMENT>(),
 
       // engine/scene
 

@@ -4,7 +4,7 @@
 #include "engine/render/texture/texture.h"
 
 bool gEnvUnderwater = false;
-float gEnvShadowIntensity = 0;
+float gEnvShadowIntensity = 1;
 
 ResRef<I3DTEXTURE2> gEnvCubeTex;
 ResRef<I3DTEXTURE2> gEnvCloudTex;
@@ -28,7 +28,7 @@ const MAT4& EnvGetStaticShadowMatrix() { return D3dEffectActive ? gEnvStaticShad
 
 void EnvReset() {
   gEnvUnderwater = false;
-  gEnvShadowIntensity = 0;
+  gEnvShadowIntensity = 1;
   gEnvCubeTex = gEnvCloudTex = gEnvCausticTex = gEnvStaticShadowTex = nullptr;
   gEnvCloudMatView = gEnvCloudMatWorld = gEnvStaticShadowMatView = gEnvStaticShadowMatWorld = gEnvCausticMat =
       Mat4Identity();
