@@ -6,6 +6,7 @@
 #include "engine/entity/utility/shadow_builder.h"
 #include "engine/entity/utility/viewport.h"
 #include "engine/world/sky/environment.h"
+#include "engine/ui/hud/mouse_cursor.h"
 #include "engine/world/view/menu_root.h"
 #include "engine/world/view/scene_view.h"
 #include "game/program.h"
@@ -31,6 +32,7 @@ std::vector<ClassGlobal> EntityClasses() {
       // engine/scene
 
       // engine/ui
+      Publish<ENTMOUSECURSOR1>(),
 
       // game/session
 

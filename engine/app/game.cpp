@@ -38,6 +38,7 @@
 #include "engine/render/skinned/hyp_model.h"
 #include "engine/render/texture/texture.h"
 #include "engine/render/texture/texture_slots.h"
+#include "engine/ui/hud/ctl3_base.h"
 #include "engine/world/view/scene_view.h"
 
 namespace {
@@ -219,6 +220,7 @@ void GAME::Shutdown() {
   stringTable.reset();
 
   gEngine = {};
+  gCtl3Family = {};
   timer.reset();
   PublishFrameClock({});
   GameResetPickView();

@@ -43,6 +43,8 @@ class GAME : public GAMEAPP {
   void LoadEntitiesIni(std::string_view file);
   // Destroys all that the world holds.
   void ResetWorld();
+  // The cursor forgets its image, and takes the one of gCursorImage when it is next drawn.
+  void ClearCursorOverride();
 
   // The game's own speed, for slow motion; 1 is normal. The developer's time keys multiply it.
   void SetTimeScale(float scale);

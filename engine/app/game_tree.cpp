@@ -6,6 +6,7 @@
 #include "engine/entity/event_senders.h"
 #include "engine/render/kernel/device.h"
 #include "engine/render/kernel/view.h"
+#include "engine/ui/hud/mouse_cursor.h"
 #include "engine/world/view/scene_view.h"
 
 namespace {
@@ -75,19 +76,31 @@ void GAME::CreateRenderTree() {
 }
 
 void GAME::CreateCursor() {
-  gEngine.cursor = CreateNamed("MouseCursor1", EntFindName(gEngine.root, "Cursors"), "Cursor");
-  if (!gEngine.cursor) return;
+  ENTMOUSECURSOR1* cursor = EntCreate<ENTMOUSECURSOR1>(EntFindName(gEngine.root, "Cursors"), "Cursor");
+  if (!cursor) return;
+  gEngine.cursor = cursor;
+  cursor->textureFile = "Menu\\Kvt1Cursors.dds";
+  cursor->imageRect = {0, 0, 75, 50};
+  cursor->imageCount = 10;
+  std::fill_n(cursor->hotSpots.begin(), cursor->imageCount, ENTMOUSECURSOR1::HotSpot{24, 24});
+  cursor->hotSpots[0] = {2, 2};
+  cursor->hotSpots[2] = {0, 0};
   LimitCursor();
-  gEngine.cursor->Start();
+  gCursorImage = kCursorArrow;
+  cursor->Start();
 }
 
 void GAME::LimitCursor() {
-  ENTBASE* cursor = gEngine.cursor;
+  ENTMOUSECURSOR1* cursor = EntCast<ENTMOUSECURSOR1>(gEngine.cursor.Get());
   if (!cursor) return;
-  cursor->SetPropFloat("minX", 0);
-  cursor->SetPropFloat("maxX", D3dGetAspectScale() * gD3d.renderWidth - kCursorMargin);
-  cursor->SetPropFloat("minY", 0);
-  cursor->SetPropFloat("maxY", gD3d.renderHeight - kCursorMargin);
+  cursor->minX = 0;
+  cursor->maxX = D3dGetAspectScale() * gD3d.renderWidth - kCursorMargin;
+  cursor->minY = 0;
+  cursor->maxY = gD3d.renderHeight - kCursorMargin;
+}
+
+void GAME::ClearCursorOverride() {
+  if (ENTMOUSECURSOR1* cursor = EntCast<ENTMOUSECURSOR1>(gEngine.cursor.Get())) cursor->SelectImage(kCursorHidden);
 }
 
 void GAME::LoadEntitiesIni(std::string_view file) {
