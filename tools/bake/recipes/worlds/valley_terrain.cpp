@@ -1,0 +1,12 @@
+#include "tools/bake/recipes/worlds/valley.h"
+
+using namespace bake;
+
+BAKE_RECIPE(ValleyTerrain) {
+  const HeightField ground = valley::Ground();
+  WriteTerrain(out, valley::kMap, ground, [&](Point place) { return valley::CoverAt(ground, place); });
+}
+
+BAKE_RECIPE(ValleyShadow) {
+  out.Write(std::string(valley::kMap) + "Shadow.dds", StaticShadowDds(valley::Ground(), valley::kSun));
+}
