@@ -1,0 +1,99 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/platform/worker_thread.h"
+#include "game/session/online/service_settings.h"
+#include "game/session/online/ws_account.h"
+
+class WsJob;
+
+// The game's partner at the account service. A request runs on a worker and answers through the game-event ring with
+// the KVT1_ codes of game_event_codes.h; once its code has arrived, the result can be read here. Requests are for the
+// account that signed in, and `discipline` is the service's number.
+//
+// A request gives false when it was dropped, because all workers are busy or one of its kind is under way. No code
+// comes then. Main thread only.
+class WSCLIENT {
+ public:
+  explicit WSCLIENT(ServiceSettings settings = ServiceSettings::Load());
+  ~WSCLIENT() { StopThreads(); }
+
+  bool Login(std::string_view name, std::string_view password);
+  // Stops the heartbeat first.
+  bool Logout();
+  void StartHeartbeat();
+  // Waits for the heartbeat and for every request under way.
+  void StopThreads();
+
+  bool RequestPlayerList();
+  bool RequestInventory();
+  bool RequestBalances();
+  bool RequestBalancesAndExperience();
+
+  // Premium is Zelcoins, soft is Glintcoins.
+  bool RequestConvert(int premiumTaken, int softGiven);
+  bool RequestDebit(int premium, int soft);
+  bool RequestPurchase(bool addToExisting, int item, int quantity, int premiumPrice, int softPrice);
+
+  bool RequestAddCredits(int amount);
+  bool RequestAddExperience(int discipline, int xp);
+  bool RequestAddScore(int discipline, int eventId, int score);
+  bool RequestTopScore(int discipline, int eventId);
+  bool RequestLeaderboard(int discipline, int eventId);
+
+  // These two return when the service has answered; their codes are posted as usual.
+  void UpdateInventoryWait(int item, int quantity);
+  void AddExperienceAllNow(int xp);
+
+  // Results, as copies.
+  const std::string& UserName() const { return userName; }
+  int UserId() const { return account.Get(&WsAccount::userId); }
+  int PlayerId() const { return account.Get(&WsAccount::playerId); }
+  std::u16string PlayerName() const { return account.Get(&WsAccount::playerName); }
+  int PremiumBalance() const { return account.Get(&WsAccount::premiumBalance); }
+  int SoftBalance() const { return account.Get(&WsAccount::softBalance); }
+  int Experience(int discipline) const;
+  std::vector<InventoryEntry> Inventory() const { return account.Get(&WsAccount::inventory); }
+  // The best first; unused places have no name.
+  TopScores Leaderboard() const { return account.Get(&WsAccount::topScores); }
+  LeaderboardEntry OwnTopScore() const { return account.Get(&WsAccount::ownTopScore); }
+
+  void ClearLeaderboard();
+  void ClearInventory();
+
+ private:
+  enum Kind {
+    kLogin,
+    kLogout,
+    kPlayerList,
+    kInventory,
+    kBalances,
+    kExperience,
+    kConversion,
+    kPurchase,
+    kAddCredits,
+    kAddExperience,
+    kAddScore,
+    kNeverRefused,
+    kKindCount
+  };
+  using Work = std::function<void(WsJob&)>;
+
+  bool Start(Kind kind, Work work);
+  void RunNow(const Work& work);
+  void WsHeartbeatStep(SLTHREAD& thread);
+
+  const ServiceSettings settings;
+  std::string userName;
+  SharedAccount account;
+  std::array<std::atomic<bool>, kKindCount> busy{};
+  int heartbeatTicks = 0;
+  SLTHREAD heartbeat;
+  std::array<SLTHREAD, 10> workers;
+};
