@@ -5,8 +5,15 @@
 #include "engine/entity/utility/particle_nodes.h"
 #include "engine/entity/utility/shadow_builder.h"
 #include "engine/entity/utility/viewport.h"
-#include "engine/world/sky/environment.h"
+#include "engine/ui/hud/ammo.h"
+#include "engine/ui/hud/announce.h"
+#include "engine/ui/hud/idle_elements.h"
+#include "engine/ui/hud/letterbox.h"
 #include "engine/ui/hud/mouse_cursor.h"
+#include "engine/ui/hud/objectives.h"
+#include "engine/ui/hud/scope.h"
+#include "engine/ui/hud/timed_text.h"
+#include "engine/world/sky/environment.h"
 #include "engine/world/view/menu_root.h"
 #include "engine/world/view/scene_view.h"
 #include "game/program.h"
@@ -33,6 +40,18 @@ std::vector<ClassGlobal> EntityClasses() {
 
       // engine/ui
       Publish<ENTMOUSECURSOR1>(),
+      Publish<HUDCAPTION>(),
+      Publish<HUDPULSETEXT>(),
+      Publish<HUDANNOUNCE>(),
+      Publish<HUDSCOPE>(),
+      Publish<HUDZOOM>(),
+      Publish<HUDAMMO>(),
+      Publish<HUDOBJECTIVES>(),
+      Publish<HUDLETTERBOX>(),
+      Publish<HUDFLASH>(),
+      Publish<HUDFLASHMESSAGE>(),
+      Publish<HUDMESSAGEBURST>(),
+      Publish<HUDSCOREBLIP>(),
 
       // game/session
 

@@ -29,6 +29,15 @@ void UiDrawPicture(SHADER1* material, const I3DTEXTURE2* texture, const RECTF& r
   });
 }
 
+void UiDrawRegion(SHADER1* material, const I3DTEXTURE2* texture, const TEXREGION& region, VECTOR3 corner) {
+  MatSlotSetColor(0, 0xFFFFFFFF);
+  MatSlotSetTexture(0, texture);
+  DrawWith(material, [&] {
+    D3dSetFogEnable(false);
+    region.Draw(corner.x, corner.y, corner.z);
+  });
+}
+
 RECTF PixelRect::Uv(const I3DTEXTURE2& texture, float shiftDown) const {
   const auto u = [&](int x) { return (static_cast<float>(x) + 0.5f) / static_cast<float>(texture.Width()); };
   const auto v = [&](int y) {

@@ -3,9 +3,11 @@
 #include <cstdint>
 
 #include "engine/platform/math/rect.h"
+#include "engine/platform/math/vector.h"
 
 class I3DTEXTURE2;
 class SHADER1;
+struct TEXREGION;
 
 // Rectangles of the 2D view, under the current world matrix and without fog. Nothing is drawn without a material.
 
@@ -15,6 +17,9 @@ void UiFillRect(SHADER1* material, const RECTF& rect, uint32_t color, float z = 
 // With a material such as "HudTexMat". `filter` samples bilinearly.
 void UiDrawPicture(SHADER1* material, const I3DTEXTURE2* texture, const RECTF& rect, const RECTF& uv, uint32_t tint,
                    bool filter);
+
+// At its own size, from its top left corner, with a material such as "Hud".
+void UiDrawRegion(SHADER1* material, const I3DTEXTURE2* texture, const TEXREGION& region, VECTOR3 corner);
 
 // A rectangle of a texture in pixels, with inclusive bounds.
 struct PixelRect {

@@ -43,6 +43,9 @@ class CTL3BASE : public CTLBASE {
 // Marks the elements of the heads-up display.
 class HUDBASE : public CTL3BASE {
   ENT_BASE_CLASS(HUDBASE, CTL3BASE);
+
+ protected:
+  static constexpr float kDepth = 0.1f;  // of their frames and bars
 };
 
 // The overlay focus, and the pointer as the overlays last saw it.

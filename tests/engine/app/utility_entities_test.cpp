@@ -5,54 +5,15 @@
 #include "engine/entity/utility/shadow_builder.h"
 #include "engine/entity/utility/viewport.h"
 #include "engine/render/draw/particle_group.h"
-#include "engine/render/draw/quads.h"
 #include "engine/render/image/tga.h"
-#include "engine/render/kernel/color.h"
 #include "engine/render/kernel/device.h"
-#include "engine/render/kernel/render_state.h"
-#include "engine/render/kernel/transforms.h"
-#include "engine/render/material/material.h"
-#include "engine/render/material/material_slots.h"
+#include "tests/harness/card.h"
 #include "tests/harness/harness.h"
 #include "tests/render_support/color_matchers.h"
 
 namespace {
 
 using testing::IsEmpty;
-
-// A coloured square of side 2 that faces along Z; as a camera it looks along its yaw.
-class Card : public ENTTYPICAL {
-  ENT_CLASS(Card, ENTTYPICAL, "Card");
-
- public:
-  int Start() override {
-    modelMatrix = Mat4RotationY(yaw) * Mat4Translation(pos);
-    return 1;
-  }
-
-  int Draw() override {
-    const ResRef<SHADER1> material = SHADER1::Find("ColorUnlit");
-    D3dSetWorld(modelMatrix);
-    MatSlotSetColor(0, PackRgb(color));
-    material->Begin();
-    material->Pass(0);
-    D3dSetCullMode(gpu::Cull::kNone);
-    D3dDrawQuad(-1, -1, 1, 1, 0);
-    material->End();
-    return kVisitChildren;
-  }
-
- private:
-  static void RegisterProperties(PropertyList<Card>& props) {
-    AddName(props);
-    props.Vector3("pos", &Card::pos);
-    props.Angle("yaw", &Card::yaw);
-    props.Color3("color", &Card::color, {0, 0, 0});
-  }
-
-  float yaw = 0;
-  VECTOR3 color;
-};
 
 constexpr const char* kStartup = R"(
     for _, class in ipairs({EcNull, EcViewport, EcShadowBuilder, EcCard}) do

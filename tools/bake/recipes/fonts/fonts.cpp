@@ -16,5 +16,5 @@ BAKE_RECIPE(TextFonts) {
   WriteFont(out, "Fonts/Milford Condensed_22", {.face = kNarrowBoldFace, .size = 26, .shadow = 1});
   WriteFont(out, "Fonts/MilfordCondensed_20_Outlined", {.face = kNarrowBoldFace, .size = 24, .outline = 1.5f});
   WriteFont(out, "Fonts/MilfordBold16", {.face = kSansBoldFace, .size = 19, .shadow = 1});
-  WriteFont(out, "Fonts/WaukeganLDOExtend12", {.face = kGeometricFace, .size = 15, .tracking = 0.5f, .shadow = 1});
+  WriteFont(out, "Fonts/WaukeganLDOExtend12", {.face = kGeometricFace, .size = 15, .tracking = 0.5f, .outline = 1.2f});
 }

@@ -8,5 +8,5 @@ BAKE_RECIPE(ValleyTerrain) {
 }
 
 BAKE_RECIPE(ValleyShadow) {
-  out.Write(std::string(valley::kMap) + "Shadow.dds", StaticShadowDds(valley::Ground(), valley::kSun));
+  out.Write(std::string().append(valley::kMap).append("Shadow.dds"), StaticShadowDds(valley::Ground(), valley::kSun));
 }
