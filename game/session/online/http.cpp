@@ -1,0 +1,187 @@
+#include "game/session/online/http.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <limits>
+#include <mutex>
+#include <optional>
+
+#include "engine/host/clock.h"
+#include "engine/host/socket.h"
+#include "engine/host/text.h"
+
+namespace {
+
+constexpr int kDefaultPort = 80;
+constexpr size_t kMaxPathLength = 2047;
+constexpr size_t kMaxLineLength = 2048;
+constexpr size_t kMaxRows = 1024;
+constexpr size_t kMaxCells = 32;
+constexpr size_t kMaxTranscriptLength = 1 << 20;
+
+constexpr std::string_view kPathMarks = "#&-./:;=?@_~";
+constexpr std::string_view kValueMarks = "-./:@_~";
+
+constexpr std::string_view kContentLength = "Content-Length:";
+constexpr std::string_view kRowStart = "+++";
+constexpr std::string_view kAnswerStart = "---";
+
+std::mutex gExchangeMutex;
+
+std::string Encode(std::string_view text, std::string_view keptMarks) {
+  std::string encoded;
+  for (const char c : text) {
+    if (IsDigit(c) || LowerCase(c) != UpperCase(c) || keptMarks.find(c) != keptMarks.npos)
+      encoded += c;
+    else
+      encoded += Format("%%%02x", static_cast<uint8_t>(c));
+  }
+  return encoded;
+}
+
+struct Line {
+  std::string text;
+  int received = 0;  // bytes, with escapes and the line end
+  bool closed = false;
+  bool failed = false;
+};
+
+// A backslash escapes another, or a line end, which then stays within the line.
+Line HttpReadLine(const HttpByteSource& source, int maxBytes) {
+  Line line;
+  bool escaped = false;
+  while (line.text.size() < kMaxLineLength && line.received < maxBytes) {
+    const int byte = source();
+    line.closed = byte == host::Socket::kClosed;
+    line.failed = byte == host::Socket::kFailed;
+    if (byte < 0) break;
+    ++line.received;
+
+    if (byte == '\n' && !escaped) {
+      if (line.text.ends_with('\r')) line.text.pop_back();
+      break;
+    }
+    const bool startsEscape = byte == '\\' && !escaped;
+    if (!startsEscape) line.text += static_cast<char>(byte);
+    escaped = startsEscape || (escaped && byte == '\r');
+  }
+  return line;
+}
+
+std::vector<std::string> SplitCells(std::string_view text, std::string_view separators) {
+  std::vector<std::string> cells;
+  while (!text.empty() && cells.size() < kMaxCells) {
+    const size_t length = std::min(text.find_first_of(separators), text.size());
+    if (length > 0) cells.emplace_back(text.substr(0, length));
+    text.remove_prefix(std::min(length + 1, text.size()));
+  }
+  return cells;
+}
+
+class ReplyReader {
+ public:
+  ReplyReader(const HttpByteSource& source, std::string& transcript) : source(source), transcript(transcript) {}
+
+  bool ReadHeader() {
+    for (Line line = Next(); !line.closed && !line.failed; line = Next()) {
+      if (lineNumber == 1 && line.text.find("404 Not Found") != line.text.npos) return false;
+      if (line.text.starts_with(kContentLength)) bodyLeft = ParseInt(line.text.substr(kContentLength.size()));
+      if (line.received == 2) return true;
+    }
+    return false;
+  }
+
+  // A body of unknown length is read for one line.
+  int ReadBody(HttpRows* table, std::string_view separators) {
+    int rowCount = 0;
+    for (int left = bodyLeft.value_or(kUnlimited); left > 0;) {
+      const Line line = Next(left);
+      if (line.failed || (line.closed && bodyLeft)) return -1;
+      left = bodyLeft ? left - line.received : 0;
+
+      const std::string_view text = line.text;
+      if (text.starts_with('*')) break;
+      if (text.starts_with(kAnswerStart)) return -std::max(ParseInt(text.substr(kAnswerStart.size())), 0);
+      if (!text.starts_with(kRowStart)) continue;
+      ++rowCount;
+      if (!table) break;
+      if (table->size() < kMaxRows) table->push_back(SplitCells(text.substr(kRowStart.size()), separators));
+    }
+    return rowCount;
+  }
+
+ private:
+  static constexpr int kUnlimited = std::numeric_limits<int>::max();
+
+  Line Next(int maxBytes = kUnlimited) {
+    Line line = HttpReadLine(source, maxBytes);
+    if (line.received == 0) return line;
+    ++lineNumber;
+    if (transcript.size() < kMaxTranscriptLength) transcript += Format("%zu %s\n", lineNumber, line.text.c_str());
+    return line;
+  }
+
+  const HttpByteSource& source;
+  std::string& transcript;
+  size_t lineNumber = 0;
+  std::optional<int> bodyLeft;
+};
+
+host::Socket HttpConnect(std::string_view address, int timeoutMs) {
+  const size_t colon = address.find(':');
+  const int port = colon == address.npos ? kDefaultPort : ParseInt(address.substr(colon + 1));
+  return host::Socket(address.substr(0, colon), port, timeoutMs);
+}
+
+bool HttpSendGet(host::Socket& socket, std::string_view address, const HttpPath& path, const std::string& referer) {
+  return socket.SendAll("GET /" + path.Encoded() + " HTTP/1.1\r\n" + "Referer: " + referer + "\r\n" +
+                        "User-Agent: Mozilla/4.0(compatible; Qyb browser interface)\r\n" +
+                        "Host: " + std::string(address) + "\r\n\r\n");
+}
+
+void LogReply(const std::string& logFile, const HttpPath& path, const std::string& transcript) {
+  std::FILE* const file = logFile.empty() ? nullptr : std::fopen(logFile.c_str(), "ae");
+  if (!file) return;
+  const host::DateTime now = host::LocalTime();
+  std::fprintf(file, "#%s %02i/%02i/%04i %02i:%02i:%02i\n%s", path.Logged().c_str(), now.month, now.day, now.year,
+               now.hour, now.minute, now.second, transcript.c_str());
+  std::fclose(file);
+}
+
+}  // namespace
+
+std::string HttpUrlEncode(std::string_view path) { return Encode(path, kPathMarks); }
+
+HttpPath& HttpPath::Append(std::string_view text) {
+  encoded += HttpUrlEncode(text);
+  logged += text;
+  return *this;
+}
+
+HttpPath& HttpPath::AppendValue(std::string_view value) {
+  logged += value;
+  return AppendSecret(value);
+}
+
+HttpPath& HttpPath::AppendSecret(std::string_view value) {
+  encoded += Encode(value, kValueMarks);
+  return *this;
+}
+
+int HttpReadReply(const HttpByteSource& source, HttpRows* table, std::string_view separators, std::string& transcript) {
+  ReplyReader reader(source, transcript);
+  return reader.ReadHeader() ? reader.ReadBody(table, separators) : -1;
+}
+
+int HttpGet(std::string_view host, const HttpPath& path, const HttpOptions& options, HttpRows* table,
+            std::string_view separators) {
+  if (path.Encoded().size() > kMaxPathLength) return -1;
+  const std::lock_guard lock(gExchangeMutex);
+  host::Socket socket = HttpConnect(host, options.timeoutMs);
+  if (!socket.IsConnected() || !HttpSendGet(socket, host, path, options.referer)) return -1;
+
+  std::string transcript;
+  const int result = HttpReadReply([&socket] { return socket.ReceiveByte(); }, table, separators, transcript);
+  LogReply(options.replyLog, path, transcript);
+  return result;
+}

@@ -1,0 +1,124 @@
+#include "game/session/online/ws_client.h"
+
+#include <algorithm>
+
+#include "game/session/online/ws_job.h"
+
+namespace {
+
+constexpr size_t kMaxUserNameLength = 255;
+constexpr size_t kMaxPasswordLength = 31;
+constexpr int kTicksBetweenHeartbeats = 60;
+
+}  // namespace
+
+WSCLIENT::WSCLIENT(ServiceSettings settings) : settings(std::move(settings)) {}
+
+bool WSCLIENT::Start(Kind kind, Work work) {
+  const auto worker = std::ranges::find_if(workers, &SLTHREAD::IsFree);
+  if (worker == workers.end() || (kind != kNeverRefused && busy[kind].exchange(true))) return false;
+
+  const auto run = [this, kind, work = std::move(work), job = WsJob(settings, account)](SLTHREAD&) mutable {
+    work(job);
+    busy[kind] = false;
+    job.FlushCodes();
+  };
+  const bool started = worker->Run(run) == 0;
+  if (!started) busy[kind] = false;
+  return started;
+}
+
+void WSCLIENT::RunNow(const Work& work) {
+  WsJob job(settings, account);
+  work(job);
+  job.FlushCodes();
+}
+
+bool WSCLIENT::Login(std::string_view name, std::string_view password) {
+  userName = name.substr(0, kMaxUserNameLength);
+  return Start(kLogin, [name = userName, password = std::string(password.substr(0, kMaxPasswordLength))](WsJob& job) {
+    job.WsUserLogin(name, password);
+  });
+}
+
+bool WSCLIENT::Logout() {
+  heartbeat.Stop();
+  return UserId() >= 0 && Start(kLogout, &WsJob::WsUserLogout);
+}
+
+void WSCLIENT::StartHeartbeat() {
+  heartbeat.Stop();
+  heartbeat.RunLoop([this](SLTHREAD& thread) { WsHeartbeatStep(thread); });
+}
+
+void WSCLIENT::WsHeartbeatStep(SLTHREAD& thread) {
+  if (heartbeatTicks > kTicksBetweenHeartbeats) {
+    heartbeatTicks = 0;
+    RunNow(&WsJob::WsHeartbeat);
+  }
+  thread.Sleep(settings.heartbeatTickMs);
+  ++heartbeatTicks;
+}
+
+void WSCLIENT::StopThreads() {
+  heartbeat.Stop();
+  for (SLTHREAD& worker : workers) worker.Stop();
+}
+
+bool WSCLIENT::RequestPlayerList() { return Start(kPlayerList, &WsJob::WsGetPlayerList); }
+bool WSCLIENT::RequestInventory() { return Start(kInventory, &WsJob::WsGetPlayerInventory); }
+bool WSCLIENT::RequestBalances() { return Start(kBalances, &WsJob::WsGetPlayerBalances); }
+bool WSCLIENT::RequestBalancesAndExperience() { return Start(kExperience, &WsJob::WsSyncBalancesAndExp); }
+
+bool WSCLIENT::RequestConvert(int premiumTaken, int softGiven) {
+  return Start(kConversion, [=](WsJob& job) { job.WsConvertCurrency(premiumTaken, softGiven); });
+}
+
+bool WSCLIENT::RequestDebit(int premium, int soft) {
+  return Start(kPurchase, [=](WsJob& job) { job.WsPurchase(premium, soft); });
+}
+
+bool WSCLIENT::RequestPurchase(bool addToExisting, int item, int quantity, int premiumPrice, int softPrice) {
+  return Start(kPurchase, [=](WsJob& job) { job.WsBuyItem(addToExisting, item, quantity, premiumPrice, softPrice); });
+}
+
+bool WSCLIENT::RequestAddCredits(int amount) {
+  return Start(kAddCredits, [=](WsJob& job) { job.WsAddPlayerCredits(amount); });
+}
+
+bool WSCLIENT::RequestAddExperience(int discipline, int xp) {
+  return Start(kAddExperience, [=](WsJob& job) { job.WsAddPlayerExp(discipline, xp); });
+}
+
+bool WSCLIENT::RequestAddScore(int discipline, int eventId, int score) {
+  return Start(kAddScore, [=](WsJob& job) { job.WsAddPlayerScore(discipline, eventId, score); });
+}
+
+bool WSCLIENT::RequestTopScore(int discipline, int eventId) {
+  return Start(kNeverRefused, [=](WsJob& job) { job.WsGetPlayerTopScore(discipline, eventId); });
+}
+
+bool WSCLIENT::RequestLeaderboard(int discipline, int eventId) {
+  return Start(kNeverRefused, [=](WsJob& job) { job.WsGetLeaderboard(discipline, eventId); });
+}
+
+void WSCLIENT::UpdateInventoryWait(int item, int quantity) {
+  RunNow([=](WsJob& job) { job.SetItemQuantity(item, quantity); });
+}
+
+void WSCLIENT::AddExperienceAllNow(int xp) {
+  RunNow([=](WsJob& job) {
+    for (const int discipline : {kServiceArchery, kServiceRifle, kServiceShotgun}) job.WsAddPlayerExp(discipline, xp);
+  });
+}
+
+int WSCLIENT::Experience(int discipline) const {
+  return IsServiceDiscipline(discipline) ? account.Get(&WsAccount::experience)[discipline - kServiceArchery] : 0;
+}
+
+void WSCLIENT::ClearLeaderboard() {
+  account.Set(&WsAccount::topScores, {});
+  account.Set(&WsAccount::ownTopScore, {});
+}
+
+void WSCLIENT::ClearInventory() { account.Set(&WsAccount::inventory, {}); }
