@@ -1,5 +1,6 @@
 // Joins the engine, the game and the editor into one program.
 
+#include "engine/app/dialogs/hw_config.h"
 #include "engine/app/game.h"
 #include "engine/entity/utility/null_entity.h"
 #include "engine/entity/utility/particle_nodes.h"
@@ -17,6 +18,7 @@
 #include "engine/world/view/menu_root.h"
 #include "engine/world/view/scene_view.h"
 #include "game/program.h"
+#include "tools/editor/dev_win_host.h"
 
 namespace {
 
@@ -69,6 +71,11 @@ std::vector<ClassGlobal> EntityClasses() {
 GameParts ProgramParts() {
   GameParts parts;
   parts.classes = EntityClasses();
+  parts.runDisplayDialog = [](std::string_view title, std::string_view configPath) {
+    HwSettings settings{.title = std::string(title), .configPath = std::string(configPath)};
+    return SlRunHwConfigDialog(settings) == 1;
+  };
+  parts.createEditor = [] { return std::make_unique<DEVWINHOST>(); };
   return parts;
 }
 

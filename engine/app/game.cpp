@@ -2,6 +2,7 @@
 
 #include "engine/app/game.h"
 
+#include "engine/app/dialogs/hw_settings.h"
 #include "engine/app/editor_host.h"
 #include "engine/app/game_library.h"
 #include "engine/entity/ent_tree.h"
@@ -45,7 +46,6 @@ namespace {
 
 constexpr std::string_view kTitle = "Fernhollow";
 constexpr std::string_view kFallbackUserFolder = "Saves";
-constexpr std::string_view kConfigSection = "Vornic Config";
 
 constexpr uint32_t kMaxStepMs = 100;
 constexpr int kBillboardQuads = 3000;
@@ -59,8 +59,8 @@ constexpr int kScreenDumpHeight = 1536;
 
 GAME* gGame = nullptr;
 
-bool ConfigBool(std::string_view key, bool fallback) { return SlConfigGetBool(kConfigSection, key, fallback); }
-int ConfigInt(std::string_view key, int fallback) { return SlConfigGetInt(kConfigSection, key, fallback); }
+bool ConfigBool(std::string_view key, bool fallback) { return SlConfigGetBool(SlConfigSectionName(), key, fallback); }
+int ConfigInt(std::string_view key, int fallback) { return SlConfigGetInt(SlConfigSectionName(), key, fallback); }
 
 void SaveScreenDump(int textureSlot) {
   IMGBUF texels;

@@ -25,6 +25,7 @@ struct Loop {
   bool focusMoved = false;      // in this turn
   bool programHasFocus = true;
   bool inTurn = false;
+  std::function<void(const Event&)> watcher;
 } loop;
 
 // Motion is summed at once and never queued: a fast mouse reports a thousand times a second.
@@ -83,7 +84,7 @@ void Translate(const Window& window, const SDL_Event& event) {
     case SDL_MOUSEWHEEL:
       return PostEvent({.type = kWheel, .code = event.wheel.y * kWheelNotch});
     case SDL_MOUSEMOTION:
-      return AddMotion({.type = kMouseMotion,
+      return PostEvent({.type = kMouseMotion,
                         .position = window.ToClient({event.motion.x, event.motion.y}),
                         .motion = {event.motion.xrel, event.motion.yrel}});
   }
@@ -142,7 +143,10 @@ void WaitForEvents(const Window& window, uint32_t milliseconds) {
   }
 }
 
+void SetEventWatcher(std::function<void(const Event&)> watcher) { loop.watcher = std::move(watcher); }
+
 void PostEvent(const Event& event) {
+  if (loop.watcher) loop.watcher(event);
   if (event.type == kMouseMotion) {
     AddMotion(event);
   } else {

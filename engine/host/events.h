@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/host/display.h"
@@ -47,6 +48,10 @@ void WaitForEvents(const Window& window, uint32_t milliseconds);
 
 // Makes up an event, which then travels like one of the window system's. This is how tests play.
 void PostEvent(const Event& event);
+
+// The watcher sees every event as it happens, each mouse move by itself, before the game does. It may only take note.
+// An empty function takes it away.
+void SetEventWatcher(std::function<void(const Event&)> watcher);
 
 // Forgets the posted events and all that keyboard and mouse have gathered.
 void ResetEvents();

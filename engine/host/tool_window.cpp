@@ -6,6 +6,7 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "engine/host/clock.h"
@@ -55,6 +56,16 @@ ToolWindow::~ToolWindow() {
   ImGui_ImplOpenGL3_Shutdown();
   ImGui::DestroyContext(gui);
 }
+
+void ToolWindow::SetFont(std::span<const uint8_t> typeface, float pixels) {
+  if (!gui || typeface.empty()) return;
+  const GuiScope scope(gui);
+  void* const copy = ImGui::MemAlloc(typeface.size());  // the GUI frees it
+  std::memcpy(copy, typeface.data(), typeface.size());
+  ImGui::GetIO().Fonts->AddFontFromMemoryTTF(copy, static_cast<int>(typeface.size()), pixels);
+}
+
+int ToolWindow::KeyOfLetter(char letter) { return SDL_GetScancodeFromKey(SDL_tolower(letter)); }
 
 void ToolWindow::Frame(const std::function<void()>& build) {
   if (!Build(build)) return;

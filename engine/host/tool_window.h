@@ -30,6 +30,11 @@ class ToolWindow {
   // For its title, place, size and visibility.
   Window& Native() { return window; }
 
+  // Before the first frame: a TrueType file in place of the built-in typeface.
+  void SetFont(std::span<const uint8_t> typeface, float pixels);
+  // The GUI's number for the key of a letter.
+  static int KeyOfLetter(char letter);
+
   // Draws one frame, whose widgets `build` makes. During it the OpenGL context of the caller is current, so widgets
   // may load and draw in the game. A call from within `build` does nothing.
   void Frame(const std::function<void()>& build);

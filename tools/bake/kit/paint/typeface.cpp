@@ -26,8 +26,10 @@ struct Typeface::File {
   stbtt_fontinfo info{};
 };
 
+std::string TypefaceFile(Output& out, std::string_view face) { return out.Read(std::string(kFontFolder).append(face)); }
+
 Typeface::Typeface(Output& out, std::string_view face, float size) : file(std::make_shared<File>()) {
-  file->bytes = out.Read(std::string(kFontFolder).append(face));
+  file->bytes = TypefaceFile(out, face);
   if (!stbtt_InitFont(&file->info, AsBytes(file->bytes).data(), 0)) Fail(std::string(face) + " is no typeface");
   const int smallHeight = HeightInUnits(u'x');
   scale = std::round(smallHeight * stbtt_ScaleForMappingEmToPixels(&file->info, size)) / smallHeight;

@@ -18,6 +18,9 @@ inline constexpr std::string_view kGeometricFace = "opentype/urw-base35/URWGothi
 inline constexpr std::string_view kSerifFace = "opentype/urw-base35/P052-Roman.otf";
 inline constexpr std::string_view kSerifBoldFace = "opentype/urw-base35/P052-Bold.otf";
 
+// The file of one of them.
+std::string TypefaceFile(Output& out, std::string_view face);
+
 // A typeface at one size.
 class Typeface {
  public:

@@ -18,3 +18,6 @@ BAKE_RECIPE(TextFonts) {
   WriteFont(out, "Fonts/MilfordBold16", {.face = kSansBoldFace, .size = 19, .shadow = 1});
   WriteFont(out, "Fonts/WaukeganLDOExtend12", {.face = kGeometricFace, .size = 15, .tracking = 0.5f, .outline = 1.2f});
 }
+
+// The display dialog and the editor rasterise it themselves.
+BAKE_RECIPE(DialogTypeface) { out.Write("Fonts/Dialog.ttf", TypefaceFile(out, kSansFace)); }

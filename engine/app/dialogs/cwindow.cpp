@@ -1,0 +1,61 @@
+#include "engine/app/dialogs/cwindow.h"
+
+#include <algorithm>
+
+#include "engine/app/dialogs/tool_style.h"
+#include "engine/host/tool_window.h"
+
+namespace {
+
+constexpr float kFontPixels = 14;
+constexpr int kMinSide = 100, kMaxSide = 8192;
+
+}  // namespace
+
+CWINDOW::CWINDOW() = default;
+CWINDOW::~CWINDOW() = default;
+
+void CWINDOW::Create(std::string_view title, host::Size size) {
+  window = std::make_unique<host::ToolWindow>(title, size);
+  window->Native().SetPosition({0, 0});
+  SetToolFont(*window, kFontPixels);
+  LoadPosition();
+}
+
+void CWINDOW::Destroy() {
+  if (window && window->IsOpen()) SavePosition();
+  window.reset();
+}
+
+void CWINDOW::SetText(std::string_view text) {
+  if (window) window->Native().SetTitle(text);
+}
+
+void CWINDOW::Show() {
+  if (window) window->Native().Show();
+}
+
+void CWINDOW::Frame() {
+  if (!window) return;
+  window->Frame([this] {
+    SetToolColors();
+    WndProc();
+  });
+}
+
+void CWINDOW::LoadPosition() {
+  place.Load();
+  if (place.width == 0) return;
+  window->Native().SetClientSize(
+      {std::clamp(place.width, kMinSide, kMaxSide), std::clamp(place.height, kMinSide, kMaxSide)});
+  window->Native().SetPosition({place.x, place.y});
+}
+
+void CWINDOW::SavePosition() {
+  const host::Window& native = window->Native();
+  place.x = native.Position().x;
+  place.y = native.Position().y;
+  place.width = native.ClientSize().width;
+  place.height = native.ClientSize().height;
+  place.Save();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/app/dialogs/window_place.h"
+#include "engine/host/display.h"
+
+namespace host {
+class ToolWindow;
+}
+
+// A window of the window system, filled with widgets, that reopens where it was closed.
+class CWINDOW {
+ public:
+  CWINDOW();
+  virtual ~CWINDOW();
+
+  void SetText(std::string_view text);
+  void Show();
+  // Draws one frame of it.
+  void Frame();
+
+ protected:
+  // Makes the window, hidden, at its stored place or else in the desktop's corner.
+  void Create(std::string_view title, host::Size size);
+  // Stores the place and takes the window away. Not from within WndProc.
+  void Destroy();
+
+  // Makes the frame's widgets.
+  virtual void WndProc() = 0;
+  virtual void LoadPosition();
+  virtual void SavePosition();
+
+  WindowPlace place;
+  std::unique_ptr<host::ToolWindow> window;
+};

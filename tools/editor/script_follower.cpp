@@ -1,0 +1,62 @@
+#include "tools/editor/script_follower.h"
+
+#include <algorithm>
+#include <lua.hpp>
+
+#include "engine/host/text.h"
+#include "engine/platform/files/file.h"
+#include "engine/platform/text/value_text.h"
+
+void ScriptFollower::Follow(LuaScript* newScript) {
+  if (script) script->SetStepHook({});
+  script = newScript;
+  if (!script) return;
+  script->SetStepHook([this](lua_State* thread) {
+    UpdatePosition(thread);
+    UpdateCallStack(thread);
+  });
+  ShowFile(script->Name());
+  if (script->Thread()) UpdatePosition(script->Thread());
+}
+
+// The position is that of the running function's caller, unless that is the top level of the chunk.
+void ScriptFollower::UpdatePosition(lua_State* thread) {
+  lua_Debug frame{};
+  if (!script || !lua_getstack(thread, 1, &frame) || !lua_getinfo(thread, "nSl", &frame)) return;
+  if (std::string_view(frame.what) != "Lua" || (onlyThisScript && script->Name() != frame.source)) return;
+  if (shownFile != frame.source) ShowFile(frame.source);
+  if (frame.currentline >= 0) shownLine = frame.currentline;
+}
+
+void ScriptFollower::UpdateCallStack(lua_State* thread) {
+  callStack.clear();
+  lua_Debug frame{};
+  for (int level = 0; lua_getstack(thread, level, &frame) && lua_getinfo(thread, "nS", &frame); ++level)
+    callStack.push_back(Format("%s - %s %s", frame.name ? frame.name : "", frame.what, frame.short_src));
+}
+
+void ScriptFollower::ShowFile(const std::string& file) {
+  shownFile = file;
+  shownLine = -1;
+  source.clear();
+  const std::string text = SlLoadTextFile(file).value_or("");
+  for (size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+    end = std::min(text.find('\n', start), text.size());
+    source.emplace_back(SlTrimRight(std::string_view(text).substr(start, end - start)));
+  }
+}
+
+void ScriptFollower::Evaluate(Watch& watch) const {
+  lua_State* const thread = script ? script->Thread() : nullptr;
+  if (!thread || !lua_checkstack(thread, 1)) return;
+  // Raw, because a waiting thread may run no metamethod.
+  lua_pushstring(thread, watch.symbol.c_str());
+  lua_rawget(thread, LUA_GLOBALSINDEX);
+  watch.type = luaL_typename(thread, -1);
+  watch.value = lua_isnumber(thread, -1) ? Format("%f", lua_tonumber(thread, -1))
+                : lua_isnil(thread, -1)  ? "nil"
+                : lua_islightuserdata(thread, -1)
+                    ? Format("%0lx", reinterpret_cast<uintptr_t>(lua_touserdata(thread, -1)))
+                    : "";
+  lua_pop(thread, 1);
+}
