@@ -6,6 +6,16 @@
 #include "engine/entity/utility/particle_nodes.h"
 #include "engine/entity/utility/shadow_builder.h"
 #include "engine/entity/utility/viewport.h"
+#include "engine/scene/cameras/camera_waypoint.h"
+#include "engine/scene/cameras/observer.h"
+#include "engine/scene/effects/ballistic_object.h"
+#include "engine/scene/effects/particle_spray.h"
+#include "engine/scene/paths/fear.h"
+#include "engine/scene/paths/waypoint.h"
+#include "engine/scene/paths/waypoint_path.h"
+#include "engine/scene/props/static_object.h"
+#include "engine/scene/sound/music.h"
+#include "engine/scene/sound/positional_sound.h"
 #include "engine/ui/hud/ammo.h"
 #include "engine/ui/hud/announce.h"
 #include "engine/ui/hud/idle_elements.h"
@@ -39,6 +49,18 @@ std::vector<ClassGlobal> EntityClasses() {
       Publish<ENTENVIRONMENT>(),
 
       // engine/scene
+      Publish<STATICOBJECT>(),
+      Publish<PARTICLESPRAY>(),
+      Publish<ENTWAYPOINTGENERIC>(),
+      Publish<ENTWAYPOINTBRANCH>(),
+      Publish<ENTWPTPATH>(),
+      Publish<ENTFEAR>(),
+      Publish<ENTOBSERVER2>(),
+      Publish<ENTCAMERAWAYPOINT2>(),
+      Publish<ENTCAMERAWAYPOINT>(),
+      Publish<ENTCAMERAWPT2>(),
+      Publish<ENTMUSIC>(),
+      Publish<ENTSOUND>(),
 
       // engine/ui
       Publish<ENTMOUSECURSOR1>(),

@@ -1,0 +1,35 @@
+#include "engine/scene/paths/fear.h"
+
+#include "engine/entity/entity.h"
+
+void ENTFEAR::RegisterProperties(PropertyList<ENTFEAR>& props) {
+  AddName(props);
+  props.Caption("Position:");
+  props.Vector3("pos", &Self::pos);
+  props.Float("radius", &Self::radius, 5);
+  props.Int("type", &Self::type);
+  props.Float("duration", &Self::duration, kUnlimited);
+}
+
+int ENTFEAR::Start() {
+  Super::Start();
+  SetRadius(radius);
+  return 0;
+}
+
+void ENTFEAR::SetRadius(float value) {
+  radius = value;
+  radiusSq = value * value;
+}
+
+int ENTFEAR::Update(float dt) {
+  if (type == 0) return kVisitChildren;
+  duration -= dt;
+  if (duration < 0) SetEnabled(0);
+  return kVisitChildren;
+}
+
+void ENTFEAR::OnDestroy() {
+  EntNotifyRemoved(GetRoot(), *this);
+  Super::OnDestroy();
+}
