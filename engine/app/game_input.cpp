@@ -46,7 +46,7 @@ void TellGameObject(const std::function<void(ENTBASE&)>& action) {
 void GAME::ProcessInput() {
   PostPadEvents();
   SlSysInputHook();
-  while (const auto event = SlInputGetEvent()) {
+  while (auto event = SlInputGetEvent()) {
     if (windowed && IsEditorOpen()) ForEachSelected([&](ENTBASE& entity) { entity.EditInput(*event); });
     keyBindings.Translate(*event);
     GameKeyToMenuNav(*event);

@@ -155,7 +155,7 @@ class ENTBASE {
   virtual void DrawDevOverlay() { DrawDev(); }
   virtual int DrawSelected();
   // While the entity is selected in the open editor.
-  virtual void EditInput(const SLINPUTEVENT& event) {}
+  virtual void EditInput(SLINPUTEVENT& event) {}  // it may change the event for those who get it next
   virtual void EditUpdate(float dt) {}
 
   // Events and notices

@@ -42,7 +42,7 @@ class Witness : public ENTBASE {
   }
   void GainKeyboard() override { hasKeyboard = true; }
   void LoseKeyboard() override { hasKeyboard = false; }
-  void EditInput(const SLINPUTEVENT& event) override { HandleInput(event); }
+  void EditInput(SLINPUTEVENT& event) override { HandleInput(event); }
   void EditUpdate(float dt) override { edited += dt; }
 
   std::vector<int> inputs;

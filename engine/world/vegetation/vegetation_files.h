@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/platform/byte_stream.h"
+
+// What foliage and grass do alike with their files. Names are relative to the data root.
+
+// A file of records. It logs one that is missing or ends inside a record; an empty name is no file.
+Bytes LoadRecordFile(std::string_view name, size_t recordSize);
+// A failure is logged, and leaves the old file.
+[[nodiscard]] bool SaveRecordFile(std::string_view name, ByteSpan records);
+
+// Visits the pixels of an 8-bit TGA that are not 0, row by row from the bottom; none when it does not load.
+void ForEachMarkedPixel(std::string_view name, const std::function<void(int column, int row)>& visit);
