@@ -25,8 +25,12 @@
 #include "engine/ui/hud/scope.h"
 #include "engine/ui/hud/timed_text.h"
 #include "engine/world/sky/environment.h"
+#include "engine/world/terrain/splat_surface.h"
+#include "engine/world/terrain/terrain2.h"
+#include "engine/world/terrain/terrain3.h"
 #include "engine/world/view/menu_root.h"
 #include "engine/world/view/scene_view.h"
+#include "engine/world/view/shadow_plane_camera.h"
 #include "game/program.h"
 #include "tools/editor/dev_win_host.h"
 
@@ -46,6 +50,10 @@ std::vector<ClassGlobal> EntityClasses() {
       // engine/world
       Publish<ENTSCENEVIEW>(),
       Publish<ENTMENUROOT>(),
+      Publish<ENTTERRAIN3>(),
+      Publish<ENTTERRAIN2>(),
+      Publish<ENTSPLATTEST1>(),
+      Publish<ENTSHADOWPLANECAM>(),
       Publish<ENTENVIRONMENT>(),
 
       // engine/scene

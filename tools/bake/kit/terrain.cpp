@@ -109,7 +109,7 @@ Bytes StaticShadowDds(const HeightField& ground, Sunlight sun, std::span<const S
   // Unlike a mask's, the top row lies at z = 0. The mottling hides the repeats of the layers.
   const Canvas hills = Picture(side, side, [&](Point uv) {
     const Point place = uv * side;
-    const float mottle = 1 - 0.3f * SmoothStep(0.4f, 0.75f, LandNoise(place, 11, 3, 77));
+    const float mottle = 1 - 0.22f * SmoothStep(0.3f, 0.85f, LandNoise(place, 11, 4, 77));
     return Grey(Mix(0.35f, 1.0f, SunShare(ground, sun, place)) * Openness(ground, place) * mottle);
   });
   Canvas light = Resized(hills, side * kShadowTexelsPerCell, side * kShadowTexelsPerCell);

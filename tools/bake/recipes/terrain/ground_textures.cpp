@@ -57,8 +57,8 @@ Canvas Lumps(Grain grain, int octaves, uint32_t seed) {
 }  // namespace
 
 BAKE_RECIPE(GroundGrass) {
-  const Ramp blades({{0, Rgb(0x31491D)}, {0.5f, Rgb(0x53722D)}, {0.85f, Rgb(0x75903F)}, {1, Rgb(0x98A557)}});
-  WriteGround(out, "Grass", Turf(Ramp(Rgb(0x2B3618), Rgb(0x41482A)), blades, 1));
+  const Ramp blades({{0, Rgb(0x415826)}, {0.5f, Rgb(0x658139)}, {0.85f, Rgb(0x869D4C)}, {1, Rgb(0xA6B064)}});
+  WriteGround(out, "Grass", Turf(Ramp(Rgb(0x384420), Rgb(0x505633)), blades, 1));
 }
 
 BAKE_RECIPE(GroundDryGrass) {
@@ -67,7 +67,7 @@ BAKE_RECIPE(GroundDryGrass) {
 }
 
 BAKE_RECIPE(GroundDirt) {
-  Canvas dirt = Embossed(Mottled(Ramp(Rgb(0x66533C), Rgb(0x917C5D)), 21), Lumps(24, 5, 22), {.depth = 7});
+  Canvas dirt = Embossed(Mottled(Ramp(Rgb(0x7A684D), Rgb(0x9C8A69)), 21), Lumps(24, 5, 22), {.depth = 7});
   Strew(dirt, 1700, {4.5f, 3.2f}, Ramp(Rgb(0x6B6051), Rgb(0xA89D88)), 23);
   WriteGround(out, "Dirt", dirt);
 }
@@ -78,7 +78,7 @@ BAKE_RECIPE(GroundRock) {
     const Cell cell = slab(uv);
     return Grey(0.15f * SmoothStep(0, 0.25f, cell.edge) + 0.85f * RidgedNoise(uv, {6, 9}, 6, 34));
   });
-  Canvas rock = Mottled(Ramp(Rgb(0x66635C), Rgb(0x938E83)), 35);
+  Canvas rock = Mottled(Ramp(Rgb(0x77736A), Rgb(0xA6A092)), 35);
   rock.Shade([&](Point uv, Color stone) {
     const Cell cell = slab(uv);
     const float lichen = 0.5f * SmoothStep(0.55f, 0.68f, FractalNoise(uv, 9, 5, 36, 0.7f));

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/kernel/buffers.h"
+
+// The buffers that terrain patches are drawn from.
+
+constexpr int kPatchSize = 32;  // cells a side
+constexpr int kLodCount = 4;
+constexpr int kPatchSides = 4;  // always in the order +z, -z, +x, -x
+
+constexpr int QuadsPerSide(int lod) { return kPatchSize >> lod; }
+
+// The triangles of one level of detail. The interior and the four plain strips make up the full layout. A stitched
+// strip uses only every other vertex of its edge, as a coarser neighbour does.
+struct PatchLayouts {
+  void Build(int quadsPerSide);
+
+  IDXBUFFER full;
+  IDXBUFFER interior;
+  std::array<IDXBUFFER, kPatchSides> plain;
+  std::array<IDXBUFFER, kPatchSides> stitched;
+};
+
+struct TERRAINVBSLOT {
+  VTXBUFFER buffer;
+  bool inUse = false;
+};
+
+using PatchVertexPool = std::array<TERRAINVBSLOT, 600>;
+
+// The slot of a buffer of just that many vertices; -1 when all are in use.
+int TerAcquireVertexBuffer(PatchVertexPool& pool, int vertexCount);
+// The buffer stays for the next patch. Ignores -1.
+void TerReleaseVertexBuffer(PatchVertexPool& pool, int slot);

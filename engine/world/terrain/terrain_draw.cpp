@@ -1,0 +1,176 @@
+#include "engine/world/terrain/terrain_draw.h"
+
+#include <algorithm>
+
+#include "engine/entity/view_steps.h"
+#include "engine/render/draw/quads.h"
+#include "engine/render/environment.h"
+#include "engine/render/kernel/transforms.h"
+#include "engine/render/kernel/view.h"
+#include "engine/render/material/draw_with.h"
+#include "engine/render/material/material_slots.h"
+#include "engine/render/material/pass_states.h"
+#include "engine/world/terrain/terrain_core.h"
+#include "engine/world/terrain/terrain_materials.h"
+
+namespace {
+
+constexpr uint32_t kWireColor = 0xFF00FF00;
+
+VECTOR3 PatchCorner(const TERRAINPATCH& patch) {
+  return {static_cast<float>(patch.col * kPatchSize), 0, static_cast<float>(patch.row * kPatchSize)};
+}
+
+bool IsInView(const TERRAINPATCH& patch) {
+  const VECTOR3 corner = PatchCorner(patch);
+  return D3dIsBoxVisibleMinMax(corner + kUp * patch.minHeight,
+                               corner + VECTOR3{kPatchSize, patch.maxHeight, kPatchSize});
+}
+
+void TerSelectLod(const TERRAINCORE& core, TERRAINPATCH& patch) {
+  const VECTOR3 centre = PatchCorner(patch) + VECTOR3{kPatchSize / 2, 0, kPatchSize / 2};
+  patch.distance = Vec3Distance(centre * core.scale, core.eye);
+  const float ring = core.lodDistance * core.scale;
+  patch.lod = patch.distance > 4 * ring ? 3 : patch.distance > 3 * ring ? 2 : patch.distance > 2 * ring ? 1 : 0;
+}
+
+// For lighting only. It leans far more than the ground does, and an eighth of a turn aside.
+VECTOR3 TerPostNormal(const TERRAINCORE& core, int col, int row) {
+  if (col == 0 || col == core.cellsX || row == 0 || row == core.cellsZ) return kUp;
+  const float fallZ = core.Post(col, row - 1) - core.Post(col, row + 1);
+  const float riseX = core.Post(col + 1, row) - core.Post(col - 1, row);
+  return Vec3NormalizeFast({fallZ - riseX, 0.5f, fallZ + riseX});
+}
+
+// Without a free buffer the patch stays unbuilt, and tries again in the next frame.
+void TerBuildPatchVertices(TERRAINCORE& core, TERRAINPATCH& patch) {
+  const int side = QuadsPerSide(patch.lod) + 1, step = 1 << patch.lod;
+  patch.vbSlot = TerAcquireVertexBuffer(core.vertexPool, side * side);
+  if (patch.vbSlot < 0) return;
+  patch.builtLod = patch.lod;
+
+  VTXBUFFER& buffer = core.vertexPool[patch.vbSlot].buffer;
+  MeshVertex* vertex = buffer.LockAs<MeshVertex>(side * side).data();
+  for (int r = 0; r <= kPatchSize; r += step) {
+    for (int c = 0; c <= kPatchSize; c += step) {
+      const int col = patch.col * kPatchSize + c, row = patch.row * kPatchSize + r;
+      *vertex++ = {{static_cast<float>(col), core.Post(col, row), static_cast<float>(row)},
+                   TerPostNormal(core, col, row),
+                   static_cast<float>(c) / kPatchSize,
+                   static_cast<float>(r) / kPatchSize};
+    }
+  }
+  buffer.Unlock();
+}
+
+// Lists what is in view and has vertices. The nearest come first, so that hidden hills cost no shading.
+void PreparePatches(TERRAINCORE& core) {
+  for (TERRAINPATCH& patch : core.patches) {
+    patch.visible = IsInView(patch);
+    if (patch.visible) TerSelectLod(core, patch);
+    if (patch.lod == patch.builtLod) continue;
+    TerReleaseVertexBuffer(core.vertexPool, std::exchange(patch.vbSlot, -1));
+    patch.builtLod = -1;
+  }
+
+  core.drawList.clear();
+  for (TERRAINPATCH& patch : core.patches) {
+    if (!patch.visible || std::isnan(patch.distance)) continue;
+    if (patch.vbSlot < 0) TerBuildPatchVertices(core, patch);
+    if (patch.vbSlot >= 0) core.drawList.push_back(&patch);
+  }
+  std::sort(core.drawList.begin(), core.drawList.end(), [](auto* a, auto* b) { return a->distance < b->distance; });
+}
+
+void TerDrawPatch(const TERRAINCORE& core, const TERRAINPATCH& patch) {
+  const auto draw = [&](const IDXBUFFER& layout) {
+    D3dBindBuffers(&core.vertexPool[patch.vbSlot].buffer, &layout);
+    D3dDrawIndexed(gpu::Primitive::kTriangleList, layout.Capacity() / 3);
+  };
+  const auto isCoarser = [&](const TERRAINPATCH* neighbour) { return neighbour && neighbour->lod > patch.lod; };
+
+  const PatchLayouts& layouts = core.indexBuffers[patch.lod];
+  if (std::none_of(patch.neighbours.begin(), patch.neighbours.end(), isCoarser)) return draw(layouts.full);
+  draw(layouts.interior);
+  for (int side = 0; side < kPatchSides; ++side)
+    draw(isCoarser(patch.neighbours[side]) ? layouts.stitched[side] : layouts.plain[side]);
+}
+
+// Onto the patch's part of a texture that covers so many patches each way.
+MAT4 PatchTransform(const TERRAINPATCH& patch, float across, float down) {
+  return TerUvTransform(1 / across, 1 / down, std::fmod(patch.col, across) / across, std::fmod(patch.row, down) / down);
+}
+
+void TerDrawTilePatch(const TERRAINCORE& core, const TERRAINPATCH& patch) {
+  if (!patch.tileTexture && !core.baseTexture) return;
+  const MAT4 transform = patch.tileTexture ? PatchTransform(patch, kPatchesPerTile, kPatchesPerTile)
+                                           : PatchTransform(patch, core.patchesX, core.patchesZ);
+  MatSlotSetTexture(kTileSlot, patch.tileTexture ? patch.tileTexture : core.baseTexture);
+  MatSlotSetMatrix(kDiffuseMatrix, transform);
+  MatSlotSetMatrix(kShadowMatrix, transform);
+  DrawWith(TerTileMaterial(), [&] { TerDrawPatch(core, patch); });
+}
+
+void TerDrawSplatPatch(const TERRAINCORE& core, const TERRAINPATCH& patch) {
+  // The masks have their top row at the largest z, and the static shadow at the smallest.
+  constexpr MAT4 kUpsideDown = TerUvTransform(1, -1, 0, 1);
+  const MAT4 transform =
+      PatchTransform(patch, static_cast<float>(core.cellsX) / kPatchSize, static_cast<float>(core.cellsZ) / kPatchSize);
+  MatSlotSetMatrix(kMaskMatrix, transform * kUpsideDown);
+  MatSlotSetMatrix(kShadowMatrix, transform);
+  DrawWith(TerSplatMaterial(), [&] { TerDrawPatch(core, patch); });
+}
+
+void DrawTiles(const TERRAINCORE& core) {
+  MatSlotSetTexture(kDetailSlot, core.detailTexture);
+  MatSlotSetMatrix(kDetailMatrix, TerUvTransform(core.detailUTile, core.detailVTile));
+  MatSlotSetTexture(kTileProjectedSlot, EnvGetProjectedTexture());
+  for (const TERRAINPATCH* patch : core.drawList) TerDrawTilePatch(core, *patch);
+}
+
+void DrawLayers(const TERRAINCORE& core) {
+  TerSetSplatTextures(core.layers, core.cloudShadows ? EnvGetProjectedTexture() : nullptr);
+  MatSlotSetMatrix(kDiffuseMatrix, TerUvTransform(core.diffuseTiling, core.diffuseTiling));
+  for (const TERRAINPATCH* patch : core.drawList) TerDrawSplatPatch(core, *patch);
+}
+
+void DrawWireframe(const TERRAINCORE& core) {
+  MatSlotSetColor(0, kWireColor);
+  DrawWith(TerWireMaterial(), [&] {
+    for (const TERRAINPATCH* patch : core.drawList) TerDrawPatch(core, *patch);
+  });
+  D3dSetFillMode(gpu::Fill::kSolid);
+}
+
+}  // namespace
+
+void TerDraw(TERRAINCORE& core) {
+  D3dSetWorld(Mat4Scaling({core.scale, core.scale, core.scale}) * Mat4Translation(core.position));
+  PreparePatches(core);
+  if (core.splatMode)
+    DrawLayers(core);
+  else
+    DrawTiles(core);
+  if (core.wireframe) DrawWireframe(core);
+}
+
+void TerDrawLodMap(const TERRAINCORE& core) {
+  constexpr std::array<uint32_t, kLodCount> kLodColors = {0xFFC0C0FF, 0xFF8080BF, 0xFF40407F, 0xFF00003F};
+  constexpr uint32_t kUnseenColor = 0x60808080;
+  constexpr float kMargin = 0.3f, kPitch = 0.02f, kSquare = 0.018f, kDepth = 0.1f;
+
+  const ClipSpaceScope flat;
+  D3dSetProjection(D3dOrthoUnitHeight());
+  D3dUseSolid(gpu::Cull::kNone);
+  D3dSetLighting(false);
+  D3dSetZFunc(gpu::Compare::kAlways);
+  D3dUseAlphaBlend();
+  D3dUseFactorOnly();
+  for (const TERRAINPATCH& patch : core.patches) {
+    const float x = kMargin * D3dGetAspect() + kPitch * patch.col;
+    const float y = kMargin + kPitch * (core.patchesZ - 1 - patch.row);
+    D3dSetTextureFactor(patch.visible ? kLodColors[patch.lod] : kUnseenColor);
+    D3dDrawQuad(x, y, x + kSquare, y + kSquare, kDepth);
+  }
+  D3dSetLighting(true);
+}
