@@ -16,6 +16,10 @@
 #include "engine/scene/props/static_object.h"
 #include "engine/scene/sound/music.h"
 #include "engine/scene/sound/positional_sound.h"
+#include "engine/scene/surfaces/clear.h"
+#include "engine/scene/surfaces/simple_water.h"
+#include "engine/scene/surfaces/stand_in.h"
+#include "engine/scene/surfaces/texture_plane.h"
 #include "engine/ui/hud/ammo.h"
 #include "engine/ui/hud/announce.h"
 #include "engine/ui/hud/idle_elements.h"
@@ -31,6 +35,10 @@
 #include "engine/world/view/menu_root.h"
 #include "engine/world/view/scene_view.h"
 #include "engine/world/view/shadow_plane_camera.h"
+#include "engine/world/water/reflection_plane.h"
+#include "engine/world/water/ripple_manager.h"
+#include "engine/world/water/water_plane.h"
+#include "game/player/splash_manager.h"
 #include "game/program.h"
 #include "tools/editor/dev_win_host.h"
 
@@ -48,6 +56,9 @@ std::vector<ClassGlobal> EntityClasses() {
       Publish<ENTMDL3PARTICLES>(),
 
       // engine/world
+      Publish<ENTWATERPLANE2>(),
+      Publish<ENTREFLECTIONPLANE>(),
+      Publish<ENTWATERRIPPLE2MGR>(),
       Publish<ENTSCENEVIEW>(),
       Publish<ENTMENUROOT>(),
       Publish<ENTTERRAIN3>(),
@@ -69,6 +80,10 @@ std::vector<ClassGlobal> EntityClasses() {
       Publish<ENTCAMERAWPT2>(),
       Publish<ENTMUSIC>(),
       Publish<ENTSOUND>(),
+      Publish<TEXTUREPLANE>(),
+      Publish<ENTWATERPLANE1>(),
+      Publish<ENTCLEAR>(),
+      Publish<ENTSTANDIN1>(),
 
       // engine/ui
       Publish<ENTMOUSECURSOR1>(),
@@ -88,6 +103,7 @@ std::vector<ClassGlobal> EntityClasses() {
       // game/session
 
       // game/player
+      Publish<ENTSPLASH2MGR>(),
 
       // game/wildlife
 

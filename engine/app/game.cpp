@@ -41,6 +41,7 @@
 #include "engine/render/texture/texture_slots.h"
 #include "engine/ui/hud/ctl3_base.h"
 #include "engine/world/view/scene_view.h"
+#include "engine/world/water/reflection_plane.h"
 
 namespace {
 
@@ -292,12 +293,14 @@ void GAME::DeviceLost() {
   I3DPARTICLEGROUP::ReleaseBuffers();
   HypModelReleaseBuffers();
   ENTSCENEVIEW::ReleasePostMap();
+  ENTREFLECTIONPLANE::ReleaseReflMaps();
 }
 
 void GAME::DeviceReset() {
   I3DPARTICLEGROUP::CreateBuffers();
   HypModelCreateBuffers();
   ENTSCENEVIEW::CreatePostMap();
+  ENTREFLECTIONPLANE::CreateReflMaps();
 }
 
 void GAME::Resize(int width, int height) {
