@@ -82,7 +82,7 @@ int ENTSPLATTEST1::Draw() {
   return kVisitChildren;
 }
 
-void ENTSPLATTEST1::EditInput(const SLINPUTEVENT& event) {
+void ENTSPLATTEST1::EditInput(SLINPUTEVENT& event) {
   brush->WatchLayerKeys(event);
   if (event.type != SLEV_EDITORMOUSE) return;
   if (const auto ray = TerrainBrush::MouseRay(event))

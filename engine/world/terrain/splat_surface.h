@@ -21,7 +21,7 @@ class ENTSPLATTEST1 : public ENTTYPICAL {
   int Recalc() override;
   int Draw() override;
 
-  void EditInput(const SLINPUTEVENT& event) override;
+  void EditInput(SLINPUTEVENT& event) override;
   void EditUpdate(float dt) override;
   void DrawDevOverlay() override;
 

@@ -19,7 +19,7 @@ class ENTTERRAIN3 : public ENTTERRAINBASE {
   [[nodiscard]] bool SaveProps(std::string_view file) override;
   uint32_t GetHitQueries() const override { return kHitByAll; }
 
-  void EditInput(const SLINPUTEVENT& event) override;
+  void EditInput(SLINPUTEVENT& event) override;
   void EditUpdate(float dt) override;
   void DrawDevOverlay() override;
 

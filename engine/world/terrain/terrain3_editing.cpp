@@ -87,7 +87,7 @@ void ENTTERRAIN3::AddCommands(PropertyList<ENTTERRAIN3>& props) {
 
 // Input
 
-void ENTTERRAIN3::EditInput(const SLINPUTEVENT& event) {
+void ENTTERRAIN3::EditInput(SLINPUTEVENT& event) {
   brush->WatchLayerKeys(event);
   switch (event.type) {
     case SLEV_KEYDOWN:
