@@ -28,7 +28,16 @@
 #include "engine/ui/hud/objectives.h"
 #include "engine/ui/hud/scope.h"
 #include "engine/ui/hud/timed_text.h"
+#include "engine/world/sky/cloud_dome.h"
 #include "engine/world/sky/environment.h"
+#include "engine/world/sky/horizon_band.h"
+#include "engine/world/sky/lens_flare.h"
+#include "engine/world/sky/light.h"
+#include "engine/world/sky/sky_box.h"
+#include "engine/world/sky/sky_dome.h"
+#include "engine/world/sky/star_dome.h"
+#include "engine/world/sky/sun.h"
+#include "engine/world/sky/time_of_day.h"
 #include "engine/world/terrain/splat_surface.h"
 #include "engine/world/terrain/terrain2.h"
 #include "engine/world/terrain/terrain3.h"
@@ -38,6 +47,8 @@
 #include "engine/world/water/reflection_plane.h"
 #include "engine/world/water/ripple_manager.h"
 #include "engine/world/water/water_plane.h"
+#include "engine/world/weather/rain.h"
+#include "engine/world/weather/storm.h"
 #include "game/player/splash_manager.h"
 #include "game/program.h"
 #include "tools/editor/dev_win_host.h"
@@ -66,6 +77,18 @@ std::vector<ClassGlobal> EntityClasses() {
       Publish<ENTSPLATTEST1>(),
       Publish<ENTSHADOWPLANECAM>(),
       Publish<ENTENVIRONMENT>(),
+      Publish<ENTTIMEOFDAY>(),
+      Publish<ENTSKYDOME>(),
+      Publish<ENTSUN>(),
+      Publish<ENTLENSFLARE>(),
+      Publish<ENTCLOUDDOME2>(),
+      Publish<ENTHORIZONBAND1>(),
+      Publish<ENTSKYBOX3>(),
+      Publish<ENTSTARDOME1>(),
+      Publish<ENTLIGHT>(),
+      Publish<ENTLIGHT2>(),
+      Publish<ENTSTORM>(),
+      Publish<ENTRAIN1>(),
 
       // engine/scene
       Publish<STATICOBJECT>(),

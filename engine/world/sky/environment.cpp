@@ -10,11 +10,11 @@
 #include "engine/render/kernel/transforms.h"
 #include "engine/render/kernel/view.h"
 #include "engine/render/texture/texture.h"
+#include "engine/world/sky/sky_assets.h"
 #include "engine/world/view/scene_view.h"
+#include "engine/world/water/water_plane.h"
 
 namespace {
-
-constexpr size_t kPathSize = 260;
 
 constexpr float kProjectorTilt = 1.0471973f;  // so that upright faces get a pattern too
 constexpr float kStaticShadowSide = 512;      // world units that the texture covers
@@ -23,6 +23,11 @@ constexpr float kGustShare = 0.1f;  // of the wind's speed, an update
 constexpr float kSlowestWind = 0.5f;
 constexpr float kFastestWind = 100;
 constexpr float kVeer = 0.087f;  // radians an update, at speed 1
+
+ResRef<I3DTEXTURE2> LoadCube(std::string_view file) {
+  if (file.empty()) return ResRef(I3DTEXTURE2::Default());
+  return I3DTEXTURE2::Load(ENTTYPICAL::gDp.Make(file), "ENVIRON", kTexReuse | kTexCube);
+}
 
 void SetAtmosphere(VECTOR3 ambient, bool fogEnable, float fogStart, float fogEnd, VECTOR3 fogColor) {
   D3dSetAmbient(ambient);
@@ -47,7 +52,7 @@ MAT4 ENTENVIRONMENT::Projector::Matrix() const {
 void ENTENVIRONMENT::RegisterProperties(PropertyList<ENTENVIRONMENT>& props) {
   props.Caption("General:");
   AddName(props);
-  props.String("environTexName", &Self::environTexName, kPathSize);
+  props.String("environTexName", &Self::environTexName, kSkyFileNameSize);
   props.Color3("ambient", &Self::ambient);
 
   props.Caption("Fog:");
@@ -65,18 +70,18 @@ void ENTENVIRONMENT::RegisterProperties(PropertyList<ENTENVIRONMENT>& props) {
   props.Color3("uwAmbient", &Self::uwAmbient);
 
   props.Caption("Static Shadows:");
-  props.String("shadowTexName", &Self::shadowTexName, kPathSize);
+  props.String("shadowTexName", &Self::shadowTexName, kSkyFileNameSize);
   props.Float("shadowTile", &Self::shadowTile).Range(0.01f, 20, 0.01f);
   props.Float("shadowIntensity", &Self::shadowIntensity, 1).Range(0, 1, 0.01f);
 
   props.Caption("Projected Cloud Shadows:");
-  props.String("cloudTexName", PROP_FIELD(clouds.texName), kPathSize);
+  props.String("cloudTexName", PROP_FIELD(clouds.texName), kSkyFileNameSize);
   props.Float("cloudTile", PROP_FIELD(clouds.tile), 1).Range(0.01f, 20, 0.01f);
   props.Float("cloudURate", PROP_FIELD(clouds.uRate), 1).Range(0.1f, 10, 0.1f);
   props.Float("cloudVRate", PROP_FIELD(clouds.vRate), 1).Range(0.1f, 10, 0.1f);
 
   props.Caption("Underwater Caustics:");
-  props.String("causticTexName", PROP_FIELD(caustics.texName), kPathSize);
+  props.String("causticTexName", PROP_FIELD(caustics.texName), kSkyFileNameSize);
   props.Float("causticTile", PROP_FIELD(caustics.tile), 1).Range(0.01f, 20, 0.01f);
   props.Float("causticFrameRate", &Self::causticFrameRate, 20).Range(0.1f, 60, 0.1f);
   props.Float("causticURate", PROP_FIELD(caustics.uRate), 1).Range(0.1f, 10, 0.1f);
@@ -103,18 +108,19 @@ int ENTENVIRONMENT::Start() {
   LoadTextures();
   gEnvShadowIntensity = shadowIntensity;
   StartCaustics();
+  worldHasWater = EntFind<ENTWATERPLANE2>(GetRoot()) != nullptr;
   if (IsWindInBand()) windMag = SlRandFloatRange(windMin, windMax);
   return 0;
 }
 
 void ENTENVIRONMENT::LoadTextures() {
-  if (!gEnvCubeTex) gEnvCubeTex = I3DTEXTURE2::Load(gDp.Make(environTexName), "ENVIRON", kTexReuse | kTexCube);
+  if (!gEnvCubeTex) gEnvCubeTex = LoadCube(environTexName);
 
-  if (!clouds.texName.empty()) cloudTexture = I3DTEXTURE2::Load(gDp.Make(clouds.texName));
+  if (!clouds.texName.empty()) cloudTexture = SkyLoadTexture(clouds.texName);
   clouds.u = clouds.v = 0;
   gEnvCloudTex = cloudTexture;
 
-  if (!shadowTexName.empty()) shadowTexture = I3DTEXTURE2::Load(gDp.Make(shadowTexName));
+  if (!shadowTexName.empty()) shadowTexture = SkyLoadTexture(shadowTexName);
   gEnvStaticShadowTex = shadowTexture;
 }
 
@@ -131,6 +137,7 @@ void ENTENVIRONMENT::OnDestroy() {
 }
 
 int ENTENVIRONMENT::Update(float dt) {
+  if (worldHasWater) uwFogElv = ENTWATERPLANE2::WaterHeightAt(gView.cameraPos);
   gEnvShadowIntensity = shadowIntensity;
   StepWind();
   clouds.Scroll(dt);

@@ -64,6 +64,7 @@ class ENTENVIRONMENT : public ENTTYPICAL {
   void PublishMatrices() const;
 
   std::string environTexName;
+  bool worldHasWater = false;
 
   std::string shadowTexName;
   float shadowTile = 0;  // stored only
