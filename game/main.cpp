@@ -20,6 +20,18 @@
 #include "engine/scene/surfaces/simple_water.h"
 #include "engine/scene/surfaces/stand_in.h"
 #include "engine/scene/surfaces/texture_plane.h"
+#include "engine/ui/controls/card_stack.h"
+#include "engine/ui/controls/dynamic_frame.h"
+#include "engine/ui/controls/edit_line.h"
+#include "engine/ui/controls/graphic_button.h"
+#include "engine/ui/controls/scene_view_control.h"
+#include "engine/ui/controls/scrolling_text.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/static_graphic.h"
+#include "engine/ui/controls/static_text.h"
+#include "engine/ui/controls/status_bar.h"
+#include "engine/ui/controls/text_box.h"
+#include "engine/ui/controls/text_button.h"
 #include "engine/ui/hud/ammo.h"
 #include "engine/ui/hud/announce.h"
 #include "engine/ui/hud/idle_elements.h"
@@ -109,6 +121,20 @@ std::vector<ClassGlobal> EntityClasses() {
       Publish<ENTSTANDIN1>(),
 
       // engine/ui
+      Publish<CTL4TEXTBUTTON>(),
+      Publish<CTL4TEXTCHECKBOX>(),
+      Publish<CTL4GRAPHICBUTTON>(),
+      Publish<CTL4GRAPHICCHECKBOX>(),
+      Publish<CTL4SLIDER2>(),
+      Publish<CTL4STATICTEXT>(),
+      Publish<CTL4STATICGRAPHIC>(),
+      Publish<CTL4EDITLINE>(),
+      Publish<CTL4DYNAMICFRAME>(),
+      Publish<CTL4CARDSTACK1>(),
+      Publish<CTL4SCENEVIEW>(),
+      Publish<CTL4SCROLLINGTEXT>(),
+      Publish<CTL4STATBAR3COLOR>(),
+      Publish<CTL4STATICTEXTBOX>(),
       Publish<ENTMOUSECURSOR1>(),
       Publish<HUDCAPTION>(),
       Publish<HUDPULSETEXT>(),
