@@ -42,7 +42,7 @@ class Waves {
 // Bends an even fall of light through the waves, and gives how much lands on each pixel: 1 on average.
 Canvas GatheredLight(const Waves& waves, float phase, int size) {
   constexpr int kRaysAcrossPixel = 3;
-  constexpr float kBend = 0.045f;
+  constexpr float kBend = 0.07f;
   const int rays = size * kRaysAcrossPixel;
   Canvas light(size, size, kBlack, Edges::kTile);
   for (int y = 0; y < rays; ++y) {
@@ -59,10 +59,10 @@ Canvas GatheredLight(const Waves& waves, float phase, int size) {
 
 // A step of red or green moves the reflection by 1/127 of the screen, so only a few are used.
 BAKE_RECIPE(WaterBump) {
-  const Waves waves(28, 3, 14, 5);
+  const Waves waves(40, 4, 24, 5);
   const Canvas bumps = TilingPicture(256, 256, [&](Point uv) {
     const Point slope = waves.Slope(uv);
-    return Color{(128 + slope.x * 1.2f) / 255, (128 + slope.y * 3) / 255, 1};
+    return Color{(128 + slope.x) / 255, (128 + slope.y * 2.6f) / 255, 1};
   });
   out.Write("waterbump.dds", Dds(bumps));
 }
@@ -93,7 +93,7 @@ BAKE_RECIPE(Caustics) {
   const Waves waves(12, 2, 5.5f, 11);
   for (int frame = 0; frame < kFrames; ++frame) {
     Canvas light = GatheredLight(waves, static_cast<float>(frame) / kFrames, 128);
-    light.Shade([](Point, Color gathered) { return Rgb(0xDDF5DC, 0.5f * LinearStep(0.8f, 4, gathered.r)); });
+    light.Shade([](Point, Color gathered) { return Rgb(0xDDF5DC, 0.55f * LinearStep(0.8f, 3.2f, gathered.r)); });
     out.Write(Format("Textures/Water/Caustics%03i.dds", frame), Dds(light, kData));
   }
 }

@@ -1,0 +1,204 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/environment.h"
+#include "engine/render/kernel/device.h"
+#include "engine/render/texture/texture.h"
+#include "engine/scene/surfaces/texture_plane.h"
+#include "engine/world/water/reflection_plane.h"
+#include "engine/world/water/ripple_manager.h"
+#include "engine/world/water/water_plane.h"
+#include "tests/harness/stills.h"
+#include "tests/render_support/color_matchers.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+constexpr char kRippleSheet[] = "Textures\\Water\\Ripples.dds";
+
+ENTWATERPLANE2& AddWater(Harness& game, VECTOR3 pos, float side = 10) {
+  auto& water = game.Create<ENTWATERPLANE2>("WaterPlane");
+  water.pos = pos;
+  water.scale = {side, 0, side};
+  water.reflPlaneName = "ReflPlane";
+  water.Start();
+  return water;
+}
+
+int Red(uint32_t color) { return color >> 16 & 0xFF; }
+int Green(uint32_t color) { return color >> 8 & 0xFF; }
+int Blue(uint32_t color) { return color & 0xFF; }
+
+TEST(Water, TheHighestUnturnedRectangleAnswers) {
+  Harness game;
+  EXPECT_EQ(ENTWATERPLANE2::WaterHeightAt({}), -3.4028235e38f);
+  ENTWATERPLANE2& high = AddWater(game, {8, 5, 0});
+  ENTWATERPLANE2& low = AddWater(game, {0, 2, 0});
+  low.yaw = 0.5f;
+  low.Recalc();
+
+  EXPECT_EQ(ENTWATERPLANE2::WaterAt({4, 99, 0}), &high);
+  EXPECT_EQ(ENTWATERPLANE2::WaterHeightAt({13, 0, 5}), 5);
+  EXPECT_EQ(ENTWATERPLANE2::WaterHeightAt({-5, 0, -5}), 2);
+  EXPECT_EQ(ENTWATERPLANE2::WaterHeightAt({-5.01f, 0, 0}), ENTWATERPLANE2::kNoWater);
+  EXPECT_EQ(ENTWATERPLANE2::WaterAt({0, 2, 5.01f}), nullptr);
+  high.Destroy();
+  EXPECT_EQ(ENTWATERPLANE2::WaterHeightAt({4, 0, 0}), 2);
+}
+
+TEST(Water, IsHitFromEitherSideButNotAlongItsSurface) {
+  Harness game;
+  ENTWATERPLANE2& water = AddWater(game, {0, 2, 0});
+  EXPECT_NEAR(water.RayHitTest({-3, 6, 0}, {0.6f, -0.8f, 0}).value_or(0), 5, 1e-3f);
+  EXPECT_NEAR(water.RayHitTest({1, -1, 1}, kUp).value_or(0), 3, 1e-3f);
+  EXPECT_FALSE(water.RayHitTest({-9, 2.01f, 0}, kAxisX));
+  EXPECT_FALSE(water.RayHitTest({6, 6, 0}, kDown));
+  EXPECT_FALSE(water.RayHitTestMax({0, 6, 0}, kDown, 3.9f));
+
+  ENTCOLLISIONQUERY query = {.from = {0, 3, 0}, .to = {0, 1, 0}, .kind = CollisionKind::kBox, .box = BoxSetHalfSize(9)};
+  water.CollisionQuery(query);
+  EXPECT_FALSE(query.result);
+  query.kind = CollisionKind::kSegment;
+  water.CollisionQuery(query);
+  EXPECT_TRUE(query.result == &water);
+}
+
+// An upright, glowing board that faces -Z.
+void AddBoard(Harness& game, VECTOR3 centre, float height, VECTOR3 color) {
+  auto& board = game.Create<TEXTUREPLANE>();
+  board.pos = centre;
+  board.pitch = kHalfPi;
+  board.width = 2;
+  board.length = height;
+  board.diffuse = {0, 0, 0, 1};
+  board.emissive = color;
+  board.SetFlags(EF_DRAWREFLECTION);
+  board.Recalc();  // not started, it has no texture
+}
+
+// The eye is 2 above the water and 10 from the boards, where a unit is 240 / tan(30) / 10 = 41.6 pixels: the waterline
+// is at row 240 + 83, and the red pole's image reaches 3 units further down, to row 448.
+TEST(Reflection, APoleMeetsItsImageAndNothingSunkenIsMirrored) {
+  Harness game({.draw = true, .width = 640, .height = 480});
+  auto& scene = game.Find<ENTSCENEVIEW>("Scene");
+  scene.clear = true;
+  scene.color = {0, 0, 1};
+  auto& mirror = game.Create<ENTREFLECTIONPLANE>("ReflPlane");
+  AddBoard(game, {0, 6.5f, 10}, 3, {1, 0, 0});
+  AddBoard(game, {4, 4, 10}, 1.8f, {0, 1, 0});
+  AddWater(game, {0, 5, 10}, 40);
+  mirror.Start();
+  ViewFrom(game, {0, 7, 0}, {0, 7, 10});
+
+  const auto expectPicture = [&] {
+    for (const int row : {318, 345, 380, 425}) EXPECT_GT(Red(game.Pixel(320, row)), 180) << row;
+    EXPECT_THAT(game.Pixel(320, 472), IsRgb(0x0000FF));
+    EXPECT_THAT(game.Pixel(240, 380), IsRgb(0x0000FF));
+  };
+  game.Step();
+  game.Screenshot("water-pole");
+  expectPicture();
+
+  D3dSetRenderTarget(mirror.Texture());
+  EXPECT_EQ(ReadPicture().CountOf(0x00FF00, 100), 0);
+  D3dRestoreRenderTarget();
+
+  D3dDevice().ForceLoss();
+  game.Step(4);
+  expectPicture();
+  EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
+TEST(Reflection, NeedsPartnersOfTheRightClass) {
+  Harness game;
+  auto& mirror = game.Create<ENTREFLECTIONPLANE>("ReflPlane");
+  auto& impostor = game.Create<TEXTUREPLANE>("WaterPlane");
+  mirror.Start();
+  EXPECT_EQ(mirror.Draw(), kVisitChildren);
+  impostor.Destroy();
+  ENTWATERPLANE2& water = AddWater(game, {});
+  mirror.Start();
+  EXPECT_EQ(mirror.Draw(), kSkipChildren);
+  water.Destroy();
+  EXPECT_EQ(mirror.Draw(), kVisitChildren);
+}
+
+TEST(Ripples, ThePoolRefusesWhatItCannotShow) {
+  Harness game;
+  auto& ripples = game.Create<ENTWATERRIPPLE2MGR>();
+  ASSERT_TRUE(gRippleMgr == &ripples);
+  EXPECT_FALSE(ripples.SpawnRipple(0, {}, 0, 1, 1, 1));
+
+  ripples.textureName = kRippleSheet;
+  ripples.numSlots = 3;
+  ripples.Start();
+  EXPECT_FALSE(ripples.SpawnRipple(0, {}, 0, 1, 1, 0));
+  for (const float seconds : {5.0f, 1.0f, 1.0f}) EXPECT_TRUE(ripples.SpawnRipple(0, {}, 0, 1, 1, seconds));
+  EXPECT_FALSE(ripples.SpawnRipple(0, {}, 0, 1, 1, 1));
+  ripples.Update(1);
+  EXPECT_TRUE(ripples.SpawnRipple(7, {}, 0, 1, 1, 1));
+  EXPECT_EQ(ripples.Slots()[1].cell, 7);
+
+  ripples.subImageDim = 0;
+  game.Step();
+  for (const auto [asked, got] : {std::array{-4, 0}, {5000, 1000}}) {
+    ripples.numSlots = asked;
+    ripples.Recalc();
+    EXPECT_EQ(std::ssize(ripples.Slots()), got);
+  }
+  ripples.Destroy();
+  EXPECT_FALSE(gRippleMgr);
+}
+
+TEST(Ripples, GrowFadeAndShowTheirCell) {
+  Harness game;
+  auto& ripples = game.Create<ENTWATERRIPPLE2MGR>();
+  ripples.textureName = kRippleSheet;
+  ripples.subImageDim = 4;
+  ripples.Start();
+  ripples.SpawnRipple(6, {10, 2, 20}, 0, 1, 3, 2);
+  ripples.Update(1);
+  ripples.Draw();
+
+  const VTXBUFFER& buffer = *D3dGetDynamicVB();
+  const auto* quad = reinterpret_cast<const ColorVertex*>(buffer.Bytes().data()) + buffer.FirstVertex();
+  EXPECT_EQ(quad[0].position, (VECTOR3{8, 2, 18}));
+  EXPECT_EQ(quad[2].position, (VECTOR3{12, 2, 22}));
+  EXPECT_EQ(quad[0].color, 0x7FFFFFFFu);
+  EXPECT_THAT((std::array{quad[0].u, quad[0].v, quad[2].u, quad[2].v}), testing::ElementsAre(0.5, 0.25, 0.75, 0.5));
+
+  ripples.Update(1);
+  const int draws = gD3dCounters.drawCalls;
+  ripples.Draw();
+  EXPECT_EQ(gD3dCounters.drawCalls, draws);
+}
+
+TEST(Lake, LiesInTheValleyAndCanBeDivedInto) {
+  Harness game({.draw = true});
+  game.Lua("Game.LoadEntitiesIni('Maps\\\\SplashWorld\\\\SplashWorld.ini')");
+  EXPECT_EQ(ENTWATERPLANE2::WaterHeightAt({205, 0, 270}), 10);
+  EXPECT_EQ(ENTWATERPLANE2::WaterAt({315, 0, 260}), nullptr);
+
+  ViewFrom(game, {250, 12.5f, 262}, {200, 9, 275});
+  ASSERT_TRUE(gRippleMgr);
+  gRippleMgr->SpawnRipple(0, {243, 10, 263}, 0, 3, 1, 4);
+  gRippleMgr->SpawnRipple(2, {238, 10, 268}, 1, 3, 1, 4);
+  game.Step(3);
+  game.Screenshot("water-lake");
+  EXPECT_FALSE(gEnvUnderwater);
+
+  ViewFrom(game, {290, 30, 200}, {205, 10, 270});
+  game.Step(2);
+  game.Screenshot("water-lake-high");
+
+  ViewFrom(game, {215, 8, 270}, {230, 6, 275});
+  game.Step(3);
+  game.Screenshot("water-under");
+  EXPECT_TRUE(game.Find<ENTSCENEVIEW>("Scene").postUnderwater);
+  EXPECT_TRUE(gEnvCausticTex);
+  const uint32_t murk = game.Pixel(640, 330);
+  EXPECT_GT(std::min(Green(murk), Blue(murk)), Red(murk));
+  EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
+}  // namespace
