@@ -8,6 +8,7 @@
 #include "engine/world/sky/sky_dome.h"
 #include "engine/world/sky/sun.h"
 #include "engine/world/sky/time_of_day.h"
+#include "engine/world/water/water_plane.h"
 #include "engine/world/weather/rain.h"
 #include "engine/world/weather/storm.h"
 #include "tests/engine/world/sky/sky_stage.h"
@@ -28,6 +29,17 @@ TEST(Environment, ChangesItsFogAndTellsTheSceneUnderWater) {
   EXPECT_EQ(gRenderState.fogEnd, 20);
   EXPECT_EQ(gRenderState.ambient, kUp);
   EXPECT_THAT(game.Problems(), testing::IsEmpty());
+}
+
+TEST(Environment, TakesItsWaterLevelFromTheWaterOverTheEye) {
+  SkyStage game;
+  game.Add<ENTWATERPLANE2>("Pond", "agl=0 pos.x=0 pos.y=3 pos.z=0");
+  auto& environment = game.Add<ENTENVIRONMENT>("Environment");
+  game.Step(2);
+  EXPECT_EQ(environment.uwFogElv, 3);
+  game.camera.Look({90000, 0, 0}, kAxisZ);
+  game.Step(2);
+  EXPECT_FALSE(gEnvUnderwater) << "beside the pond";
 }
 
 TEST(Environment, ProjectsDriftingCloudsUntilItIsDestroyed) {

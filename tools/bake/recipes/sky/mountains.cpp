@@ -21,21 +21,21 @@ struct Range {
 
 // The farthest first.
 constexpr std::array<Range, 3> kRanges = {{
-    {0.38f, 0.58f, 7, 0.56f, Rgb(0x4A6288), Rgb(0x8C98AC), 4},
-    {0.28f, 0.34f, 9, 1, Rgb(0x304C62), Rgb(0x587480), 12},
-    {0.2f, 0.2f, 12, 1, Rgb(0x1E3838), Rgb(0x3C5A48), 7},
+    {0.42f, 0.44f, 4, 0.6f, Rgb(0x4A6288), Rgb(0x8C98AC), 4},
+    {0.3f, 0.3f, 6, 1, Rgb(0x304C62), Rgb(0x587480), 12},
+    {0.2f, 0.18f, 8, 1, Rgb(0x1E3838), Rgb(0x3C5A48), 7},
 }};
 constexpr Color kHaze = Rgb(0x9CB4C8);
 constexpr float kEdgeSoftness = 0.005f;
 
 float Crest(const Range& range, float around) {
   const float ridges = RidgedNoise({around, 0.37f}, range.peaks, 6, range.seed);
-  return range.foot + range.rise * ridges * ridges;
+  return range.foot + range.rise * ridges * std::sqrt(ridges);
 }
 
 // Spurs and gullies that run downhill.
 float Spurs(const Range& range, Point at) {
-  return RidgedNoise(Warped(at, {48, 8}, 0.006f, range.seed), {range.peaks * 5, 3}, 4, range.seed + 1);
+  return RidgedNoise(Warped(at, {48, 8}, 0.006f, range.seed), {range.peaks * 7, 4}, 4, range.seed + 1);
 }
 
 Color Slope(const Range& range, Point at, float crest) {
