@@ -39,7 +39,9 @@
 #include "engine/ui/hud/mouse_cursor.h"
 #include "engine/ui/hud/objectives.h"
 #include "engine/ui/hud/scope.h"
+#include "engine/ui/hud/score.h"
 #include "engine/ui/hud/timed_text.h"
+#include "engine/ui/hud/timer.h"
 #include "engine/world/sky/cloud_dome.h"
 #include "engine/world/sky/environment.h"
 #include "engine/world/sky/horizon_band.h"
@@ -136,6 +138,8 @@ std::vector<ClassGlobal> EntityClasses() {
       Publish<CTL4STATBAR3COLOR>(),
       Publish<CTL4STATICTEXTBOX>(),
       Publish<ENTMOUSECURSOR1>(),
+      Publish<HUDSCORE>("HudScore"),
+      Publish<HUDTIMER>(),
       Publish<HUDCAPTION>(),
       Publish<HUDPULSETEXT>(),
       Publish<HUDANNOUNCE>(),

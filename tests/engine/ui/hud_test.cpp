@@ -202,6 +202,7 @@ TEST(Hud, ShowsEveryElementWithoutAMissingFileOrAnAllocation) {
   game.MoveMouseTo(700, 300);
   game.Add<HUDLETTERBOX>().Activate();
   game.Add<HUDZOOM>();
+  game.Add<HUDFLASH>();
   game.Add<HUDFLASHMESSAGE>();
   game.Add<HUDMESSAGEBURST>();
   game.Add<HUDSCOREBLIP>();
