@@ -109,6 +109,20 @@ TEST(Reflection, APoleMeetsItsImageAndNothingSunkenIsMirrored) {
   EXPECT_THAT(game.Problems(), IsEmpty());
 }
 
+TEST(Reflection, IsDrawnOnlyWhileWaterIsInView) {
+  Harness game;
+  auto& mirror = game.Create<ENTREFLECTIONPLANE>("ReflPlane");
+  AddBoard(game, {0, 1, 20}, 2, {1, 0, 0});
+  AddWater(game, {0, 0, 20}).ClearFlags(EF_DRAW);
+  mirror.Start();
+  const auto drawsFacing = [&](float z) {
+    ViewFrom(game, {0, 2, 0}, {0, 2, z});
+    game.Step();
+    return gD3dCounters.drawCalls;
+  };
+  EXPECT_EQ(drawsFacing(1) - drawsFacing(-1), 1);  // the board's image
+}
+
 TEST(Reflection, NeedsPartnersOfTheRightClass) {
   Harness game;
   auto& mirror = game.Create<ENTREFLECTIONPLANE>("ReflPlane");
