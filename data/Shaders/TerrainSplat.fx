@@ -9,13 +9,13 @@ vec4 layerTransform       // the scale of u and v, then their offset
 vec4 maskTransform
 mat4 projectedFromWorld
 vec4 shadowTransform
-sampler2D layer0
-sampler2D layer1
-sampler2D layer2
-sampler2D layer3
+sampler2D layer0 quick
+sampler2D layer1 quick
+sampler2D layer2 quick
+sampler2D layer3 quick
 sampler2D masks clamp     // layers 1 to 3 in red, green and blue
 unused
-sampler2D projected
+sampler2D projected quick
 sampler2D shadowMap clamp // its alpha is the light that arrives
 float shadowIntensity
 bool projectedOn

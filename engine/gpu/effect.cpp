@@ -39,7 +39,10 @@ std::string_view TakeWord(std::string_view& text) {
 }
 
 bool ApplySamplerOption(std::string_view option, Sampler& sampler) {
-  if (option == "clamp") {
+  if (option == "quick") {
+    sampler.nearestLevel = true;
+    sampler.lodBias = -1;
+  } else if (option == "clamp") {
     sampler.addressU = sampler.addressV = Address::kClamp;
   } else if (option == "point") {
     sampler.minFilter = sampler.magFilter = Filter::kPoint;

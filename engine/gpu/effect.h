@@ -17,6 +17,7 @@ namespace gpu {
 //   [parameters]                    one a line, numbered from 0
 //   mat4 worldViewProj              float, vec3, vec4, mat4 or bool; a matrix takes row vectors: v * m
 //   sampler2D scene clamp           or samplerCube; wraps and filters linearly unless "clamp" or "point" follows
+//   sampler2D ground quick          takes one mipmap level, the next sharper, instead of blending two
 //   unused                          skips a number
 //   [shared]                        GLSL 3.30 for both stages; may be left out
 //   varying vec2 uv;

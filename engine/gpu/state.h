@@ -44,6 +44,7 @@ struct Sampler {
   bool mipmaps = false;  // blends between the two nearest levels; otherwise only the first is used
   int8_t lodBias = 0;    // in levels
   uint8_t maxAnisotropy = 1;
+  bool nearestLevel = false;  // of the mipmaps, unblended: half the work for a software rasteriser
 
   bool operator==(const Sampler&) const = default;
 };

@@ -38,7 +38,9 @@ GLint WrapMode(Address address) { return address == Address::kWrap ? GL_REPEAT :
 
 GLuint CreateSampler(const Sampler& sampler) {
   const bool point = sampler.minFilter == Filter::kPoint;
-  const GLint withMipmaps = point ? GL_NEAREST_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_LINEAR;
+  const GLint twoLevels = point ? GL_NEAREST_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_LINEAR;
+  const GLint oneLevel = point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_NEAREST;
+  const GLint withMipmaps = sampler.nearestLevel ? oneLevel : twoLevels;
   const GLint withoutMipmaps = point ? GL_NEAREST : GL_LINEAR;
   GLuint name = 0;
   glGenSamplers(1, &name);

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/environment.h"
+#include "engine/render/kernel/lights.h"
+#include "engine/render/kernel/stage.h"
+#include "engine/render/material/material.h"
+#include "engine/world/terrain/terrain2.h"
+#include "engine/world/terrain/terrain_core.h"
+#include "tests/engine/world/terrain/terrain_fixture.h"
+#include "tests/render_support/allocation_counter.h"
+
+namespace {
+
+constexpr uint32_t kBackdrop = 0xFF00FF;
+
+// Under a sun, a lamp, clouds, the static shadow and fog.
+Picture LitValley(bool withEffect) {
+  HarnessOptions options = {.draw = true, .width = 640, .height = 480};
+  if (!withEffect) options.files = kWithoutSplatEffect;
+  Harness game(options);
+  LoadValleyGround(game).maxAnisotropic = 1;
+  D3dStageSettings(0).sampler.nearestLevel = true;  // as the effect filters its layers
+  EXPECT_EQ(SHADER1::Find("Ter4Layer")->HasEffect(), withEffect);
+
+  const int sun = D3dLightAlloc(), lamp = D3dLightAlloc();
+  D3dLightSetType(sun, kLightDirectional);
+  D3dLightSetDirection(sun, {0.8f, -0.7f, 0.6f});
+  D3dLightSetDiffuse(sun, {0.7f, 0.6f, 0.5f});
+  D3dLightSetPosition(lamp, {272, 15, 215});
+  D3dLightSetDiffuse(lamp, {1, 0, 0});
+  D3dLightSetRange(lamp, 20);
+  D3dSetAmbient({0.4f, 0.4f, 0.4f});
+  D3dSetFogEnable(true);
+  D3dSetFogTableMode(gpu::FogMode::kLinear);
+  D3dSetFogStart(20);
+  D3dSetFogEnd(500);
+  D3dSetFogColorRgb({0.6f, 0.7f, 0.9f});
+  gEnvStaticShadowTex = I3DTEXTURE2::Load(gEngine.dataPath + "Maps\\SplashWorld\\ValleyShadow.dds");
+  gEnvShadowIntensity = 0.6f;
+
+  const VECTOR3 eye = {280, 20, 190}, target = {250, 10, 290};
+  gEnvCloudTex = I3DTEXTURE2::Load(gEngine.dataPath + "Maps\\SplashWorld\\ValleyMask2.dds");
+  gEnvCloudMatWorld = Mat4RotationX(kHalfPi) * Mat4Scaling({0.01f, 0.01f, 0.01f});
+  gEnvCloudMatView = Mat4InverseRigid(Mat4LookAtLH(eye, target)) * gEnvCloudMatWorld;
+
+  TerrainTestCamera(game).Look(eye, target);
+  game.Screenshot(withEffect ? "terrain-effect" : "terrain-four-passes");
+  return game.Frame();
+}
+
+TEST(TerrainDraw, TheEffectAndTheFourPassesGiveTheSamePicture) {
+  const Picture effect = LitValley(true), passes = LitValley(false);
+  int different = 0;
+  for (size_t i = 0; i < effect.pixels.size(); ++i) different += RgbDistance(effect.pixels[i], passes.pixels[i]) > 5;
+  EXPECT_LT(different, 50);
+  EXPECT_LT(effect.CountOf(effect.Rgb(320, 5)), 640 * 480 / 2) << "the ground fills the lower half";
+}
+
+TEST(TerrainDraw, AFlightShowsNoCracksAsTheDetailChanges) {
+  Harness game({.draw = true, .width = 640, .height = 480});
+  ENTTERRAIN3& terrain = LoadValleyGround(game);
+  terrain.fullAmbient = true;
+  terrain.detailControl = 36;
+  game.Find<ENTSCENEVIEW>("Scene").color = {1, 0, 1};
+  // So rough that an edge that is not stitched gapes.
+  TERRAINCORE& core = *terrain.Core();
+  for (size_t i = 0; i < core.heights.size(); ++i) core.heights[i] = i * 2654435761u % 7;
+  TerInvalidatePatches(core);
+
+  TerrainTestCamera camera(game);
+  std::set<int> levels;
+  for (int leg = 0; leg < 8; ++leg) {
+    const VECTOR3 heading = {std::cos(leg * 0.8f), 0, std::sin(leg * 0.8f)}, middle = {256, 0, 256};
+    camera.Look(middle - heading * 100 + kUp * (60 + 3 * leg), middle - heading * 40);
+    EXPECT_EQ(game.Frame().CountOf(kBackdrop), 0) << leg;
+    for (const TERRAINPATCH* patch : core.drawList) levels.insert(patch->lod);
+  }
+  EXPECT_EQ(levels.size(), 4u);
+
+  terrain.drawOutlines = true;
+  camera.Look({256, 90, 200}, {256, 0, 300});
+  game.Screenshot("terrain-levels");
+  EXPECT_GT(game.Frame().CountOf(0x00FF00), 10000);
+}
+
+TEST(TerrainDraw, LevelsGoByRingsAndASteadyFrameAllocatesNothing) {
+  Harness game;
+  ENTTERRAIN3& terrain = LoadValleyGround(game);
+  TerrainTestCamera camera(game);
+  const TERRAINPATCH& patch = terrain.Core()->patches[8 * 16 + 8];  // around (272, 272)
+  for (const auto& [distance, lod] : {std::pair{96, 0}, {100, 1}, {145, 2}, {193, 3}}) {
+    camera.Look({272, 0, 272.0f - distance}, {272, 0, 272});
+    EXPECT_EQ(patch.lod, lod) << distance;
+  }
+  camera.Look({272, 0, 220}, {272, 0, 0});
+  EXPECT_EQ(patch.builtLod, 3) << "out of view, it keeps what it had";
+
+  const AllocationCounter allocations;
+  game.Step(3);
+  EXPECT_EQ(allocations.Count(), 0);
+}
+
+TEST(TerrainDraw, ATileTerrainShowsItsTilesThenItsBaseThenNothing) {
+  Harness game({.draw = true, .width = 640, .height = 480});
+  WritePlotLayers();
+  std::filesystem::copy(game.DataFolder() / "Plot2.dds", game.DataFolder() / "TilesTex01x00.dds");
+  game.Find<ENTSCENEVIEW>("Scene").color = {1, 0, 1};
+  auto& terrain = game.Create<ENTTERRAIN2>("Terrain");
+  terrain.terrainTexPath = "Tiles";
+  terrain.baseTexName = "Plot1.dds";
+  terrain.Start();
+  TerrainTestCamera camera(game);
+  D3dSetAmbient({});
+
+  camera.LookDownOn(128, 64);
+  EXPECT_EQ(game.Frame().Rgb(200, 240), 0xFF0000u);
+  EXPECT_EQ(game.Frame().Rgb(440, 240), 0x00FF00u);
+  EXPECT_EQ(gRenderState.ambient, VECTOR3{});
+
+  terrain.Core()->baseTexture = nullptr;
+  terrain.Core()->detailTexture = PlainTexture("Detail", 0xFFC08080);
+  gEnvStaticShadowTex = PlainTexture("Shade", 0, 1, TEXFMT_A8);
+  gEnvShadowIntensity = 0.5f;
+  game.Step();
+  EXPECT_EQ(game.Frame().Rgb(200, 240), kBackdrop);
+  EXPECT_LE(RgbDistance(game.Pixel(440, 240), 0x208000), 2);
+}
+
+}  // namespace
