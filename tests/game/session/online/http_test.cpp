@@ -1,0 +1,132 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "engine/host/socket.h"
+#include "engine/host/text.h"
+#include "game/session/online/http_query.h"
+
+namespace {
+
+std::string Reply(const std::string& body) { return Format("HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n\r\n", body.size()) + body; }
+
+int ReadReply(std::string_view reply, HttpRows* rows, int end = host::Socket::kClosed) {
+  size_t next = 0;
+  std::string transcript;
+  return HttpReadReply([&] { return next < reply.size() ? static_cast<uint8_t>(reply[next++]) : end; }, rows, "|", transcript);
+}
+
+// Takes one request and answers it with these very bytes.
+class OneShotPeer {
+ public:
+  explicit OneShotPeer(std::string reply) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    listen(listener, 1);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    host = Format("localhost:%i", ntohs(address.sin_port));
+    thread = std::thread([this, reply] { Serve(reply); });
+  }
+
+  // Empty when none came.
+  std::string Finish() {
+    shutdown(listener, SHUT_RDWR);
+    thread.join();
+    close(listener);
+    return request;
+  }
+
+  std::string host;
+
+ private:
+  void Serve(const std::string& reply) {
+    const int connection = accept(listener, nullptr, nullptr);
+    if (connection < 0) return;
+    for (char c = 0; !request.ends_with("\r\n\r\n") && read(connection, &c, 1) == 1;) request += c;
+    send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+    close(connection);
+  }
+
+  int listener = socket(AF_INET, SOCK_STREAM, 0);
+  std::string request;
+  std::thread thread;
+};
+
+TEST(HttpReply, GivesRowsAndAnswers) {
+  const struct {
+    std::string reply;
+    int result;
+    HttpRows rows;
+  } cases[] = {
+      {Reply("+++a|b\r\nnoise\r\n+++c||d\n"), 2, {{"a", "b"}, {"c", "d"}}},
+      {Reply("+++a\r\n*\r\n+++b\r\n"), 1, {{"a"}}},
+      {Reply("+++a\\\\b\\\nc\\d\\\r\ne\r\n"), 1, {{"a\\b\ncd\r\ne"}}},
+      {Reply("+++no line end"), 1, {{"no line end"}}},
+      {Reply("+++a\r\n") + "+++beyond the length\r\n", 1, {{"a"}}},
+      {Reply("---2\r\n"), -2, {}},
+      {Reply(""), 0, {}},
+      {"HTTP/1.1 200 OK\r\n\r\n+++a\r\n+++b\r\n", 1, {{"a"}}},
+      {"HTTP/1.1 404 Not Found\r\n\r\n+++a\r\n", -1, {}},
+  };
+  for (const auto& [reply, result, expected] : cases) {
+    HttpRows rows;
+    EXPECT_EQ(ReadReply(reply, &rows), result) << reply;
+    EXPECT_EQ(rows, expected) << reply;
+  }
+  EXPECT_EQ(ReadReply(Reply("+++a\n+++b\n"), nullptr), 1);
+}
+
+TEST(HttpReply, FailsWhereverItBreaksOff) {
+  const std::string reply = Reply("+++1|2\r\n+++3|4\r\n");
+  for (size_t length = 0; length < reply.size(); ++length)
+    for (const int end : {host::Socket::kClosed, host::Socket::kFailed}) {
+      HttpRows rows;
+      EXPECT_EQ(ReadReply(reply.substr(0, length), &rows, end), -1) << length;
+    }
+}
+
+TEST(HttpQueryThreads, SendsFourLinesWithALongPathWhole) {
+  OneShotPeer peer(Reply("+++1\r\n"));
+  const std::string padding(600, 'x');
+  HTTPQUERY query({.referer = "http://home/", .replyLog = ""});
+  EXPECT_EQ(query.Run(peer.host, HttpPath("a.php?u='b c'&v=").AppendValue("&#=?;%\xE9" + padding)), 1);
+  EXPECT_EQ(peer.Finish(), "GET /a.php?u=%27b%20c%27&v=%26%23%3d%3f%3b%25%e9" + padding +
+                               " HTTP/1.1\r\nReferer: http://home/\r\n"
+                               "User-Agent: Mozilla/4.0(compatible; Qyb browser interface)\r\nHost: " + peer.host + "\r\n\r\n");
+}
+
+TEST(HttpQueryThreads, SendsNothingWithoutAHostOrWithAnOverlongPath) {
+  OneShotPeer peer(Reply("+++1\r\n"));
+  EXPECT_EQ(HTTPQUERY().Run(peer.host, HttpPath(std::string(2048, 'x'))), -1);
+  EXPECT_EQ(peer.Finish(), "");
+  for (const std::string& host : {std::string(), std::string("127.0.0.1:70000")}) EXPECT_EQ(HTTPQUERY().Run(host, HttpPath("a")), -1) << host;
+}
+
+TEST(HttpQueryThreads, ExposesOnlyStoredCells) {
+  std::string body = "+++";
+  for (int cell = 0; cell < 40; ++cell) body += Format("%i|", cell);
+  for (int row = 1; row < 1030; ++row) body += "\n+++x";
+  OneShotPeer peer(Reply(body));
+  HTTPQUERY query;
+  EXPECT_EQ(query.Run(peer.host, HttpPath("a")), 1030);
+  peer.Finish();
+
+  EXPECT_EQ(query.GetColumnCount(), 32);
+  EXPECT_FALSE(query.GetCell(0));
+  query.NextRow();
+  EXPECT_EQ(query.GetNumber(31), 31);
+  EXPECT_FALSE(query.GetCell(32));
+  int storedRows = 1;
+  while (query.NextRow()) {
+    storedRows += query.GetCell(0).has_value();
+    EXPECT_FALSE(query.GetCell(1) || query.GetNumber(0));
+  }
+  EXPECT_EQ(storedRows, 1024);
+}
+
+}  // namespace
