@@ -9,7 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (std::string reply : {std::string(), "Content-Length: " + std::to_string(size) + "\r\n\r\n"}) {
     reply.append(data, data + size);
     size_t next = 0;
-    const auto source = [&] { return next < reply.size() ? static_cast<uint8_t>(reply[next++]) : host::Socket::kClosed; };
+    const auto source = [&] {
+      return next < reply.size() ? static_cast<uint8_t>(reply[next++]) : host::Socket::kClosed;
+    };
     HttpRows rows;
     std::string transcript;
     const int rowCount = HttpReadReply(source, &rows, "|", transcript);

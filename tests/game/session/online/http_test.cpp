@@ -10,12 +10,15 @@
 
 namespace {
 
-std::string Reply(const std::string& body) { return Format("HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n\r\n", body.size()) + body; }
+std::string Reply(const std::string& body) {
+  return Format("HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n\r\n", body.size()) + body;
+}
 
 int ReadReply(std::string_view reply, HttpRows* rows, int end = host::Socket::kClosed) {
   size_t next = 0;
   std::string transcript;
-  return HttpReadReply([&] { return next < reply.size() ? static_cast<uint8_t>(reply[next++]) : end; }, rows, "|", transcript);
+  return HttpReadReply([&] { return next < reply.size() ? static_cast<uint8_t>(reply[next++]) : end; }, rows, "|",
+                       transcript);
 }
 
 // Takes one request and answers it with these very bytes.
@@ -97,14 +100,16 @@ TEST(HttpQueryThreads, SendsFourLinesWithALongPathWhole) {
   EXPECT_EQ(query.Run(peer.host, HttpPath("a.php?u='b c'&v=").AppendValue("&#=?;%\xE9" + padding)), 1);
   EXPECT_EQ(peer.Finish(), "GET /a.php?u=%27b%20c%27&v=%26%23%3d%3f%3b%25%e9" + padding +
                                " HTTP/1.1\r\nReferer: http://home/\r\n"
-                               "User-Agent: Mozilla/4.0(compatible; Qyb browser interface)\r\nHost: " + peer.host + "\r\n\r\n");
+                               "User-Agent: Mozilla/4.0(compatible; Qyb browser interface)\r\nHost: " +
+                               peer.host + "\r\n\r\n");
 }
 
 TEST(HttpQueryThreads, SendsNothingWithoutAHostOrWithAnOverlongPath) {
   OneShotPeer peer(Reply("+++1\r\n"));
   EXPECT_EQ(HTTPQUERY().Run(peer.host, HttpPath(std::string(2048, 'x'))), -1);
   EXPECT_EQ(peer.Finish(), "");
-  for (const std::string& host : {std::string(), std::string("127.0.0.1:70000")}) EXPECT_EQ(HTTPQUERY().Run(host, HttpPath("a")), -1) << host;
+  for (const std::string& host : {std::string(), std::string("127.0.0.1:70000")})
+    EXPECT_EQ(HTTPQUERY().Run(host, HttpPath("a")), -1) << host;
 }
 
 TEST(HttpQueryThreads, ExposesOnlyStoredCells) {

@@ -64,7 +64,8 @@ class WsClientThreads : public Test {
   }
 
   auto Belongings() const {
-    return std::tuple(client->PremiumBalance(), client->SoftBalance(), client->Experience(kServiceRifle), client->Inventory());
+    return std::tuple(client->PremiumBalance(), client->SoftBalance(), client->Experience(kServiceRifle),
+                      client->Inventory());
   }
 
   TempFolder folder;
@@ -260,14 +261,16 @@ TEST_F(WsClientThreads, TheHeartbeatReportsTheServiceAndItsNews) {
 TEST_F(WsClientThreads, OddNamesSignInAndNoFileHoldsThePassword) {
   const std::string password = "'&p=#?;%41+ \xC3\xA9 hazel-twig";
   int accounts = 0;
-  for (const std::string& name : {std::string("o'neil\"&p='x"), std::string("../a#b\\"), std::string("Zo\xC3\xAB"), std::string(255, '&')}) {
+  for (const std::string& name :
+       {std::string("o'neil\"&p='x"), std::string("../a#b\\"), std::string("Zo\xC3\xAB"), std::string(255, '&')}) {
     EXPECT_EQ(Result(client->Login(name, password)), (Codes{42, 45})) << name;
     EXPECT_EQ(client->UserId(), ++accounts);
     EXPECT_TRUE(service->Accounts().GrantZelcoins(name, password, 1)) << "both must arrive as they were typed";
   }
   EXPECT_EQ(Result(client->Login("Zo\xC3\xAB", "wrong")), (Codes{42, 44}));
 
-  EXPECT_THAT(folder.Read("replies.log"), AllOf(HasSubstr("#user_login.php?u='../a#b\\'&p='' "), HasSubstr("\n1 HTTP/1.1 200 OK\n")));
+  EXPECT_THAT(folder.Read("replies.log"),
+              AllOf(HasSubstr("#user_login.php?u='../a#b\\'&p='' "), HasSubstr("\n1 HTTP/1.1 200 OK\n")));
   for (const auto& file : std::filesystem::directory_iterator(folder.Path()))
     EXPECT_THAT(ReadWholeFile(file), Not(HasSubstr("hazel-twig"))) << file;
 }
@@ -281,7 +284,8 @@ TEST(Services, TheProgramReadsItsAddressesFromServicesIni) {
   WsOpenPlayNowPage();
   WsOpenBuyPremiumPage();
   WsOpenForgotPasswordPage();
-  EXPECT_THAT(browser.addresses, ElementsAre(EndsWith("/fh/play_now.php"), EndsWith("/fh/buy_zelcoins_handle.php"), EndsWith("/acct_forgot_pass.php")));
+  EXPECT_THAT(browser.addresses, ElementsAre(EndsWith("/fh/play_now.php"), EndsWith("/fh/buy_zelcoins_handle.php"),
+                                             EndsWith("/acct_forgot_pass.php")));
 }
 
 }  // namespace

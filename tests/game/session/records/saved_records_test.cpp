@@ -55,9 +55,10 @@ TEST_F(SavedRecords, AProfileLiesAtItsOffsets) {
   std::string file = Read("hunter/save01.sav");
   ASSERT_EQ(file.size(), 23812u);
   const std::pair<size_t, int> fields[] = {
-      {0, 0x12345678}, {4, 23812}, {12, 1}, {20, 0x00200041}, {48, ' '}, {2344, 1}, {2504, 77}, {2512, 500}, {2528, 1}, {2536, 1000},
-      {2540, 1000}, {3004, 9}, {3008, 8100}, {3012, 12}, {3020, 2}, {3024, 31}, {22988, -1}, {22996, 1000}, {23364, 1}, {23368, 0},
-      {23604, 0x01010101}, {23616, 1}, {23620, 5}, {23632, 0x0101}, {23640, 1}, {23644, 0}};
+      {0, 0x12345678}, {4, 23812}, {12, 1},         {20, 0x00200041}, {48, ' '},  {2344, 1},    {2504, 77},
+      {2512, 500},     {2528, 1},  {2536, 1000},    {2540, 1000},     {3004, 9},  {3008, 8100}, {3012, 12},
+      {3020, 2},       {3024, 31}, {22988, -1},     {22996, 1000},    {23364, 1}, {23368, 0},   {23604, 0x01010101},
+      {23616, 1},      {23620, 5}, {23632, 0x0101}, {23640, 1},       {23644, 0}};
   for (const auto& [offset, value] : fields) EXPECT_EQ(IntAt(file, offset), value) << offset;
   const uint32_t crc = IntAt(file, 8);
   EXPECT_EQ(crc, SlCrc32(0, AsBytes(file.replace(8, 4, 4, '\0'))));
@@ -121,7 +122,18 @@ TEST_F(SavedRecords, AProfileIgnoresIndicesOutOfRange) {
 }
 
 TEST_F(SavedRecords, EveryLoginNameGetsAFolderOfItsOwnInTheUserRoot) {
-  const std::string names[] = {"../x", "..\\x", "..%2fx", "..", ".", "", "/tmp/x", "a\"'&#", "Zo\xC3\xAB", "config.ini", std::string(255, '/'), std::string(254, '/')};
+  const std::string names[] = {"../x",
+                               "..\\x",
+                               "..%2fx",
+                               "..",
+                               ".",
+                               "",
+                               "/tmp/x",
+                               "a\"'&#",
+                               "Zo\xC3\xAB",
+                               "config.ini",
+                               std::string(255, '/'),
+                               std::string(254, '/')};
   for (const std::string& name : names) EXPECT_EQ(Profile().Save(ProfileSlotPath(name, 4)), 0) << name;
   EXPECT_EQ(Settings().SaveText("Config.ini"), 0);
 
@@ -167,7 +179,9 @@ TEST_F(SavedRecords, TheSettingsImageIsCheckedFromByte16On) {
   ASSERT_EQ(settings.SaveImage("Config.dat"), 0);
   std::string file = Read("Config.dat");
   ASSERT_EQ(file.size(), 16916u);
-  const std::pair<size_t, int> fields[] = {{40, 3}, {52, 0x3F000000}, {72, 0x010101}, {144, 0x3F000000}, {15984, 90}, {15992, 'A'}, {16024, 70}, {16188, 1}, {16224, 0x0100}, {16228, 2}, {16232, 0x69676F4C}};
+  const std::pair<size_t, int> fields[] = {{40, 3},         {52, 0x3F000000}, {72, 0x010101},     {144, 0x3F000000},
+                                           {15984, 90},     {15992, 'A'},     {16024, 70},        {16188, 1},
+                                           {16224, 0x0100}, {16228, 2},       {16232, 0x69676F4C}};
   for (const auto& [offset, value] : fields) EXPECT_EQ(IntAt(file, offset), value) << offset;
 
   Settings loaded;

@@ -72,8 +72,11 @@ TEST_F(DataTables, WeaponColumnsComeInTheirOrder) {
   Write("WeaponData.dat", line);
   const auto weapons = WeaponInfoTable::AcquireDat();
   const WeaponInfo& w = *weapons->FindById(1);
-  EXPECT_THAT((std::array{w.projectileVel, w.hitRangeModMax, w.reloadPeriod, w.safeOffset.x, w.zoomRot.z, w.recoilMagView}), testing::ElementsAre(4, 13, 21, 26, 43, 49));
-  EXPECT_THAT((std::array{w.ammoType, w.damageFar, w.ejectMode, w.projectileType}), testing::ElementsAre(3, 18, 23, 50));
+  EXPECT_THAT(
+      (std::array{w.projectileVel, w.hitRangeModMax, w.reloadPeriod, w.safeOffset.x, w.zoomRot.z, w.recoilMagView}),
+      testing::ElementsAre(4, 13, 21, 26, 43, 49));
+  EXPECT_THAT((std::array{w.ammoType, w.damageFar, w.ejectMode, w.projectileType}),
+              testing::ElementsAre(3, 18, 23, 50));
   EXPECT_EQ(w.thumbFile + w.sfxShotFile[1] + w.sfxBreatheInFile, "515862");
   EXPECT_EQ(weapons->limits.maxDamageNear, 350);
 }
@@ -109,7 +112,8 @@ TEST_F(DataTables, LinesFillRecordsByIdAndItemsFindTheirTwins) {
 TEST_F(DataTables, ExperienceGivesRanks) {
   Write("ExperienceData.dat", "[XP]\nnumXp=3\n[XP000]\n[XP001]\nxpBow=500\n[XP002]\nxpBow=1500\n");
   const auto ranks = ExperienceInfoTable::Acquire();
-  for (const auto [xp, rank, from, next] : {std::array{-1, 0, 0, 0}, {499, 1, 0, 500}, {500, 2, 500, 1500}, {5000, 3, 1500, 0}}) {
+  for (const auto [xp, rank, from, next] :
+       {std::array{-1, 0, 0, 0}, {499, 1, 0, 500}, {500, 2, 500, 1500}, {5000, 3, 1500, 0}}) {
     EXPECT_EQ(ranks->RankOf(kDisciplineBow, xp).value_or(0), rank) << xp;
     EXPECT_EQ(ranks->RankXp(kDisciplineBow, xp), from) << xp;
     EXPECT_EQ(ranks->NextRankXp(kDisciplineBow, xp), next) << xp;
@@ -124,7 +128,8 @@ TEST_F(ShippedTables, EverythingThatIsOfferedIsAnItem) {
   items->LinkTables(*weapons, *equipment);
 
   for (const StarterItem& starter : kStarterItems) EXPECT_EQ(items->FindById(starter.item)->id, starter.item);
-  for (const EquipInfo& gear : equipment->Records()) EXPECT_EQ(items->FindById(gear.guid)->equipment, &gear) << gear.guid;
+  for (const EquipInfo& gear : equipment->Records())
+    EXPECT_EQ(items->FindById(gear.guid)->equipment, &gear) << gear.guid;
   for (const StageInfo& stage : stages->Records()) {
     EXPECT_EQ(items->FindById(stage.guid)->type, kItemStage) << stage.guid;
     const auto fits = [&](const WeaponInfo& weapon) { return (weapon.useCategory & stage.weaponCategory) != 0; };
