@@ -1,5 +1,5 @@
 #include "tools/bake/kit/paint.h"
-#include "tools/bake/recipes/hud/hud_colors.h"
+#include "tools/bake/recipes/menu/look.h"
 
 using namespace bake;
 
@@ -13,7 +13,7 @@ constexpr Point kAim = {24.5f, 24.5f};  // the hot spot of all but the two arrow
 // A light figure with a dark rim and a shadow shows on any ground.
 Canvas Rimmed(const Shape& figure, const Paint& paint) {
   Canvas image(kWidth, kHeight);
-  image.Fill(figure.Grown(1.4f), kHudForest).Fill(figure, paint);
+  image.Fill(figure.Grown(1.4f), menu::kForest).Fill(figure, paint);
   return Shadowed(image, {1, 2}, 1.2f, kBlack.WithAlpha(0.45f));
 }
 
@@ -32,14 +32,14 @@ Shape Ticks(float from, float to) {
 // The ring of a wait, filled this far round.
 Canvas Waiting(float share) {
   const Points arc = ArcPath(kAim, 12, -kTurn / 4, kTurn * (share - 0.25f));
-  return Rimmed(Circle(kAim, 12).Outline(5), kHudPanel).Fill(Stroke(arc, 4), kHudAmber);
+  return Rimmed(Circle(kAim, 12).Outline(5), menu::kPanelGreen).Fill(Stroke(arc, 4), menu::kAmber);
 }
 
 Canvas Image(int index) {
   constexpr int kFirstWait = 3;
-  if (index == 0) return Arrow({3, 3.5f}, kHudParchment, kHudAmber);
-  if (index == 1) return Rimmed(Circle(kAim, 12).Outline(2) | Ticks(7, 18) | Circle(kAim, 1.5f), kHudParchment);
-  if (index == 2) return Arrow({2.4f, 3}, kHudAmber, kHudAmber * 0.7f);
+  if (index == 0) return Arrow({3, 3.5f}, menu::kParchment, menu::kAmber);
+  if (index == 1) return Rimmed(Circle(kAim, 12).Outline(2) | Ticks(7, 18) | Circle(kAim, 1.5f), menu::kParchment);
+  if (index == 2) return Arrow({2.4f, 3}, menu::kAmber, menu::kAmber * 0.7f);
   return Waiting((index - kFirstWait + 1.0f) / (kImageCount - kFirstWait));
 }
 

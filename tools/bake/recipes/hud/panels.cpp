@@ -1,7 +1,7 @@
 #include <string>
 
 #include "tools/bake/kit/paint.h"
-#include "tools/bake/recipes/hud/hud_colors.h"
+#include "tools/bake/recipes/menu/look.h"
 
 using namespace bake;
 
@@ -14,11 +14,12 @@ constexpr Color kCopper = Rgb(0xB5683A);
 
 // A dark band between two amber hairlines, which thins out to the right.
 Canvas Strip(int width, int height) {
-  Canvas strip = Picture(width, height, [](Point uv) { return Mix(kHudPanel, kHudForest, uv.y).WithAlpha(0.88f); });
+  Canvas strip =
+      Picture(width, height, [](Point uv) { return Mix(menu::kPanelGreen, menu::kForest, uv.y).WithAlpha(0.88f); });
   const Area all = strip.Bounds();
   strip.Fill(RoundedBox({0, 0, all.right, 1}) | RoundedBox({0, all.bottom - 1, all.right, all.bottom}),
-             kHudAmber.WithAlpha(0.55f));
-  strip.Fill(RoundedBox({0, 0, 3, all.bottom}), kHudAmber);
+             menu::kAmber.WithAlpha(0.55f));
+  strip.Fill(RoundedBox({0, 0, 3, all.bottom}), menu::kAmber);
   return strip.Shade([](Point uv, Color color) { return color.WithAlpha(color.a * SmoothStep(1, 0.72f, uv.x)); });
 }
 
@@ -62,13 +63,13 @@ Canvas ShotgunShell() {
 Canvas Arrow() {
   constexpr float kAxis = 12;
   Canvas arrow(65, 129);
-  arrow.Fill(Lathed(kAxis, {{1, 64}, {6, 76}, {7, 88}, {1, 85}}), Turned(kHudAmber, kAxis, 8));
+  arrow.Fill(Lathed(kAxis, {{1, 64}, {6, 76}, {7, 88}, {1, 85}}), Turned(menu::kAmber, kAxis, 8));
   arrow.Fill(Lathed(kAxis, {{1.5f, 18}, {1.5f, 92}}), Turned(Rgb(0xB08A58), kAxis, 2));
   return arrow.Fill(Lathed(kAxis, {{0.2f, 4}, {5, 22}, {1.5f, 20}}), Turned(Rgb(0xB8C0C4), kAxis, 5));
 }
 
 void WriteRound(Output& out, const std::string& name, const Canvas& round) {
-  Canvas icon = Outlined(round, 1.2f, kHudForest);
+  Canvas icon = Outlined(round, 1.2f, menu::kForest);
   out.Write("Hud/Kvt1HudAmmo" + name + ".dds", Dds(icon, kScreenArt));
   icon.Shade([](Point, Color color) { return Grey(color.Brightness() * 0.8f, color.a * 0.7f); });
   out.Write("Hud/Kvt1HudAmmo" + name + "Grey.dds", Dds(icon, kScreenArt));

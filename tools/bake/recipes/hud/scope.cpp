@@ -1,5 +1,5 @@
 #include "tools/bake/kit/paint.h"
-#include "tools/bake/recipes/hud/hud_colors.h"
+#include "tools/bake/recipes/menu/look.h"
 
 using namespace bake;
 
@@ -13,14 +13,14 @@ constexpr Color kInk = Rgb(0x0A0D0B);
 // Clear glass that darkens towards the tube, the tube's lit inner edge, and the dark around it.
 Color Lens(float radius) {
   const float r = kLensRadius;
-  static const Ramp kOutwards = {{r * 0.55f, kHudForest.WithAlpha(0)},
-                                 {r * 0.8f, kHudForest.WithAlpha(0.12f)},
-                                 {r * 0.92f, kHudForest.WithAlpha(0.36f)},
+  static const Ramp kOutwards = {{r * 0.55f, menu::kForest.WithAlpha(0)},
+                                 {r * 0.8f, menu::kForest.WithAlpha(0.12f)},
+                                 {r * 0.92f, menu::kForest.WithAlpha(0.36f)},
                                  {r - 8, kSurround.WithAlpha(0.72f)},
                                  {r, kSurround},
                                  {r + 3, kSurround},
-                                 {r + 5, kHudPanel * 1.3f},
-                                 {r + 9, kHudForest * 0.8f},
+                                 {r + 5, menu::kPanelGreen * 1.3f},
+                                 {r + 9, menu::kForest * 0.8f},
                                  {r + 20, kSurround}};
   return kOutwards(radius);
 }
@@ -44,8 +44,8 @@ Canvas ReticleQuarter() {
     return fromCentre.x > 8 || fromCentre.y > 8 ? kSurround : Lens(Length(fromCentre));
   });
   const Shape crosshair = Arm({-1, 0}) | Arm({0, -1});
-  quarter.Fill(crosshair.Grown(1), kHudParchment.WithAlpha(0.14f), Blend::kUnder).Fill(crosshair, kInk);
-  return quarter.Fill(Circle(kCentre, 2.6f), kInk.WithAlpha(0.7f)).Fill(Circle(kCentre, 1.6f), kHudAmber);
+  quarter.Fill(crosshair.Grown(1), menu::kParchment.WithAlpha(0.14f), Blend::kUnder).Fill(crosshair, kInk);
+  return quarter.Fill(Circle(kCentre, 2.6f), kInk.WithAlpha(0.7f)).Fill(Circle(kCentre, 1.6f), menu::kAmber);
 }
 
 }  // namespace
