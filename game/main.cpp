@@ -106,6 +106,7 @@ std::vector<ClassGlobal> EntityClasses() {
 
       // engine/scene
       Publish<STATICOBJECT>(),
+      Publish<ENTBALLISTICOBJECT>(),
       Publish<PARTICLESPRAY>(),
       Publish<ENTWAYPOINTGENERIC>(),
       Publish<ENTWAYPOINTBRANCH>(),

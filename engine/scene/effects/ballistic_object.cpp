@@ -81,7 +81,7 @@ void ENTBALLISTICOBJECT::TurnRigidBody(float dt) {
 }
 
 void ENTBALLISTICOBJECT::TouchGround() {
-  const ENTTERRAINBASE* const terrain = EntCast<ENTTERRAINBASE>(CachedTerrain());
+  const ENTTERRAINBASE* const terrain = ENTTERRAINBASE::Cached();
   if (!terrain) return;
   const float groundHeight = terrain->HeightAt(pos);
   pos.y = std::max(pos.y, radius + groundHeight);

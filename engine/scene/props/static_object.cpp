@@ -8,13 +8,14 @@
 #include "engine/render/kernel/transforms.h"
 #include "engine/render/kernel/view.h"
 #include "engine/render/model/mdl3ex.h"
+#include "engine/world/sky/time_of_day.h"
 
 namespace {
 
 constexpr int kFlashPhases = 32;
 constexpr float kRayLength = 10000;
 
-EntRef<ENTBASE> timeOfDay;
+EntRef<ENTTIMEOFDAY> timeOfDay;
 
 }  // namespace
 
@@ -80,7 +81,8 @@ int STATICOBJECT::Start() {
 }
 
 void STATICOBJECT::FindTimeOfDay() {
-  if (!timeOfDay) timeOfDay = EntFindClass(GetRoot(), "TimeOfDay");
+  // A world without a clock is spared a search for each prop.
+  if (!timeOfDay && EntFirstInstance<ENTTIMEOFDAY>()) timeOfDay = EntFind<ENTTIMEOFDAY>(GetRoot());
 }
 
 void STATICOBJECT::SetModel(ResRef<MDL3EX> loaded, const std::string& path) {
@@ -125,9 +127,8 @@ int STATICOBJECT::Draw() {
 int STATICOBJECT::DrawReflection() { return drawInReflections ? Super::DrawReflection() : kVisitChildren; }
 
 bool STATICOBJECT::AreLightsOn() const {
-  if (!timeOfDay) return false;
-  const float time = timeOfDay->GetPropFloat("time").value_or(0.5f);
-  return time > lightsOn || time < lightsOff;
+  const ENTTIMEOFDAY* const clock = timeOfDay;
+  return clock && (clock->time > lightsOn || clock->time < lightsOff);
 }
 
 void STATICOBJECT::SetModelSwitches() const {
