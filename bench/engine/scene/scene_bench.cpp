@@ -42,7 +42,9 @@ void SegmentOver2000Props(benchmark::State& state) {
   Harness game;
   PlantStumps(game);
   std::array<ENTHITREC, 10> room;
-  Measure(state, [&] { benchmark::DoNotOptimize(EntHitTestSegment(gEngine.world, {0.1f, 0.3f, 0}, {0.1f, 0.3f, 200}, room)); });
+  Measure(state, [&] {
+    benchmark::DoNotOptimize(EntHitTestSegment(gEngine.world, {0.1f, 0.3f, 0}, {0.1f, 0.3f, 200}, room));
+  });
 }
 
 void FrameOf2000Props(benchmark::State& state) {

@@ -81,7 +81,8 @@ TEST_F(StaticObjects, LightUpStrictlyBetweenDuskAndDawn) {
   ENTBASE* const clock = EntCreate("TimeOfDay", gEngine.world);
   ASSERT_TRUE(clock);
   hut.Start();
-  for (const auto& [time, on] : {std::pair{0.5f, false}, {0.8f, true}, {0.1f, true}, {19 / 24.0f, false}, {0.25f, false}}) {
+  for (const auto& [time, on] :
+       {std::pair{0.5f, false}, {0.8f, true}, {0.1f, true}, {19 / 24.0f, false}, {0.25f, false}}) {
     clock->SetPropFloat("time", time);
     hut.Draw();
     EXPECT_EQ(hut.model->lightsOn, on) << time;

@@ -21,7 +21,8 @@ Mesh SkyLit(const Mesh& mesh) {
 }  // namespace
 
 BAKE_RECIPE(WoodSplinter) {
-  const Outline shard{{0, -0.05f}, {0.012f, -0.02f}, {0.009f, 0.03f}, {0.002f, 0.055f}, {-0.002f, 0.025f}, {-0.012f, 0.035f}, {-0.01f, -0.02f}};
+  const Outline shard{{0, -0.05f},       {0.012f, -0.02f},  {0.009f, 0.03f}, {0.002f, 0.055f},
+                      {-0.002f, 0.025f}, {-0.012f, 0.035f}, {-0.01f, -0.02f}};
   WritePiece(out, "DebrisTree1", Extrude(shard, 0.008f), {.color = 0xB08A58});
 }
 

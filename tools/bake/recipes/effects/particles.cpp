@@ -23,7 +23,8 @@ BAKE_RECIPE(SmokePuff) {
   const Canvas puff = Picture(64, 64, [](Point uv) {
     const float billow = FractalNoise(uv, 4, 4, 11);
     const float body = SmoothStep(1, 0.1f, FromCentre(Warped(uv, 4, 0.06f, 5))) * SmoothStep(1, 0.8f, FromCentre(uv));
-    return Grey(Mix(0.72f, 1, SmoothStep(0.3f, 0.7f, billow)), body * Mix(0.25f, 0.9f, SmoothStep(0.25f, 0.7f, billow)));
+    return Grey(Mix(0.72f, 1, SmoothStep(0.3f, 0.7f, billow)),
+                body * Mix(0.25f, 0.9f, SmoothStep(0.25f, 0.7f, billow)));
   });
   out.Write("Models/Effects/SmokeTrail2.dds", Dds(puff));
 }

@@ -25,7 +25,8 @@ void Logs::Add(VECTOR3 from, VECTOR3 to, float radius) {
 
 Mesh Timber(VECTOR3 from, VECTOR3 to, float width, float height) {
   const float shift = GrainShift(from);
-  return Beam(from, to, width, height).UvIn({shift, shift, shift + 0.7f, shift + Vec3Distance(from, to) / kGrainLength});
+  return Beam(from, to, width, height)
+      .UvIn({shift, shift, shift + 0.7f, shift + Vec3Distance(from, to) / kGrainLength});
 }
 
 Mesh GableRoof(float width, float length, float drop) {

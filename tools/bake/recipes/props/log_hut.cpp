@@ -25,7 +25,8 @@ void AddWalls(Logs& logs) {
   for (const float side : {-1.0f, 1.0f}) {
     for (int course = 0; course < kWallCourses; ++course) {
       const float y = kFloor + (course + 1) * kCourse - 0.02f;
-      logs.Add({side * kHalfWidth, y, -kHalfDepth - kOverhang}, {side * kHalfWidth, y, kHalfDepth + kOverhang}, kLogRadius);
+      logs.Add({side * kHalfWidth, y, -kHalfDepth - kOverhang}, {side * kHalfWidth, y, kHalfDepth + kOverhang},
+               kLogRadius);
     }
     for (int course = 0; course < kWallCourses + kGableCourses; ++course) {
       const float y = kFloor + (course + 0.5f) * kCourse;

@@ -14,7 +14,8 @@ void WriteTexture(Output& out, std::string_view name, const Canvas& picture) {
 float WoodGrain(Point uv, uint32_t seed) {
   const Point grown = Warped(uv, {4, 3}, 0.012f, seed);
   const float cracks = SmoothStep(0.3f, 0.2f, GradientNoise(grown, {40, 3}, seed + 1));
-  return Saturate(Mix(FractalNoise(grown, {32, 2}, 3, seed, 0.65f), FractalNoise(uv, 3, 3, seed + 2), 0.35f) * 1.8f - 0.4f) *
+  return Saturate(Mix(FractalNoise(grown, {32, 2}, 3, seed, 0.65f), FractalNoise(uv, 3, 3, seed + 2), 0.35f) * 1.8f -
+                  0.4f) *
          (1 - 0.7f * cracks);
 }
 
@@ -106,7 +107,9 @@ BAKE_RECIPE(PropMasonry) {
 }
 
 BAKE_RECIPE(PropGranite) {
-  const auto height = [](Point uv) { return Mix(FractalNoise(uv, 4, 6, 4, 0.6f), 1 - RidgedNoise(uv, 3, 4, 6), 0.35f); };
+  const auto height = [](Point uv) {
+    return Mix(FractalNoise(uv, 4, 6, 4, 0.6f), 1 - RidgedNoise(uv, 3, 4, 6), 0.35f);
+  };
   const Ramp tints(Rgb(0x4E4B46), Rgb(0xB4AD9E));
   const Canvas colors = TilingPicture(256, 256, [&](Point uv) {
     const float lichen = SmoothStep(0.55f, 0.66f, FractalNoise(uv, 5, 5, 12, 0.65f));

@@ -17,7 +17,9 @@ Mesh Boulder(VECTOR3 radii, uint32_t seed) {
     const float depth = dice.Between(0.62f, 0.85f);
     rock = rock.Warped([&](VECTOR3 p) { return p - normal * std::max(Vec3Dot(p, normal) - depth, 0.0f); });
   }
-  const auto roughened = [&](VECTOR3 p) { return p * Mix(0.88f, 1.12f, SolidNoise(2 * p.x, 2 * p.y, 2 * p.z, 2, seed)); };
+  const auto roughened = [&](VECTOR3 p) {
+    return p * Mix(0.88f, 1.12f, SolidNoise(2 * p.x, 2 * p.y, 2 * p.z, 2, seed));
+  };
   return rock.Warped(roughened).Stretched(radii).Smoothed(0.5f).UvTiled(2, 1).Moved({0, 0.3f * radii.y, 0});
 }
 

@@ -69,11 +69,15 @@ BAKE_RECIPE(SignBoard) {
 
 // A round bale that lies along X, 1.4 m high.
 BAKE_RECIPE(HayBale) {
-  const Mesh roll = Lathe({{0, -0.6f}, {0.66f, -0.6f}, {0.72f, -0.54f}, {0.73f, 0}, {0.72f, 0.54f}, {0.66f, 0.6f}, {0, 0.6f}}, 18).Smoothed(0.6f);
+  const Mesh roll =
+      Lathe({{0, -0.6f}, {0.66f, -0.6f}, {0.72f, -0.54f}, {0.73f, 0}, {0.72f, 0.54f}, {0.66f, 0.6f}, {0, 0.6f}}, 18)
+          .Smoothed(0.6f);
   // The straws run around the roll.
   const Mesh straw = roll.WithUvs([](const Vertex& vertex) { return Uv{3 * vertex.uv.v, 4 * vertex.uv.u}; });
   const Mesh twine = Torus(0.725f, 0.012f, 18, 4).InRow(3, {0, 0.28f, 0}).Moved({0, -0.28f, 0});
-  const auto laidDown = [](const Mesh& mesh) { return mesh.TurnedZ(kHalfPi).Stretched({1, 0.95f, 1}).Moved({0, 0.64f, 0}); };
+  const auto laidDown = [](const Mesh& mesh) {
+    return mesh.TurnedZ(kHalfPi).Stretched({1, 0.95f, 1}).Moved({0, 0.64f, 0});
+  };
 
   StaticModel bale;
   bale.Add(laidDown(straw), {"PropHay"});
