@@ -67,29 +67,29 @@ BAKE_RECIPE(GroundDryGrass) {
 }
 
 BAKE_RECIPE(GroundDirt) {
-  Canvas dirt = Embossed(Mottled(Ramp(Rgb(0x7A684D), Rgb(0x9C8A69)), 21), Lumps(24, 5, 22), {.depth = 7});
+  Canvas dirt = Embossed(Mottled(Ramp(Rgb(0x7A684D), Rgb(0x9C8A69)), 21), Lumps(24, 5, 22), {.depth = 2.5f});
   Strew(dirt, 1700, {4.5f, 3.2f}, Ramp(Rgb(0x6B6051), Rgb(0xA89D88)), 23);
   WriteGround(out, "Dirt", dirt);
 }
 
 BAKE_RECIPE(GroundRock) {
-  const auto slab = [](Point uv) { return CellNoise(Warped(Warped(uv, 5, 0.06f, 31), 24, 0.012f, 32), {4, 7}, 33); };
+  const auto slab = [](Point uv) { return CellNoise(Warped(Warped(uv, 5, 0.06f, 31), 24, 0.012f, 32), {7, 12}, 33); };
   const Canvas heights = TilingPicture(kSide, kSide, [&](Point uv) {
     const Cell cell = slab(uv);
-    return Grey(0.15f * SmoothStep(0, 0.25f, cell.edge) + 0.85f * RidgedNoise(uv, {6, 9}, 6, 34));
+    return Grey(0.15f * SmoothStep(0, 0.25f, cell.edge) + 0.85f * RidgedNoise(uv, {11, 16}, 5, 34));
   });
-  Canvas rock = Mottled(Ramp(Rgb(0x77736A), Rgb(0xA6A092)), 35);
+  Canvas rock = Mottled(Ramp(Rgb(0x868176), Rgb(0x9E988A)), 35);
   rock.Shade([&](Point uv, Color stone) {
     const Cell cell = slab(uv);
-    const float lichen = 0.5f * SmoothStep(0.55f, 0.68f, FractalNoise(uv, 9, 5, 36, 0.7f));
+    const float lichen = 0.4f * SmoothStep(0.55f, 0.68f, FractalNoise(uv, 18, 5, 36, 0.7f));
     const float crack = SmoothStep(0.06f, 0, cell.edge) * SmoothStep(0.35f, 0.6f, GradientNoise(uv, 7, 37));
-    return Mix(stone, Rgb(0x687044), lichen) * (Mix(0.9f, 1.08f, cell.id) - 0.45f * crack);
+    return Mix(stone, Rgb(0x687044), lichen) * (Mix(0.96f, 1.04f, cell.id) - 0.35f * crack);
   });
-  WriteGround(out, "Rock", Embossed(rock, heights, {.depth = 14}));
+  WriteGround(out, "Rock", Embossed(rock, heights, {.depth = 7}));
 }
 
 BAKE_RECIPE(GroundSand) {
-  Canvas sand = Embossed(Mottled(Ramp(Rgb(0xAE9B74), Rgb(0xC9B88F)), 41), Lumps({10, 28}, 5, 42), {.depth = 4});
+  Canvas sand = Embossed(Mottled(Ramp(Rgb(0xAE9B74), Rgb(0xC9B88F)), 41), Lumps({10, 28}, 5, 42), {.depth = 1.5f});
   Strew(sand, 900, {2.4f, 1.8f}, Ramp(Rgb(0x8A7B62), Rgb(0xDDD2B8)), 43);
   WriteGround(out, "Sand", sand);
 }
