@@ -55,6 +55,10 @@
 #include "engine/world/terrain/splat_surface.h"
 #include "engine/world/terrain/terrain2.h"
 #include "engine/world/terrain/terrain3.h"
+#include "engine/world/vegetation/foliage.h"
+#include "engine/world/vegetation/grass_mesh.h"
+#include "engine/world/vegetation/grass_patch.h"
+#include "engine/world/vegetation/tree.h"
 #include "engine/world/view/menu_root.h"
 #include "engine/world/view/scene_view.h"
 #include "engine/world/view/shadow_plane_camera.h"
@@ -90,6 +94,10 @@ std::vector<ClassGlobal> EntityClasses() {
       Publish<ENTTERRAIN2>(),
       Publish<ENTSPLATTEST1>(),
       Publish<ENTSHADOWPLANECAM>(),
+      Publish<ENTFOLIAGE2>(),
+      Publish<GRASSPATCH>(),
+      Publish<GRASSMESH>(),
+      Publish<ENTTREE1>(),
       Publish<ENTENVIRONMENT>(),
       Publish<ENTTIMEOFDAY>(),
       Publish<ENTSKYDOME>(),

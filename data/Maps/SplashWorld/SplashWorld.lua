@@ -4,3 +4,5 @@ Game.LoadEntitiesIni("Maps\\SplashWorld\\SplashWorld.ini")
 
 local root = Game.GetRootEntity()
 Entity.SetVoid(Entity.FindName(root, "Scene"), "entCamera", Entity.FindName(root, "LakeRide0"))
+
+Game.LoadEntitiesIni("Maps\\SplashWorld\\ValleyTrees.ini")

@@ -31,6 +31,7 @@ class TerrainTestCamera : public ENTBASE {
 inline ENTTERRAIN3& LoadValleyGround(Harness& game) {
   auto& terrain = game.Create<ENTTERRAIN3>("Terrain");
   terrain.LoadFrom(gEngine.dataPath + "Maps\\SplashWorld\\SplashWorld.ini");
+  terrain.SetName("Terrain");  // the section has no name of its own
   terrain.Start();
   return terrain;
 }

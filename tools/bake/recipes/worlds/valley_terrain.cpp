@@ -1,4 +1,5 @@
 #include "tools/bake/recipes/worlds/valley.h"
+#include "tools/bake/recipes/worlds/valley_plants.h"
 
 using namespace bake;
 
@@ -8,5 +9,6 @@ BAKE_RECIPE(ValleyTerrain) {
 }
 
 BAKE_RECIPE(ValleyShadow) {
-  out.Write(std::string().append(valley::kMap).append("Shadow.dds"), StaticShadowDds(valley::Ground(), valley::kSun));
+  const HeightField ground = valley::Ground();
+  out.Write(std::string().append(valley::kMap).append("Shadow.dds"), StaticShadowDds(ground, valley::kSun, valley::TreeShadows(ground)));
 }

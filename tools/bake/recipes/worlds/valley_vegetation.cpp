@@ -1,0 +1,26 @@
+#include "tools/bake/recipes/worlds/valley.h"
+#include "tools/bake/recipes/worlds/valley_plants.h"
+
+using namespace bake;
+
+// Trees near the meadow are entities, which sway, show detail and stop shots. The rest are pictures in the foliage.
+BAKE_RECIPE(ValleyVegetation) {
+  constexpr float kNearMeadow = 42;
+  const std::string models[] = {"Models\\Plants\\SpruceSummer", "Models\\Plants\\OakSummer", "Models\\Plants\\BirchSummer"};
+  const std::string map = valley::kMap;
+  const HeightField ground = valley::Ground();
+
+  Plants near, far;
+  for (const Plant& tree : valley::Trees(ground))
+    (valley::DistanceToMeadow(tree.place) < kNearMeadow ? near : far).push_back(tree);
+  // What is drawn first hides the rest cheaply, and the eye is mostly on the meadow.
+  for (Plants* trees : {&near, &far})
+    std::stable_sort(trees->begin(), trees->end(), [](const Plant& a, const Plant& b) {
+      return valley::DistanceToMeadow(a.place) < valley::DistanceToMeadow(b.place);
+    });
+
+  out.Write(map + "Trees.ini", TreeEntities(near, models, "Trees"));
+  out.Write(map + "Forest.dat", PlantFile(far, ground));
+  out.Write(map + "Undergrowth.dat", PlantFile(valley::Undergrowth(ground), ground));
+  out.Write(map + "Grass.fol", GrassFile(valley::Grass(ground)));
+}
