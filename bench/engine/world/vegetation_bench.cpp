@@ -36,6 +36,14 @@ void MeadowFrame(benchmark::State& state) {
   frame();
   for (auto _ : state) frame();
 }
-BENCHMARK(MeadowFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Arg(7)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MeadowFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(7)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -58,7 +58,8 @@ Bytes GrassFile(std::span<const Plant> plants) {
 Bytes DensityMap(std::span<const Plant> plants, int type, int side) {
   Canvas map(side, side, kBlack);
   for (const Plant& plant : plants)
-    if (plant.type == type) map.At(static_cast<int>(plant.place.x), side - 1 - static_cast<int>(plant.place.y)) = kWhite;
+    if (plant.type == type)
+      map.At(static_cast<int>(plant.place.x), side - 1 - static_cast<int>(plant.place.y)) = kWhite;
   return GreyTga(map);
 }
 
@@ -69,7 +70,8 @@ std::string TreeEntities(std::span<const Plant> trees, std::span<const std::stri
     const std::string name = Format("%s%03i", parent.c_str(), number++);
     const char* model = models[tree.type].c_str();
     list += Format("%s Tree1 %s\n", name.c_str(), parent.c_str());
-    sections += Format("\n[%s]\npos.x=%.2f\npos.z=%.2f\nyaw=%.2f\n", name.c_str(), tree.place.x, tree.place.y, tree.yaw);
+    sections +=
+        Format("\n[%s]\npos.x=%.2f\npos.z=%.2f\nyaw=%.2f\n", name.c_str(), tree.place.x, tree.place.y, tree.yaw);
     for (const char axis : {'x', 'y', 'z'}) sections += Format("scale.%c=%.2f\n", axis, tree.size);
     sections += Format("modelFile=%s0.md3\nmodelFile1=%s1.md3\nmodelFile2=%s2.md3\n", model, model, model) + kTreeKeys;
   }

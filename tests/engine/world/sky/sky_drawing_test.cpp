@@ -1,3 +1,4 @@
+#include "engine/platform/random.h"
 #include "engine/platform/sound/sample.h"
 #include "engine/render/kernel/transforms.h"
 #include "engine/render/material/pass_states.h"
@@ -175,6 +176,7 @@ TEST_F(ValleySky, StormsWithRainLightningAndThunder) {
   Show("sky-rain", 0.5f, {-0.5f, 0.1f, -1});
   const int white = game.Frame().CountOf(0xFFFFFF, 40);
 
+  SlRandSeed(1);  // a flash has a random length, and the world has drawn any amount of numbers
   game.Find<ENTSTORM>("Storm").TriggerFlash();
   Show("sky-lightning", 0.5f, {-0.5f, 0.1f, -1});
   EXPECT_GT(game.Frame().CountOf(0xFFFFFF, 40), white + 50000);

@@ -57,7 +57,8 @@ TEST_F(Foliage, SortsPlantsIntoTilesAndBakesThoseOnABorderTwice) {
   EXPECT_THAT(PlacesAlongX(foliage), ElementsAre(10, 4, 3, 15, 25, 2));
   std::vector<std::pair<size_t, int>> sliceAndBaked;
   for (const FOLIAGETILE& tile : foliage.Tiles())
-    sliceAndBaked.emplace_back(tile.plantCount, tile.Meshes().empty() ? 0 : tile.Meshes()[0].vertexCount / kReedVertices);
+    sliceAndBaked.emplace_back(tile.plantCount,
+                               tile.Meshes().empty() ? 0 : tile.Meshes()[0].vertexCount / kReedVertices);
   EXPECT_THAT(sliceAndBaked, ElementsAre(Pair(3, 1), Pair(0, 1), Pair(0, 0), Pair(1, 1)));
 }
 

@@ -46,7 +46,8 @@ class Grass : public VegetationTest {
 };
 
 TEST_F(Grass, SpreadsAStarsBladesOverHalfATurn) {
-  patch.kinds[0] = {.uRight = 0.5f, .minHeight = 2, .maxHeight = 2, .density = 3, .type = GrassKind::kStar, .yOffset = 0.25f};
+  patch.kinds[0] = {
+      .uRight = 0.5f, .minHeight = 2, .maxHeight = 2, .density = 3, .type = GrassKind::kStar, .yOffset = 0.25f};
   GrowFrom({{.x = 4, .z = 4}});
   ASSERT_THAT(QuadsByMesh(), ElementsAre(3));
   const auto blade = [&](int i) { return VertexAt(4 * i + 1).position - VertexAt(4 * i).position; };

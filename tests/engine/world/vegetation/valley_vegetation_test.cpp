@@ -28,7 +28,7 @@ TEST(ValleyVegetation, FillsTheViewFromEyeHeight) {
   TerrainTestCamera camera(game);
   const std::tuple<const char*, VECTOR3, VECTOR3> views[] = {{"flora-meadow", {315, 13.7f, 200}, {325, 16, 300}},
                                                              {"flora-edge", {349, 13.9f, 272}, {380, 19, 280}},
-                                                             {"flora-lake", {272, 13.7f, 250}, {200, 14, 300}}};
+                                                             {"flora-lake", {237, 13, 248}, {280, 16, 268}}};
   for (const auto& [name, eye, target] : views) {
     camera.Look(eye, target);
     game.Screenshot(name);

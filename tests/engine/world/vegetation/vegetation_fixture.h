@@ -50,7 +50,9 @@ class VegetationTest : public testing::Test {
     return foliage;
   }
 
-  static FOLIAGEPLANT PlantAt(float x, float z, uint8_t type = 0) { return {.type = type, .x = x, .z = z, .scale = 256}; }
+  static FOLIAGEPLANT PlantAt(float x, float z, uint8_t type = 0) {
+    return {.type = type, .x = x, .z = z, .scale = 256};
+  }
 
   // The rows are given from the top, with '#' for what is marked.
   void WriteMap(const std::string& name, const std::vector<std::string>& rows) const {

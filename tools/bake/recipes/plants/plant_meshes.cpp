@@ -40,7 +40,8 @@ Mesh Trunk(float height, float radius, float crook, Detail detail, Cell bark) {
 Mesh Arch(float length, float width, float rise, float droop, float roll, int rows) {
   return Sheet(1, rows, [&](float u, float v) {
     const float out = 1 - v, across = (u - 0.5f) * width;
-    return VECTOR3{out * length, length * out * (rise - droop * out) + across * std::sin(roll), across * std::cos(roll)};
+    return VECTOR3{out * length, length * out * (rise - droop * out) + across * std::sin(roll),
+                   across * std::cos(roll)};
   });
 }
 
@@ -83,7 +84,8 @@ Tree Broadleaf(Crown crown, float girth, Cell bark, Detail detail, uint32_t seed
     const VECTOR3 fork = kUp * (crown.heart.y - crown.radii.y * Mix(0.95f, 0.1f, static_cast<float>(limb) / limbs));
     const VECTOR3 out = Level(limb * kGoldenAngle) * crown.radii.x * 0.8f;
     const float rise = crown.radii.y * dice.Between(0.6f, 0.9f);
-    tree.wood += Limb({fork, fork + out * 0.55f + kUp * rise * 0.4f, fork + out + kUp * rise}, girth * 0.4f, 0.02f, 4, bark);
+    tree.wood +=
+        Limb({fork, fork + out * 0.55f + kUp * rise * 0.4f, fork + out + kUp * rise}, girth * 0.4f, 0.02f, 4, bark);
   }
   if (detail == Detail::kMiddle) {
     crown.clusters = crown.clusters * 2 / 5;
@@ -109,7 +111,8 @@ class PortraitPainter {
 
  private:
   Point PixelOf(const Vertex& vertex) const {
-    return {(vertex.position.x / frame.x + 1) / 2 * picture.Width(), (1 - vertex.position.y / frame.y) * picture.Height()};
+    return {(vertex.position.x / frame.x + 1) / 2 * picture.Width(),
+            (1 - vertex.position.y / frame.y) * picture.Height()};
   }
 
   void PaintTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
@@ -156,11 +159,14 @@ Tree Spruce(Detail detail) {
     const float up = std::pow(static_cast<float>(index) / count, 0.8f);
     const float length = Mix(kLongestBough, 0.6f, up) * dice.Between(0.8f, 1.1f);
     const float roll = (index % 2 ? 1 : -1) * dice.Between(0.5f, near ? 1.1f : 1.3f);
-    const Mesh bough = Arch(length, (length * 0.7f + 0.35f) * (near ? 1 : 1.4f), Mix(-0.25f, -0.4f, up), 0.25f, roll, near ? 2 : 1);
+    const Mesh bough =
+        Arch(length, (length * 0.7f + 0.35f) * (near ? 1 : 1.4f), Mix(-0.25f, -0.4f, up), 0.25f, roll, near ? 2 : 1);
     return bough.TurnedY(index * kGoldenAngle).Moved(kUp * Mix(kLowestBough + 1, kHeight - 0.4f, up));
   });
   boughs += CrossedCards(0.7f, 2).Moved(kUp * (kHeight - 1.5f));
-  const auto outwards = [](VECTOR3 at) { return Vec3Normalize(Vec3Flat(at) + kUp * (0.4f + 0.6f * Vec3Length(Vec3Flat(at)))); };
+  const auto outwards = [](VECTOR3 at) {
+    return Vec3Normalize(Vec3Flat(at) + kUp * (0.4f + 0.6f * Vec3Length(Vec3Flat(at))));
+  };
   return {Trunk(kHeight - 1, 0.3f, 0, detail, Cell::kBark), Painted(boughs, Cell::kBough).WithNormals(outwards)};
 }
 

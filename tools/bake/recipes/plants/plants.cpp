@@ -30,7 +30,9 @@ Ramp Tones(uint32_t shade, uint32_t middle, uint32_t sunlit) {
   return {{0, Rgb(shade)}, {0.5f, Rgb(middle)}, {1, Rgb(sunlit)}};
 }
 
-std::string PathOf(const char* name, const Season& season) { return std::string("Models/Plants/") + name + season.name; }
+std::string PathOf(const char* name, const Season& season) {
+  return std::string("Models/Plants/") + name + season.name;
+}
 
 Canvas CardAtlas(const Season& season) {
   Canvas atlas(kAtlasPixels, kAtlasPixels);
@@ -66,7 +68,8 @@ void WriteTree(Output& out, const Species& species, const Season& season, const 
   atlas.Draw(Portrait(tree, atlas, width, height), left, kPortraitMargin);
 
   constexpr float kTexel = 1.0f / kAtlasPixels;
-  const UvRect portrait{left * kTexel, kPortraitMargin * kTexel, (left + width) * kTexel, (kPortraitMargin + height) * kTexel};
+  const UvRect portrait{left * kTexel, kPortraitMargin * kTexel, (left + width) * kTexel,
+                        (kPortraitMargin + height) * kTexel};
   StaticModel far;
   far.Add(FarTree(tree, portrait, species.topWidth), material);
   far.Write(out, path + "2");

@@ -7,13 +7,14 @@ namespace {
 
 constexpr Area kWhole = {2, 2, kCells - 2, kCells - 2};
 constexpr Area kFloor = {120, 130, 410, 400};
+constexpr Point kHut = {268, 268};
 
 float AboveLake(const HeightField& ground, Point place) { return ground.At(place) - kLakeLevel; }
 
-// 0 in the water, on the trail and on rock.
+// 0 in the water, on the trail, around the hut and on rock.
 float Soil(const HeightField& ground, Point place) {
   const float soil = SmoothStep(0.7f, 1.3f, AboveLake(ground, place)) * SmoothStep(1, 0.65f, ground.Slope(place));
-  return soil > 0 ? soil * SmoothStep(2, 4, DistanceToTrail(place)) : 0;
+  return soil > 0 ? soil * SmoothStep(2, 4, DistanceToTrail(place)) * SmoothStep(9, 14, Length(place - kHut)) : 0;
 }
 
 // Woods with glades, which begin where the ground rises from the valley's floor.
@@ -34,7 +35,8 @@ float Broadleaves(const HeightField& ground, Point place) {
 Plants Trees(const HeightField& ground) {
   const auto wooded = [&](Point place) { return Woods(ground, place) * Soil(ground, place); };
   Plants trees;
-  Sow(trees, {kSpruce, kWhole, 6.5f, 0.7f, 1.3f, 1}, [&](Point p) { return wooded(p) * (1 - 0.9f * Broadleaves(ground, p)); });
+  Sow(trees, {kSpruce, kWhole, 6.5f, 0.7f, 1.3f, 1},
+      [&](Point p) { return wooded(p) * (1 - 0.9f * Broadleaves(ground, p)); });
   Sow(trees, {kOak, kWhole, 12, 0.8f, 1.25f, 2}, [&](Point p) { return wooded(p) * Broadleaves(ground, p); });
   Sow(trees, {kBirch, kWhole, 13, 0.75f, 1.15f, 3}, [&](Point p) { return wooded(p) * Broadleaves(ground, p); });
   return trees;
@@ -46,8 +48,10 @@ Plants Undergrowth(const HeightField& ground) {
     return patches * SmoothStep(3, 9, DistanceToMeadow(place)) * Soil(ground, place);
   };
   Plants plants;
-  Sow(plants, {kBush, kFloor, 4.5f, 0.7f, 1.6f, 4}, [&](Point p) { return thicket(p, 33) * Mix(0.3f, 1, Woods(ground, p)); });
-  Sow(plants, {kFern, kMeadow.Grown(40), 2.2f, 0.7f, 1.3f, 5}, [&](Point p) { return thicket(p, 34) * Woods(ground, p); });
+  Sow(plants, {kBush, kFloor, 4.5f, 0.7f, 1.6f, 4},
+      [&](Point p) { return thicket(p, 33) * Mix(0.3f, 1, Woods(ground, p)); });
+  Sow(plants, {kFern, kMeadow.Grown(40), 2.2f, 0.7f, 1.3f, 5},
+      [&](Point p) { return thicket(p, 34) * Woods(ground, p); });
   Sow(plants, {kReeds, kFloor, 1.1f, 0.7f, 1.25f, 6}, [&](Point place) {
     const float shallows = SmoothStep(0.5f, 0.25f, std::abs(AboveLake(ground, place) + 0.1f));
     return shallows * SmoothStep(0.45f, 0.58f, LandNoise(place, 18, 2, 35));
@@ -62,7 +66,8 @@ Plants Grass(const HeightField& ground) {
     const Cover cover = CoverAt(ground, place);
     const float turf = SmoothStep(0.5f, 0.1f, std::max(cover.third, cover.fourth));
     // Grass takes no shadow, so it would glow under the trees.
-    return turf * (1 - 0.9f * Woods(ground, place)) * Mix(0.45f, 1, SmoothStep(0.35f, 0.6f, LandNoise(place, 6, 2, 36)));
+    return turf * (1 - 0.9f * Woods(ground, place)) *
+           Mix(0.45f, 1, SmoothStep(0.35f, 0.6f, LandNoise(place, 6, 2, 36)));
   });
 
   Dice dice(8);
@@ -86,7 +91,8 @@ std::vector<ShadowCaster> TreeShadows(const HeightField& ground) {
   for (const Plant& tree : Trees(ground)) {
     casters.push_back({tree.place, 0, 2.2f * tree.size, 0.4f});  // the gloom at its foot
     for (const Ball& ball : kCrowns)
-      if (ball.tree == tree.type) casters.push_back({tree.place, ball.height * tree.size, ball.radius * tree.size, 0.55f});
+      if (ball.tree == tree.type)
+        casters.push_back({tree.place, ball.height * tree.size, ball.radius * tree.size, 0.55f});
   }
   return casters;
 }

@@ -10,5 +10,6 @@ BAKE_RECIPE(ValleyTerrain) {
 
 BAKE_RECIPE(ValleyShadow) {
   const HeightField ground = valley::Ground();
-  out.Write(std::string().append(valley::kMap).append("Shadow.dds"), StaticShadowDds(ground, valley::kSun, valley::TreeShadows(ground)));
+  out.Write(std::string().append(valley::kMap).append("Shadow.dds"),
+            StaticShadowDds(ground, valley::kSun, valley::TreeShadows(ground)));
 }

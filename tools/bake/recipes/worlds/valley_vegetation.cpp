@@ -6,7 +6,8 @@ using namespace bake;
 // Trees near the meadow are entities, which sway, show detail and stop shots. The rest are pictures in the foliage.
 BAKE_RECIPE(ValleyVegetation) {
   constexpr float kNearMeadow = 42;
-  const std::string models[] = {"Models\\Plants\\SpruceSummer", "Models\\Plants\\OakSummer", "Models\\Plants\\BirchSummer"};
+  const std::string models[] = {"Models\\Plants\\SpruceSummer", "Models\\Plants\\OakSummer",
+                                "Models\\Plants\\BirchSummer"};
   const std::string map = valley::kMap;
   const HeightField ground = valley::Ground();
 
