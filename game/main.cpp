@@ -69,6 +69,8 @@
 #include "engine/world/weather/storm.h"
 #include "game/player/splash_manager.h"
 #include "game/program.h"
+#include "game/wildlife/clays/clay_launcher.h"
+#include "game/wildlife/clays/clay_pigeon.h"
 #include "tools/editor/dev_win_host.h"
 
 namespace {
@@ -168,6 +170,8 @@ std::vector<ClassGlobal> EntityClasses() {
       Publish<ENTSPLASH2MGR>(),
 
       // game/wildlife
+      Publish<ENTCLAYPIGEON>(),
+      Publish<ENTCLAYPIGEONLAUNCHER>(),
 
       // game/menus
   };
