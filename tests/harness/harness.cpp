@@ -123,6 +123,13 @@ void Harness::Step(int frames) {
   }
 }
 
+// The application draws nothing while it takes its device for lost.
+void Harness::Unseen(const std::function<void()>& steps) {
+  const bool before = std::exchange(game->deviceLost, true);
+  steps();
+  game->deviceLost = before;
+}
+
 void Harness::StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds * 1000 / options.stepMs))); }
 
 bool Harness::StepUntil(const std::function<bool()>& condition, float limitSeconds) {

@@ -67,6 +67,9 @@ class Harness {
   // The same for what other threads bring about: the limit is in real time, and each frame takes a little of it.
   bool WaitUntil(const std::function<bool()>& condition, float limitSeconds = 20);
 
+  // Draws none of the frames that `steps` takes. A drawn frame of a whole world costs as much as a thousand others.
+  void Unseen(const std::function<void()>& steps);
+
   // Scripts and entities
 
   // Runs the text as a new script, up to its first wait. An error shows its box.

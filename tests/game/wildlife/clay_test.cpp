@@ -133,18 +133,21 @@ TEST(Clays, BreakOverTheLakeWherePiecesSplashOnceEach) {
   ViewFrom(game, {207, 13, 263}, {200, 13.7f, 263});
 
   std::vector<EntRef<ENTCLAYPIGEON>> clays;
-  for (int i = 0; i < 4; ++i) {
-    clays.push_back(game.Launch());
-    game.Step(i < 3 ? 22 : 0);
-  }
-  clays[0]->ChangeState(ENTCLAYPIGEON::kPowdered);
-  clays[1]->ChangeState(ENTCLAYPIGEON::kShattered);
-  clays[2]->ChangeState(ENTCLAYPIGEON::kChipped);
-  game.Step(10);
+  game.Unseen([&] {
+    for (int i = 0; i < 4; ++i) {
+      clays.push_back(game.Launch());
+      game.Step(i < 3 ? 22 : 0);
+    }
+    clays[0]->ChangeState(ENTCLAYPIGEON::kPowdered);
+    clays[1]->ChangeState(ENTCLAYPIGEON::kShattered);
+    clays[2]->ChangeState(ENTCLAYPIGEON::kChipped);
+    game.Step(9);
+  });
+  game.Step();
   game.Screenshot("clays-broken");
 
   for (int i : {0, 2, 3}) clays[i]->Destroy();
-  ASSERT_TRUE(game.StepUntil([&] { return !clays[1] || clays[1]->pos.y < 9; }));
+  game.Unseen([&] { game.StepUntil([&] { return !clays[1] || clays[1]->pos.y < 9; }); });
   EXPECT_EQ(std::ranges::count_if(gRippleMgr->Slots(), &RIPPLESLOT::IsLive), 16);
 }
 
