@@ -6,11 +6,11 @@
 EditorTools::EditorTools(DEVWIN& owner, const std::string& settingsFile)
     : owner(owner),
       main(owner),
-      classSettings(owner, {settingsFile, "Class Properties", true, 300, 80, 280, 148}),
+      classSettings(owner, {settingsFile, "Class Properties", true, 300, 80, 280, 156}),
       entityProperties(owner, {settingsFile, "Entity Properties", true, 584, 80, 436, 400}),
       scriptDebugger(owner, {settingsFile, "Script Debugging", true, 300, 484, 720, 280}),
       entityTree(owner, {settingsFile, "Entity Tree", true, 4, 80, 292, 684}),
-      randomizer(owner, {settingsFile, "Randomizer", true, 300, 232, 280, 248}),
+      randomizer(owner, {settingsFile, "Randomizer", true, 300, 240, 280, 240}),
       createEntity(owner, {settingsFile, "Create Entity", true, 360, 160, 300, 440}) {}
 
 void EditorTools::FollowSelection() {

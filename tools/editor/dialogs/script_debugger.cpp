@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float kBottomHeight = 100;
+constexpr float kBottomHeight = 94;
 
 }  // namespace
 
@@ -55,6 +55,7 @@ void DEVDIALOGSCRIPTDEBUG::DlgProc() {
 
 void DEVDIALOGSCRIPTDEBUG::SourceView() {
   ImGui::BeginChild("source", {0, -kBottomHeight}, true, ImGuiWindowFlags_HorizontalScrollbar);
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0, 0});
   for (int line = 1; line <= std::ssize(follower.source); ++line) {
     const bool current = line == follower.shownLine;
     ImGui::PushID(line);
@@ -64,6 +65,7 @@ void DEVDIALOGSCRIPTDEBUG::SourceView() {
     ImGui::SameLine();
     ImGui::TextUnformatted(follower.source[line - 1].c_str());
   }
+  ImGui::PopStyleVar();
   ImGui::EndChild();
 }
 
