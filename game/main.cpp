@@ -67,7 +67,13 @@
 #include "engine/world/water/water_plane.h"
 #include "engine/world/weather/rain.h"
 #include "engine/world/weather/storm.h"
+#include "game/player/cameras/arrow_camera.h"
+#include "game/player/cameras/main_camera.h"
+#include "game/player/cameras/results_camera.h"
+#include "game/player/cameras/shot_camera.h"
+#include "game/player/reticle_cursor.h"
 #include "game/player/splash_manager.h"
+#include "game/player/targets/tactical_target.h"
 #include "game/program.h"
 #include "game/wildlife/clays/clay_launcher.h"
 #include "game/wildlife/clays/clay_pigeon.h"
@@ -168,6 +174,15 @@ std::vector<ClassGlobal> EntityClasses() {
 
       // game/player
       Publish<ENTSPLASH2MGR>(),
+      Publish<ENTKVT1CAMERA>(),
+      Publish<ENTKVT1CAMERAARROW>(),
+      Publish<ENTKVT1CAMARROW1>(),
+      Publish<ENTKVT1CAMARROW2>(),
+      Publish<ENTKVT1CAMRESULTS>(),
+      Publish<ENTKVT1CAMBULLET>(),
+      Publish<ENTKVT1CAMANIMALKILL>(),
+      Publish<ENTRETICLECURSOR1>(),
+      Publish<ENTTACTICALTARGET>(),
 
       // game/wildlife
       Publish<ENTCLAYPIGEON>(),

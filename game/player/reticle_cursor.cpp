@@ -11,7 +11,8 @@ namespace {
 
 // The pixels that normalised positions span.
 RECTF AreaOf(const ENTSCENEVIEW* view) {
-  const ENTSCENEVIEW::Size size = view ? view->GetViewportSize() : ENTSCENEVIEW::Size{gD3d.renderWidth, gD3d.renderHeight};
+  const ENTSCENEVIEW::Size size =
+      view ? view->GetViewportSize() : ENTSCENEVIEW::Size{gD3d.renderWidth, gD3d.renderHeight};
   return {0, 0, D3dGetAspectScale() * static_cast<float>(size.width), static_cast<float>(size.height)};
 }
 

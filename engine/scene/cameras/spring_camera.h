@@ -23,7 +23,8 @@ class ENTSPRINGCAMERA : public ENTTYPICAL {
   // Along the world matrix.
   std::optional<ENTVIEWINFO> GetView() override;
 
-  // Jumps to the place of a camera with that world matrix, and looks 20 units ahead. The field of view keeps its target.
+  // Jumps to the place of a camera with that world matrix, and looks 20 units ahead. The field of view keeps its
+  // target.
   virtual void SetFromView(const MAT4& matrix, float fov);
 
   SPRINGVECTOR3 posSpring;

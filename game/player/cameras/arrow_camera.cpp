@@ -1,5 +1,7 @@
 #include "game/player/cameras/arrow_camera.h"
 
+#include <utility>
+
 #include "engine/entity/entity.h"
 #include "engine/entity/game_event_codes.h"
 #include "engine/platform/files/data_path.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/entity/entity.h"
 #include "engine/entity/event_senders.h"

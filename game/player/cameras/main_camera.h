@@ -2,7 +2,8 @@
 
 #include "engine/scene/cameras/spring_camera.h"
 #include "game/player/cameras/camera_rail.h"
-#include "game/player/SHAKER.h"
+#include "game/player/shaker.h"
+#include "game/player/wobble.h"
 
 // The camera through which the player sees and aims. It glides along a chain of camera waypoints, and lays the player's
 // aim, kicks, sway, a walking bob and the offsets of scripts over that. Stages name theirs "MainCamera".

@@ -1,5 +1,7 @@
 #include "game/player/cameras/results_camera.h"
 
+#include <utility>
+
 #include "engine/entity/entity.h"
 #include "engine/entity/event_senders.h"
 #include "engine/platform/random.h"

@@ -28,16 +28,16 @@ constexpr float kSilentDistance = 30;
 constexpr VECTOR3 kHoleLift = {0, 0, 0.01f};  // off the face
 constexpr float kHoleRadius = 0.01f;
 
-constexpr ENUMENTRY kBehaviorNames[] = {{"BEH_STATIC", BEH_STATIC}, {"BEH_POPUP", BEH_POPUP}, {"BEH_SLIDE", BEH_SLIDE}};
-constexpr ENUMENTRY kDifficultyNames[] = {{"DIF_EASY", DIF_EASY}, {"DIF_MEDIUM", DIF_MEDIUM}, {"DIF_HARD", DIF_HARD}};
-constexpr ENUMTABLE kBehaviors = kBehaviorNames;
-constexpr ENUMTABLE kDifficulties = kDifficultyNames;
+constexpr EnumEntry kBehaviorNames[] = {{"BEH_STATIC", BEH_STATIC}, {"BEH_POPUP", BEH_POPUP}, {"BEH_SLIDE", BEH_SLIDE}};
+constexpr EnumEntry kDifficultyNames[] = {{"DIF_EASY", DIF_EASY}, {"DIF_MEDIUM", DIF_MEDIUM}, {"DIF_HARD", DIF_HARD}};
+constexpr ENUMTABLE kBehaviors = {kBehaviorNames};
+constexpr ENUMTABLE kDifficulties = {kDifficultyNames};
 
 ResRef<SHADER1> holeMaterial;
 
 bool HasCollisionNodes(const MDL3EX& model) {
   return model.model &&
-         std::ranges::any_of(model.model->nodes, [](const MDL3NODE& node) { return node.flags & MDL3_COLLISION; });
+         std::ranges::any_of(model.model->nodes, [](const MDL3NODE& node) { return node.flags & COLLISION; });
 }
 
 }  // namespace
