@@ -81,6 +81,7 @@ class ENTSHOOTERPLAYER : public ENTKVT1PLAYER {
 
   static void RegisterProperties(PropertyList<ENTSHOOTERPLAYER>& props);
 
+  void ReadControlStyle();
   void HandleKey(int scanCode, bool down);
   void RequestReload();
   void Steady();
@@ -88,7 +89,6 @@ class ENTSHOOTERPLAYER : public ENTKVT1PLAYER {
   void LoadSpeedTrap();
   void ResetSlow();
   void ResetImmediate();
-  void LockOnAttacker(ENTBASE* entity);
   void BlankReticle();
 
   void FeedWeapon(ENTWEAPON1BASE& held);
@@ -123,9 +123,7 @@ class ENTSHOOTERPLAYER : public ENTKVT1PLAYER {
   VECTOR3 aimDirection;
 
   ShotgunReticle shotgunReticle;
-  bool showReticle = false;
   EntRef<ENTFEAR> noiseFear;
-  EntRef<ENTBASE> bulletCam;
 
   // Stored only.
   bool practiceMode = false;
@@ -133,5 +131,4 @@ class ENTSHOOTERPLAYER : public ENTKVT1PLAYER {
   float minBulletCamDist = 8;
   float maxBulletCamDist = 20;
   EntRef<ENTBASE> attacker;
-  VECTOR3 attackerLookPoint;
 };

@@ -53,8 +53,8 @@ class ENTKVT1PROJECTILE : public STATICOBJECT {
 
  private:
   void UpdateMatrices();
-  int UpdateStuck(float dt);
-  // True when the flight has lasted too long.
+  // Both give true when it is time to go.
+  bool AgeStuck(float dt);
   bool Age(float dt);
   void Fly(float dt);
   void TestEntities();

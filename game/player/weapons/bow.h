@@ -53,4 +53,5 @@ class ENTWEAPON1BOW : public ENTWEAPON1BASE {
   bool drawRequest = false;
   bool forcedAim = false;
   bool held = false;
+  bool released = false;  // and not yet let down
 };

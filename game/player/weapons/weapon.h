@@ -33,7 +33,10 @@ class ENTWEAPON1BASE : public ENTTYPICAL {
   VECTOR3 GetDirection() const override { return aimDirection; }
 
   void Activate() { active = true; }
-  void Deactivate() { active = false; }
+  void Deactivate() {
+ active = false;
+ lastPos.reset();  // being carried to the next station is no motion for a shot to inherit
+ }
   // After Start, once the game object has made the weapon.
   virtual void OnCreated() {}
   virtual void RequestReload() {}
@@ -121,9 +124,16 @@ class ENTWEAPON1BASE : public ENTTYPICAL {
   static constexpr size_t kFileNameSize = 260;
   static constexpr int kSoundGroup = 10;
 
+  struct Pose {
+    VECTOR3 offset, rotation;
+  };
+  struct Poses {
+    Pose safe, aim, zoom;
+  };
+
   // Runs of the property lists.
   static void AddPlacement(PropertyList<ENTWEAPON1BASE> props);
-  static void AddPoses(PropertyList<ENTWEAPON1BASE> props);
+  static void AddPoses(PropertyList<ENTWEAPON1BASE> props, const Poses& defaults);
   static void AddAiming(PropertyList<ENTWEAPON1BASE> props, float defaultPitchBias);
   static void AddDevelopment(PropertyList<ENTWEAPON1BASE> props);
 
@@ -132,6 +142,8 @@ class ENTWEAPON1BASE : public ENTTYPICAL {
   // Null for an empty name.
   static ResRef<MDL3EX> LoadModel(std::string_view file);
   static ResRef<DS2SAMPLE> LoadSound(std::string_view file);
+  // Of the skinned model; -1 for none.
+  int FindBone(std::string_view bone) const;
   // Where shots live: under "First", or else under the weapon.
   ENTBASE* ShotParent();
 
