@@ -72,7 +72,13 @@
 #include "game/player/cameras/results_camera.h"
 #include "game/player/cameras/shot_camera.h"
 #include "game/player/reticle_cursor.h"
+#include "game/player/shooter_player.h"
+#include "game/player/shots/arrow.h"
+#include "game/player/shots/bullet.h"
+#include "game/player/shots/shotgun_shot.h"
 #include "game/player/splash_manager.h"
+#include "game/player/weapons/bow.h"
+#include "game/player/weapons/gun.h"
 #include "game/player/targets/tactical_target.h"
 #include "game/program.h"
 #include "game/wildlife/clays/clay_launcher.h"
@@ -173,6 +179,13 @@ std::vector<ClassGlobal> EntityClasses() {
       // game/session
 
       // game/player
+      Publish<ENTKVT1PLAYER>(),
+      Publish<ENTSHOOTERPLAYER>(),
+      Publish<ENTWEAPON1BOW>(),
+      Publish<ENTWEAPON1GUN>(),
+      Publish<ENTKVT1ARROW>(),
+      Publish<ENTKVT1BULLET>(),
+      Publish<ENTSHOTGUNSHOT1>(),
       Publish<ENTSPLASH2MGR>(),
       Publish<ENTKVT1CAMERA>(),
       Publish<ENTKVT1CAMERAARROW>(),

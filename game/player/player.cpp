@@ -1,8 +1,8 @@
 #include "game/player/player.h"
 
 #include "engine/entity/entity.h"
-#include "@CAMERA@"
-#include "@RETICLE@"
+#include "game/player/cameras/main_camera.h"
+#include "game/player/reticle_cursor.h"
 
 int ENTKVT1PLAYER::Start() {
   mainCamera = EntFind<ENTKVT1CAMERA>(GetRoot(), "MainCamera");

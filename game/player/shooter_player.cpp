@@ -15,8 +15,9 @@
 #include "engine/render/kernel/device.h"
 #include "engine/scene/paths/fear.h"
 #include "engine/ui/common/font_style.h"
-#include "@CAMERA@"
-#include "@RETICLE@"
+#include "engine/world/view/scene_view.h"
+#include "game/player/cameras/main_camera.h"
+#include "game/player/reticle_cursor.h"
 #include "game/player/pixel_space.h"
 #include "game/player/weapons/bow.h"
 #include "game/session/records/settings.h"
@@ -47,8 +48,8 @@ constexpr int kSensitivityChanged = 130;  // an event; slots: 0 the player, 15 t
 constexpr int kBlankFrame = -1;
 
 void CaptureMouse() {
-  GAME::Instance().CenterCursor();
-  GAME::Instance().RequestMouseLock(true);
+  GAME::Instance()->CenterCursor();
+  GAME::Instance()->RequestMouseLock(true);
 }
 
 std::string PinFilePath(std::string_view loginName) {
@@ -98,7 +99,8 @@ int ENTSHOOTERPLAYER::Start() {
     camera->wobbleMagMin = wobbleMagMin;
     camera->wobbleMagMax = wobbleMagMax;
     camera->wobbleRampTime = wobbleRampTime;
-    camera->breathFreq = camera->breathMag = 0;
+    camera->SetPropFloat("breathFreq", 0);
+    camera->SetPropFloat("breathMag", 0);
     camera->Recalc();
   }
   strafeSpring.SetSmoothTime(kStepAsideTime);
@@ -110,7 +112,7 @@ int ENTSHOOTERPLAYER::Start() {
 }
 
 void ENTSHOOTERPLAYER::OnDestroy() {
-  GAME::Instance().RequestMouseLock(false);
+  GAME::Instance()->RequestMouseLock(false);
   Super::OnDestroy();
 }
 
@@ -127,7 +129,7 @@ void ENTSHOOTERPLAYER::Activate() {
 void ENTSHOOTERPLAYER::Deactivate() {
   Super::Deactivate();
   if (weapon) weapon->Deactivate();
-  GAME::Instance().RequestMouseLock(false);
+  GAME::Instance()->RequestMouseLock(false);
   BlankReticle();
   controls.zoomKeyHeld = false;
 }
@@ -334,7 +336,9 @@ void ENTSHOOTERPLAYER::Look(const ENTWEAPON1BASE& held) {
 }
 
 void ENTSHOOTERPLAYER::CastAimRay(ENTWEAPON1BASE& held) {
-  @PICKASPECT@
+  const ENTSCENEVIEW* const view = reticle ? reticle->view.Get() : nullptr;
+  const auto [width, height] = view ? view->GetViewportSize() : ENTSCENEVIEW::Size{gD3d.renderWidth, gD3d.renderHeight};
+  GameSetPickAspect(static_cast<float>(width), static_cast<float>(height));
   GameScreenToWorldRay(aimX, aimY, aimOrigin, aimDirection);
   held.aimOrigin = aimOrigin;
   held.aimDirection = aimDirection;
@@ -427,7 +431,7 @@ void ENTSHOOTERPLAYER::BlankReticle() {
 int ENTSHOOTERPLAYER::Draw() {
   if (!weapon || !weapon->active || weapon->IsZoomed()) return kVisitChildren;
   const PixelSpaceScope pixels;
-  if (reticle) shotgunReticle.Draw(weapon->projectileType, GetAmmo() > 0, @RX@, @RY@);
+  if (reticle) shotgunReticle.Draw(weapon->projectileType, GetAmmo() > 0, reticle->x, reticle->y);
   if (perfectAim && gDebugFont) Styled(*gDebugFont, {}).DrawTextA(10, 10, "PERFECT AIM MODE");
   return kVisitChildren;
 }

@@ -3,16 +3,10 @@
 #include "engine/platform/files/data_path.h"
 #include "engine/render/draw/quads.h"
 #include "engine/render/material/material.h"
-#include "engine/render/material/material_slots.h"
 #include "engine/render/texture/texture.h"
 #include "engine/ui/common/flat_draw.h"
 #include "game/player/weapons/weapon.h"
 
-namespace {
-
-constexpr uint32_t kWhite = 0xFFFFFFFF;
-
-}  // namespace
 
 void ShotgunReticle::Load(const SLDATAPATH& folder) {
   material = SHADER1::Find("Hud");
@@ -29,7 +23,6 @@ void ShotgunReticle::Draw(int projectileType, bool loaded, float x, float y) con
 
   TEXREGION whole;
   whole.Set(texture, 0, 0, texture->Width() - 1, texture->Height() - 1);
-  MatSlotSetColor(0, kWhite);
   UiDrawRegion(material, texture, whole,
                {x - static_cast<float>(whole.width) / 2, y - static_cast<float>(whole.height) / 2, 0});
 }

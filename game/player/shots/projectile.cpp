@@ -8,7 +8,7 @@
 #include "engine/world/water/water_plane.h"
 #include "game/player/shots/ballistics.h"
 #include "game/player/shots/hit_record.h"
-#include "@TARGET@"
+#include "game/player/targets/tactical_target.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/render/model/mdl3ex.h"
 #include "engine/render/skinned/anim_model.h"
 #include "engine/scene/effects/ballistic_object.h"
-#include "@CAMERA@"
+#include "game/player/cameras/main_camera.h"
 #include "game/player/shots/bullet.h"
 #include "game/player/shots/shotgun_shot.h"
 

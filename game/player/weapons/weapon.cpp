@@ -11,7 +11,7 @@
 #include "engine/render/model/mdl3ex.h"
 #include "engine/render/skinned/anim_model.h"
 #include "engine/ui/common/font_style.h"
-#include "@CAMERA@"
+#include "game/player/cameras/main_camera.h"
 #include "game/player/pixel_space.h"
 
 namespace {

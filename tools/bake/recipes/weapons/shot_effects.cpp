@@ -43,13 +43,12 @@ BAKE_RECIPE(MuzzleFlash) {
   flash.Write(out, "Models/Weapons/MuzzleFlash");
 }
 
-// A target draws it 0.01 along its own Z from the hit, so each face lies just proud of a surface that looks its way.
+// It faces +Z, as targets do.
 BAKE_RECIPE(BulletHole) {
   const Ramp torn{{0.3f, Rgb(0x080808)}, {0.42f, Rgb(0x4A4640)}, {0.6f, Rgb(0xC8C0B0, 0.9f)}, {1, Rgb(0xC8C0B0, 0)}};
   out.Write("Models/BulletTear.dds", Dds(Picture(kSize / 2, kSize / 2, [&](Point uv) { return torn(Ragged(uv, 13, 0.3f)); })));
-  const Mesh face = Disc(0.028f, 10);
   StaticModel hole;
-  hole.Add(face.Moved({0, 0, -0.014f}) + face.TurnedY(kPi).Moved({0, 0, -0.006f}), {"BulletTear"}).Intangible();
+  hole.Add(Disc(0.028f, 10).TurnedY(kPi), {"BulletTear"}).Intangible();
   hole.Write(out, "Models/BulletHole");
 }
 
