@@ -17,8 +17,8 @@
 #include "engine/ui/common/font_style.h"
 #include "engine/world/view/scene_view.h"
 #include "game/player/cameras/main_camera.h"
-#include "game/player/reticle_cursor.h"
 #include "game/player/pixel_space.h"
+#include "game/player/reticle_cursor.h"
 #include "game/player/weapons/bow.h"
 #include "game/session/records/settings.h"
 #include "game/session/records/user_folder.h"
@@ -135,7 +135,8 @@ void ENTSHOOTERPLAYER::Deactivate() {
 }
 
 void ENTSHOOTERPLAYER::ReadControlStyle() {
-  if (settings && IsIndexOf(gamepadIndex, settings->controlStyle)) padControlStyle = settings->controlStyle[gamepadIndex];
+  if (settings && IsIndexOf(gamepadIndex, settings->controlStyle))
+    padControlStyle = settings->controlStyle[gamepadIndex];
 }
 
 // Input and events

@@ -7,7 +7,6 @@
 #include "engine/ui/common/flat_draw.h"
 #include "game/player/weapons/weapon.h"
 
-
 void ShotgunReticle::Load(const SLDATAPATH& folder) {
   material = SHADER1::Find("Hud");
   ring = I3DTEXTURE2::Load(folder.Make("Menu\\Kvt1ShotgunReticle.dds"));

@@ -46,11 +46,11 @@ class ENTWEAPON1GUN : public ENTWEAPON1BASE {
 
  private:
   struct StateSteps {
- void (Self::*enter)() = nullptr;
- void (Self::*update)(float dt) = nullptr;
- int cycle = 0;  // of the skinned model; leaving the state fades it out
- float cycleFadeTime = 0;
- };
+    void (Self::*enter)() = nullptr;
+    void (Self::*update)(float dt) = nullptr;
+    int cycle = 0;  // of the skinned model; leaving the state fades it out
+    float cycleFadeTime = 0;
+  };
 
   static const StateSteps& StepsOf(State state);
   static void RegisterProperties(PropertyList<ENTWEAPON1GUN>& props);

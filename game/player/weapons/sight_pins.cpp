@@ -29,7 +29,8 @@ void SightPins::Move(int pin, float right, float up) {
 
 void SightPins::Load(std::string_view path, std::string_view section) {
   const host::ProfileFile file(path);
-  ForEachKey(*this, [&](std::string_view key, float& value) { value = ParseFloat(file.Get(section, key).value_or("")); });
+  ForEachKey(*this,
+             [&](std::string_view key, float& value) { value = ParseFloat(file.Get(section, key).value_or("")); });
 }
 
 bool SightPins::Save(std::string_view path, std::string_view section) const {

@@ -43,7 +43,8 @@ void ENTWEAPON1BASE::AddPlacement(PropertyList<ENTWEAPON1BASE> props) {
 }
 
 void ENTWEAPON1BASE::AddPoses(PropertyList<ENTWEAPON1BASE> props, const Poses& defaults) {
-  const auto addPose = [&](const char* offsetKey, auto offset, const char* rotationKey, auto rotation, const Pose& pose) {
+  const auto addPose = [&](const char* offsetKey, auto offset, const char* rotationKey, auto rotation,
+                           const Pose& pose) {
     props.Vector3(offsetKey, offset, pose.offset).Range(-2, 2, 0.01f);
     props.Vector3(rotationKey, rotation, pose.rotation).Range(-kHalfPi, kHalfPi, 0.002f);
   };
@@ -153,7 +154,8 @@ void ENTWEAPON1BASE::AdvancePose(float dt) {
 }
 
 void ENTWEAPON1BASE::UpdateCollisionBox() {
-  collisionBox = BoxTransform(boundingBox, gunBone < 0 ? modelMatrix : skinnedModel->GetBoneMatrix(gunBone) * modelMatrix);
+  collisionBox =
+      BoxTransform(boundingBox, gunBone < 0 ? modelMatrix : skinnedModel->GetBoneMatrix(gunBone) * modelMatrix);
 }
 
 void ENTWEAPON1BASE::Breathe(bool aiming, float dt) {

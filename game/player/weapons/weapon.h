@@ -34,9 +34,9 @@ class ENTWEAPON1BASE : public ENTTYPICAL {
 
   void Activate() { active = true; }
   void Deactivate() {
- active = false;
- lastPos.reset();  // being carried to the next station is no motion for a shot to inherit
- }
+    active = false;
+    lastPos.reset();  // being carried to the next station is no motion for a shot to inherit
+  }
   // After Start, once the game object has made the weapon.
   virtual void OnCreated() {}
   virtual void RequestReload() {}

@@ -42,7 +42,8 @@ constexpr float kRingRadius = 0.034f;
 constexpr float kRingY = -0.014f;
 
 // How far below the first pin, for 20 m, an arrow at 75 m/s needs the others.
-constexpr float k20m = 0, k25m = 0.0034f, k30m = 0.0073f, k35m = 0.0118f, k40m = 0.0167f, k50m = 0.0278f, k60m = 0.0411f;
+constexpr float k20m = 0, k25m = 0.0034f, k30m = 0.0073f, k35m = 0.0118f, k40m = 0.0167f, k50m = 0.0278f,
+                k60m = 0.0411f;
 
 void AddPin(StaticModel& sight, int index, float drop) {
   constexpr std::array<uint32_t, 3> kFibres = {0x58FF40, 0xFFD820, 0xFF4830};
@@ -56,7 +57,8 @@ StaticModel Sight(const std::vector<float>& drops, uint32_t rimColor) {
   const VECTOR3 centre{0, kRingY, 0};
   const Mesh bracket = BoxBetween({kRingRadius, -0.026f, -0.004f}, {kRiserSide + 0.006f, -0.004f, 0.008f}) +
                        BoxBetween({kRiserSide, -0.024f, -0.125f}, {kRiserSide + 0.006f, -0.006f, 0});
-  const Mesh knobs = Rod({kRiserSide, -0.015f, -0.1f}, {kRiserSide + 0.014f, -0.015f, -0.1f}, 0.006f, 10).InRow(2, {0, 0, 0.1f});
+  const Mesh knobs =
+      Rod({kRiserSide, -0.015f, -0.1f}, {kRiserSide + 0.014f, -0.015f, -0.1f}, 0.006f, 10).InRow(2, {0, 0, 0.1f});
   StaticModel sight;
   sight.Add(Collar(kRingRadius, kRingRadius + 0.003f, -0.008f, 0.012f, 32).Moved(centre) + bracket, kGearBlack);
   sight.Add(Collar(kRingRadius, kRingRadius + 0.0012f, -0.009f, -0.008f, 32).Moved(centre), {.color = rimColor});
@@ -87,7 +89,8 @@ Mesh RestBody() {
 }
 
 StaticModel ProngRest() {
-  const Mesh prong = Tube(Spline({{0.004f, -0.018f, -0.02f}, {0.004f, -0.012f, 0}, {0.0035f, -0.003f, 0.018f}}), 0.0014f, 0.001f);
+  const Mesh prong =
+      Tube(Spline({{0.004f, -0.018f, -0.02f}, {0.004f, -0.012f, 0}, {0.0035f, -0.003f, 0.018f}}), 0.0014f, 0.001f);
   StaticModel rest;
   rest.Add(RestBody(), kGearBlack);
   rest.Add(prong.Symmetric(), kGearSilver);
@@ -95,7 +98,7 @@ StaticModel ProngRest() {
 }
 
 StaticModel DropAwayRest() {
-  const Outline fork = {{-0.004f, -0.02f}, {0.004f, -0.02f}, {0.013f, 0.006f}, {0.009f, 0.006f},
+  const Outline fork = {{-0.004f, -0.02f}, {0.004f, -0.02f},  {0.013f, 0.006f}, {0.009f, 0.006f},
                         {0, -0.005f},      {-0.009f, 0.006f}, {-0.013f, 0.006f}};
   StaticModel rest;
   rest.Add(RestBody() + Rod({0.03f, -0.018f, -0.02f}, {0.048f, -0.018f, -0.02f}, 0.012f, 14), kGearBlack);
@@ -107,7 +110,9 @@ StaticModel Stabilizer(float length, float radius) {
   const auto disc = [](float z, float r, float thickness) { return Rod({0, 0, z}, {0, 0, z + thickness}, r, 14); };
   StaticModel rod;
   rod.Add(disc(0, radius, length), kGearCarbon);
-  rod.Add(disc(-0.005f, radius + 0.003f, 0.025f) + disc(length - 0.04f, radius + 0.006f, 0.007f).InRow(3, {0, 0, 0.012f}), kGearBlack);
+  rod.Add(
+      disc(-0.005f, radius + 0.003f, 0.025f) + disc(length - 0.04f, radius + 0.006f, 0.007f).InRow(3, {0, 0, 0.012f}),
+      kGearBlack);
   rod.Add(disc(length, radius + 0.005f, 0.008f).InRow(3, {0, 0, 0.009f}), kGearSilver);
   return rod;
 }
@@ -117,9 +122,11 @@ StaticModel Quiver() {
   const auto racked = [](const Mesh& mesh) {
     return mesh.TurnedX(-kHalfPi).Moved({0, -0.24f, -0.042f}).InRow(4, {0, 0, 0.028f});
   };
-  const Mesh hood = Loft({{{0, 0.17f, 0}, 0.018f, 0.062f}, {{0, 0.23f, 0}, 0.019f, 0.063f}, {{0, 0.26f, 0}, 0.011f, 0.05f}},
-                         {.outline = RoundOutline(14, 3)});
-  const Mesh frame = Rod({-0.012f, -0.14f, 0}, {-0.012f, 0.18f, 0}, 0.004f) + Box({0.024f, 0.012f, 0.115f}).Moved({-0.003f, -0.14f, 0}) +
+  const Mesh hood =
+      Loft({{{0, 0.17f, 0}, 0.018f, 0.062f}, {{0, 0.23f, 0}, 0.019f, 0.063f}, {{0, 0.26f, 0}, 0.011f, 0.05f}},
+           {.outline = RoundOutline(14, 3)});
+  const Mesh frame = Rod({-0.012f, -0.14f, 0}, {-0.012f, 0.18f, 0}, 0.004f) +
+                     Box({0.024f, 0.012f, 0.115f}).Moved({-0.003f, -0.14f, 0}) +
                      BoxBetween({-0.045f, 0.03f, -0.012f}, {-0.01f, 0.07f, 0.012f});
   StaticModel quiver;
   quiver.Add(hood + frame, kGearBlack);

@@ -40,8 +40,10 @@ Mesh Riser(float depth) {
 }
 
 Mesh Grip() {
-  return Loft({{{0, -0.095f, 0.012f}, 0.015f, 0.026f}, {{0, -0.05f, 0.004f}, 0.0175f, 0.026f},
-               {{0, -0.012f, 0.006f}, 0.016f, 0.02f}}, kRiserStyle);
+  return Loft({{{0, -0.095f, 0.012f}, 0.015f, 0.026f},
+               {{0, -0.05f, 0.004f}, 0.0175f, 0.026f},
+               {{0, -0.012f, 0.006f}, 0.016f, 0.02f}},
+              kRiserStyle);
 }
 
 // The string, braced and drawn, and the places for the accessories.
@@ -61,9 +63,13 @@ void Fit(StaticModel& bow, float tipY) {
 Mesh LimbBolts() { return WithLowerTwin(Rod({0, 0.285f, -0.01f}, {0, 0.292f, 0.014f}, 0.009f, 10)); }
 
 StaticModel Recurve() {
-  const Mesh limb = Loft({{{0, 0.26f, 0.014f}, 0.019f, 0.005f}, {{0, 0.38f, -0.04f}, 0.021f, 0.004f},
-                          {{0, 0.52f, -0.135f}, 0.016f, 0.0035f}, {{0, 0.62f, -0.185f}, 0.011f, 0.003f},
-                          {{0, 0.68f, -0.178f}, 0.007f, 0.003f}, {{0, 0.715f, -0.14f}, 0.004f, 0.004f}}, kLimbStyle);
+  const Mesh limb = Loft({{{0, 0.26f, 0.014f}, 0.019f, 0.005f},
+                          {{0, 0.38f, -0.04f}, 0.021f, 0.004f},
+                          {{0, 0.52f, -0.135f}, 0.016f, 0.0035f},
+                          {{0, 0.62f, -0.185f}, 0.011f, 0.003f},
+                          {{0, 0.68f, -0.178f}, 0.007f, 0.003f},
+                          {{0, 0.715f, -0.14f}, 0.004f, 0.004f}},
+                         kLimbStyle);
   StaticModel bow;
   bow.Add(Riser(0.027f), kGunWalnut);
   bow.Add(WithLowerTwin(limb), kGunMaple);
@@ -81,16 +87,20 @@ Mesh Cam(float radius) {
 
 StaticModel Compound(const Material& riser, const Material& limbs, float axleY, float camRadius) {
   const VECTOR3 axle{0, axleY, kBraceZ + camRadius};
-  const Mesh limb = Loft({{{0.014f, 0.275f, 0.03f}, 0.008f, 0.006f}, {{0.014f, Mix(0.275f, axleY, 0.45f), -0.035f}, 0.008f, 0.005f},
-                          {axle + VECTOR3{0.014f, 0.003f, -0.008f}, 0.007f, 0.005f}}, kLimbStyle);
+  const Mesh limb = Loft({{{0.014f, 0.275f, 0.03f}, 0.008f, 0.006f},
+                          {{0.014f, Mix(0.275f, axleY, 0.45f), -0.035f}, 0.008f, 0.005f},
+                          {axle + VECTOR3{0.014f, 0.003f, -0.008f}, 0.007f, 0.005f}},
+                         kLimbStyle);
   const Mesh pocket = Beam({0, 0.268f, 0.036f}, {0, 0.318f, -0.022f}, 0.05f, 0.022f);
   const VECTOR3 slide{kWindowX, 0.085f, -0.16f};
   const Mesh cables = Merged(2, [&](int i) {
     const VECTOR3 apart{0, 0, 0.014f * static_cast<float>(i)};
-    return Rod(axle + apart, slide + apart, kStringRadius, 5) + Rod(slide + apart, VECTOR3{0, -axleY, axle.z} + apart, kStringRadius, 5);
+    return Rod(axle + apart, slide + apart, kStringRadius, 5) +
+           Rod(slide + apart, VECTOR3{0, -axleY, axle.z} + apart, kStringRadius, 5);
   });
-  const Mesh brace = Tube(Spline({{0, -0.26f, 0.01f}, {0, -0.19f, 0.075f}, {0, -0.09f, 0.04f}}), 0.007f, 0.007f) +
-                     Tube(Spline({{0.015f, 0.265f, 0.01f}, {kWindowX, 0.19f, 0.075f}, {kWindowX, 0.08f, 0.04f}}), 0.007f, 0.007f);
+  const Mesh brace =
+      Tube(Spline({{0, -0.26f, 0.01f}, {0, -0.19f, 0.075f}, {0, -0.09f, 0.04f}}), 0.007f, 0.007f) +
+      Tube(Spline({{0.015f, 0.265f, 0.01f}, {kWindowX, 0.19f, 0.075f}, {kWindowX, 0.08f, 0.04f}}), 0.007f, 0.007f);
   StaticModel bow;
   bow.Add(Riser(0.018f) + brace, riser);
   bow.Add(WithLowerTwin(limb.Symmetric()), limbs);

@@ -59,9 +59,12 @@ void WriteFinish(Output& out, const std::string& path, const Canvas& picture, fl
 
 BAKE_RECIPE(WeaponFinishes) {
   const std::string gun = "Models/Weapons/Gun";
-  WriteFinish(out, gun + "Walnut", Wood({{0.2f, Rgb(0x2E170B)}, {0.5f, Rgb(0x6B3A1C)}, {0.8f, Rgb(0x9C6232)}}, 13, 1), 0.04f);
-  WriteFinish(out, gun + "Maple", Wood({{0.2f, Rgb(0x6E401C)}, {0.5f, Rgb(0xAE7638)}, {0.8f, Rgb(0xD4A260)}}, 11, 5), 0.04f);
-  WriteFinish(out, gun + "Laminate", Wood({{0.3f, Rgb(0x22282A)}, {0.5f, Rgb(0x4C5A50)}, {0.7f, Rgb(0x8C8670)}}, 19, 9), 0.04f);
+  WriteFinish(out, gun + "Walnut", Wood({{0.2f, Rgb(0x2E170B)}, {0.5f, Rgb(0x6B3A1C)}, {0.8f, Rgb(0x9C6232)}}, 13, 1),
+              0.04f);
+  WriteFinish(out, gun + "Maple", Wood({{0.2f, Rgb(0x6E401C)}, {0.5f, Rgb(0xAE7638)}, {0.8f, Rgb(0xD4A260)}}, 11, 5),
+              0.04f);
+  WriteFinish(out, gun + "Laminate", Wood({{0.3f, Rgb(0x22282A)}, {0.5f, Rgb(0x4C5A50)}, {0.7f, Rgb(0x8C8670)}}, 19, 9),
+              0.04f);
   WriteFinish(out, gun + "Camo", Camouflage(), 0);
   WriteFinish(out, gun + "Blued", Metal(Rgb(0x14171C), Rgb(0x3C424C)), 0.13f);
   WriteFinish(out, gun + "Silver", Metal(Rgb(0x686A6C), Rgb(0xB4B6B6)), 0.18f);

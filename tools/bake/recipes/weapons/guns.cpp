@@ -29,8 +29,10 @@ struct Finish {
 
 // From the butt plate to the wrist.
 std::vector<LoftSection> ButtSections() {
-  return {{{0, -0.080f, -0.50f}, 0.020f, 0.064f}, {{0, -0.078f, -0.47f}, 0.021f, 0.062f},
-          {{0, -0.064f, -0.36f}, 0.021f, 0.047f}, {{0, -0.056f, -0.29f}, 0.018f, 0.036f},
+  return {{{0, -0.080f, -0.50f}, 0.020f, 0.064f},
+          {{0, -0.078f, -0.47f}, 0.021f, 0.062f},
+          {{0, -0.064f, -0.36f}, 0.021f, 0.047f},
+          {{0, -0.056f, -0.29f}, 0.018f, 0.036f},
           {{0, -0.053f, -0.24f}, 0.016f, 0.024f}};
 }
 
@@ -42,22 +44,34 @@ void AddGrip(Gun& gun, float bellyY) {
                      {{0, -0.115f, -0.262f}, 0.018f, 0.024f}},
                     kStockStyle);
   const auto at = [&](float down, float z) { return VECTOR3{0, bellyY - down, z}; };
-  const auto guard = Spline({at(-0.004f, -0.115f), at(0.02f, -0.122f), at(0.03f, -0.155f), at(0.022f, -0.188f), at(0, -0.198f)});
+  const auto guard =
+      Spline({at(-0.004f, -0.115f), at(0.02f, -0.122f), at(0.03f, -0.155f), at(0.022f, -0.188f), at(0, -0.198f)});
   gun.action += Tube(guard, 0.002f, 0.002f).Stretched({2.6f, 1, 1});
   gun.bright += Tube(Spline({at(-0.004f, -0.162f), at(0.012f, -0.166f), at(0.023f, -0.156f)}), 0.003f, 0.0018f);
 }
 
 Mesh Barrel(float length, float breechRadius, float muzzleRadius, float bore) {
-  return Turned({{0, 0}, {breechRadius, 0}, {breechRadius, 0.06f}, {Mix(breechRadius, muzzleRadius, 0.55f), 0.16f},
-                 {muzzleRadius, length}, {bore, length}, {bore, length - 0.02f}, {0, length - 0.02f}});
+  return Turned({{0, 0},
+                 {breechRadius, 0},
+                 {breechRadius, 0.06f},
+                 {Mix(breechRadius, muzzleRadius, 0.55f), 0.16f},
+                 {muzzleRadius, length},
+                 {bore, length},
+                 {bore, length - 0.02f},
+                 {0, length - 0.02f}});
 }
 
 void AddScope(Gun& gun, float objective, float front) {
   const VECTOR3 axis{0, kScopeHeight, 0};
   constexpr float kTube = 0.0127f;
   constexpr float kOcular = 0.019f;
-  Mesh body = Turned({{kOcular, -0.19f}, {kOcular, -0.145f}, {kTube, -0.12f}, {kTube, front - 0.105f},
-                      {objective, front - 0.05f}, {objective, front}}, 24);
+  Mesh body = Turned({{kOcular, -0.19f},
+                      {kOcular, -0.145f},
+                      {kTube, -0.12f},
+                      {kTube, front - 0.105f},
+                      {objective, front - 0.05f},
+                      {objective, front}},
+                     24);
   body += Turned({{kTube, -0.062f}, {0.0165f, -0.056f}, {0.0165f, -0.024f}, {kTube, -0.018f}});
   for (const float z : {-0.095f, 0.005f})
     body += Collar(kTube, 0.0158f, z, z + 0.014f) + BoxBetween({-0.009f, -0.035f, z}, {0.009f, -0.013f, z + 0.014f});
@@ -83,15 +97,20 @@ Gun Rifle(const RiflePlan& plan) {
   Gun gun{.muzzle = {0, 0, plan.barrelLength}, .ejectionPort = {0.016f, 0.006f, -0.05f}};
   std::vector<LoftSection> stock = ButtSections();
   const float tip = plan.barrelLength * 0.5f;
-  stock.insert(stock.end(), {{{0, -0.038f, -0.18f}, 0.018f, 0.023f}, {{0, -0.029f, -0.11f}, 0.023f, 0.027f},
-                             {{0, -0.028f, 0.0f}, 0.024f, 0.027f}, {{0, -0.023f, tip * 0.55f}, 0.022f, 0.022f},
+  stock.insert(stock.end(), {{{0, -0.038f, -0.18f}, 0.018f, 0.023f},
+                             {{0, -0.029f, -0.11f}, 0.023f, 0.027f},
+                             {{0, -0.028f, 0.0f}, 0.024f, 0.027f},
+                             {{0, -0.023f, tip * 0.55f}, 0.022f, 0.022f},
                              {{0, -0.019f, tip}, 0.017f, 0.017f}});
   gun.stock = Loft(stock, kStockStyle);
-  gun.rubber = Loft({{{0, -0.019f, tip}, 0.017f, 0.017f}, {{0, -0.018f, tip + 0.02f}, 0.015f, 0.015f},
-                     {{0, -0.015f, tip + 0.032f}, 0.008f, 0.009f}}, kStockStyle);
+  gun.rubber = Loft({{{0, -0.019f, tip}, 0.017f, 0.017f},
+                     {{0, -0.018f, tip + 0.02f}, 0.015f, 0.015f},
+                     {{0, -0.015f, tip + 0.032f}, 0.008f, 0.009f}},
+                    kStockStyle);
   AddGrip(gun, -0.055f);
   gun.barrel = Barrel(plan.barrelLength, 0.0145f, plan.muzzleRadius, 0.0035f);
-  gun.action += Turned({{0, -0.185f}, {0.008f, -0.183f}, {0.012f, -0.15f}, {0.0165f, -0.145f}, {0.0165f, 0.022f}, {0, 0.022f}});
+  gun.action +=
+      Turned({{0, -0.185f}, {0.008f, -0.183f}, {0.012f, -0.15f}, {0.0165f, -0.145f}, {0.0165f, 0.022f}, {0, 0.022f}});
   gun.action += BoxBetween({-0.012f, -0.054f - plan.magazineDepth, -0.095f}, {0.012f, -0.04f, -0.02f});
 
   const VECTOR3 knob{0.052f, -0.026f, -0.15f};
@@ -133,8 +152,11 @@ void AddRib(Gun& gun) {
 }
 
 Mesh ForeEnd(float from, float to) {
-  return Loft({{{0, -0.025f, from}, 0.019f, 0.023f}, {{0, -0.026f, Mix(from, to, 0.25f)}, 0.023f, 0.025f},
-               {{0, -0.025f, Mix(from, to, 0.8f)}, 0.022f, 0.023f}, {{0, -0.024f, to}, 0.016f, 0.018f}}, kStockStyle);
+  return Loft({{{0, -0.025f, from}, 0.019f, 0.023f},
+               {{0, -0.026f, Mix(from, to, 0.25f)}, 0.023f, 0.025f},
+               {{0, -0.025f, Mix(from, to, 0.8f)}, 0.022f, 0.023f},
+               {{0, -0.024f, to}, 0.016f, 0.018f}},
+              kStockStyle);
 }
 
 Gun Shotgun(const ShotgunPlan& plan) {
@@ -145,8 +167,11 @@ Gun Shotgun(const ShotgunPlan& plan) {
   stock.push_back({{0, breaks ? -0.024f : -0.032f, back + 0.012f}, 0.017f, breaks ? 0.028f : 0.024f});
   gun.stock = Loft(stock, kStockStyle);
   AddGrip(gun, -0.05f);
-  gun.action += Loft({{{0, -0.028f, back}, 0.0165f, 0.024f}, {{0, -0.018f, back + 0.05f}, 0.018f, 0.033f},
-                      {{0, -0.016f, -0.04f}, 0.018f, 0.034f}, {{0, -0.016f, 0.004f}, 0.018f, 0.033f}}, kActionStyle);
+  gun.action += Loft({{{0, -0.028f, back}, 0.0165f, 0.024f},
+                      {{0, -0.018f, back + 0.05f}, 0.018f, 0.033f},
+                      {{0, -0.016f, -0.04f}, 0.018f, 0.034f},
+                      {{0, -0.016f, 0.004f}, 0.018f, 0.033f}},
+                     kActionStyle);
   const Mesh barrel = Barrel(kShotgunBarrel, 0.0135f, 0.0108f, 0.009f);
   gun.barrel = barrel;
   AddRib(gun);
@@ -158,7 +183,8 @@ Gun Shotgun(const ShotgunPlan& plan) {
     gun.brass += Rod({-0.019f, -0.03f, -0.018f}, {0.019f, -0.03f, -0.018f}, 0.006f, 12);
     return gun;
   }
-  gun.barrel += Turned({{0.0115f, 0}, {0.0115f, 0.37f}, {0.0135f, 0.372f}, {0.013f, 0.395f}, {0, 0.402f}}).Moved({0, -0.026f, 0});
+  gun.barrel +=
+      Turned({{0.0115f, 0}, {0.0115f, 0.37f}, {0.0135f, 0.372f}, {0.013f, 0.395f}, {0, 0.402f}}).Moved({0, -0.026f, 0});
   gun.bright += BoxBetween({0.012f, -0.009f, -0.105f}, {0.0184f, 0.006f, -0.03f});
   for (const float z : {-0.15f, -0.11f}) gun.bright += Rod({-0.0184f, -0.034f, z}, {0.0184f, -0.034f, z}, 0.0028f);
   if (plan.action == Action::kPump) {
@@ -173,10 +199,10 @@ Gun Shotgun(const ShotgunPlan& plan) {
 }
 
 StaticModel Assemble(const Gun& gun, const Finish& finish, VECTOR3 eye, float hiddenWithin) {
-  const std::pair<const Mesh&, Material> parts[] = {
-      {gun.stock, finish.stock}, {gun.barrel, finish.barrel}, {gun.action, finish.action},
-      {gun.rubber, kGunRubber},  {gun.bright, kGunSilver},    {gun.glass, {"GunSilver", 0x284868}},
-      {gun.brass, kBrass}};
+  const std::pair<const Mesh&, Material> parts[] = {{gun.stock, finish.stock},   {gun.barrel, finish.barrel},
+                                                    {gun.action, finish.action}, {gun.rubber, kGunRubber},
+                                                    {gun.bright, kGunSilver},    {gun.glass, {"GunSilver", 0x284868}},
+                                                    {gun.brass, kBrass}};
   StaticModel model;
   for (const auto& [mesh, material] : parts)
     if (!mesh.triangles.empty()) model.Add(mesh.Moved(-eye), material).SeenBetween(hiddenWithin, 0);
@@ -195,7 +221,9 @@ BAKE_RECIPE(Rifles) {
   };
   for (const RiflePlan& plan : plans) {
     StaticModel model = Assemble(Rifle(plan), plan.finish, kRifleEye, kAtTheEye);
-    model.Add("ScopePicture", ScopePicture(plan.zoom), {.color = 0, .twoSided = true}).SeenBetween(0, kAtTheEye).Intangible();
+    model.Add("ScopePicture", ScopePicture(plan.zoom), {.color = 0, .twoSided = true})
+        .SeenBetween(0, kAtTheEye)
+        .Intangible();
     model.Write(out, std::string("Models/Weapons/") + plan.name);
   }
 }
