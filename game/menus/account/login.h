@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/menus/game_menu_base.h"
+
+// The sign-in form.
+class MENULOGIN : public KVT1MENUBASE {
+  KVT1_MENU_CLASS(MENULOGIN, KVT1MENUBASE, "MenuLogin");
+
+ public:
+  int Init() override;
+  int OnInput(const SLINPUTEVENT& event) override;
+  int GameEvent(int code, const GameEventData& data) override;
+
+ private:
+  int OnClick(int id) override;
+  void LinkNeighbours();
+  void FillForm();
+  std::string TypedText(std::string_view lineName);
+  void ShowStatus(std::u16string_view text, bool waiting);
+  void Login();
+  void StoreLogin();
+
+  bool signingIn = false;
+  std::string sentPassword;  // the line can be edited while the answer is awaited
+};
