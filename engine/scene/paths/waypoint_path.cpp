@@ -13,15 +13,9 @@ constexpr float kSnapHeight = 1;
 constexpr int kRibbonTeeth = 10;
 constexpr float kRibbonHeight = 2;
 
-// A curve whose outer points lie on the line through its ends is straight.
-void DrawStraightFence(VECTOR3 from, VECTOR3 to, uint32_t color) {
-  const VECTOR3 step = to - from;
-  DevDrawCurve(from - step, from, to, to + step, kRibbonTeeth, kRibbonHeight, color);
-}
-
 }  // namespace
 
-void ENTWPTPATH::RegisterProperties(PropertyList<ENTWPTPATH>& props) {
+void ENTWAYPOINTLIST::RegisterProperties(PropertyList<ENTWAYPOINTLIST>& props) {
   AddName(props);
   props.Bool("alwaysDrawDev", &Self::alwaysDrawDev);
   props.Bool("snapToTerrain", &Self::snapToTerrain);
@@ -29,13 +23,13 @@ void ENTWPTPATH::RegisterProperties(PropertyList<ENTWPTPATH>& props) {
   props.PackedColor("visColor", &Self::visColor);
 }
 
-int ENTWPTPATH::Start() {
+int ENTWAYPOINTLIST::Start() {
   Super::Start();
   Recalc();
   return 1;
 }
 
-int ENTWPTPATH::Recalc() {
+int ENTWAYPOINTLIST::Recalc() {
   waypointsFound = 0;
   for (int i = 0; i < kMaxWaypoints; ++i) {
     waypoints[i] = EntFindName(GetRoot(), names[i]);
@@ -45,7 +39,7 @@ int ENTWPTPATH::Recalc() {
   return 0;
 }
 
-void ENTWPTPATH::SnapWaypoints() const {
+void ENTWAYPOINTLIST::SnapWaypoints() const {
   for (int i = 0; i < waypointsFound; ++i) {
     if (!waypoints[i]) continue;
     const VECTOR3 at = waypoints[i]->CopyPos();
@@ -53,12 +47,27 @@ void ENTWPTPATH::SnapWaypoints() const {
   }
 }
 
-ENTBASE* ENTWPTPATH::GetWaypoint(int index) const {
+ENTBASE* ENTWAYPOINTLIST::GetWaypoint(int index) const {
   return IsIndexOf(index, waypoints) ? waypoints[index].Get() : nullptr;
 }
 
+void ENTWAYPOINTLIST::DrawWaypoints() const {
+  // A path that names a path, perhaps itself, would never finish drawing.
+  for (int i = 0; i < waypointsFound; ++i)
+    if (waypoints[i] && !EntCast<ENTWAYPOINTLIST>(waypoints[i].Get())) waypoints[i]->DrawDev();
+}
+
+void ENTWAYPOINTLIST::DrawRibbon(const ENTBASE& from, const ENTBASE& to) const {
+  // A curve whose outer points lie on the line through its ends is straight.
+  const VECTOR3 start = from.CopyPos(), end = to.CopyPos(), step = end - start;
+  D3dSetWorld(Mat4Identity());
+  DevDrawCurve(start - step, start, end, end + step, kRibbonTeeth, kRibbonHeight, visColor);
+}
+
+void ENTWPTPATH::RegisterProperties(PropertyList<ENTWPTPATH>& props) { props.Inherit<ENTWAYPOINTLIST>(); }
+
 ENTBASE* ENTWPTPATH::NextWaypoint(int& index) const {
-  return IsIndexOf(index, waypoints) ? GetWaypoint(++index) : nullptr;
+  return index >= 0 && index < kMaxWaypoints ? GetWaypoint(++index) : nullptr;
 }
 
 int ENTWPTPATH::Draw() {
@@ -69,18 +78,8 @@ int ENTWPTPATH::Draw() {
 }
 
 int ENTWPTPATH::DrawDev() {
-  // A path that names a path, perhaps itself, would never finish drawing.
-  for (int i = 0; i < waypointsFound; ++i)
-    if (waypoints[i] && !EntCast<ENTWPTPATH>(waypoints[i].Get())) waypoints[i]->DrawDev();
-  DrawRibbon();
+  DrawWaypoints();
+  for (int i = 0; i < GetNumWaypoints(); ++i)
+    if (GetWaypoint(i) && GetWaypoint(i + 1)) DrawRibbon(*GetWaypoint(i), *GetWaypoint(i + 1));
   return kVisitChildren;
-}
-
-void ENTWPTPATH::DrawRibbon() const {
-  D3dSetWorld(Mat4Identity());
-  for (int i = 0; i < waypointsFound; ++i) {
-    const ENTBASE* const from = GetWaypoint(i);
-    const ENTBASE* const to = GetWaypoint(i + 1);
-    if (from && to) DrawStraightFence(from->CopyPos(), to->CopyPos(), visColor);
-  }
 }

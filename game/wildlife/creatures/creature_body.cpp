@@ -1,0 +1,80 @@
+#include "game/wildlife/creatures/creature_body.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/entity/ent_typical.h"
+#include "engine/platform/files/data_path.h"
+#include "engine/render/kernel/transforms.h"
+
+bool CreatureBody::Load(std::string_view file, float skinnedDistance, float farDistance) {
+  zones = {};
+  rootBone = -1;
+  const ResRef<HYPMODEL2> model = file.empty() ? nullptr : HypModelLoad(ENTTYPICAL::gDp.Make(file));
+  instance = AnimModelCreate(model);
+  if (!instance) return false;
+  instance->skinnedDistance = skinnedDistance;
+  instance->farDistance = farDistance;
+  const std::vector<HYPZONE>& all = instance->Model().zones;
+  zones = std::span(all).first(std::min(all.size(), kMaxZones));
+  rootBone = instance->FindBone("Bip01");
+  return true;
+}
+
+void CreatureBody::Blend(int clip, float weight, float delay) {
+  if (instance) instance->BlendCycle(clip, weight, delay);
+}
+
+void CreatureBody::BlendAtRandomTime(int clip, float weight, float delay) {
+  if (instance) instance->BlendCycleRandomTime(clip, weight, delay);
+}
+
+void CreatureBody::Clear(int clip, float delay) {
+  if (instance) instance->ClearCycle(clip, delay);
+}
+
+float CreatureBody::Length(int clip) const { return instance ? instance->Model().GetAnimDuration(clip) : 0; }
+
+void CreatureBody::Animate(float dt) {
+  if (instance) instance->Update(dt);
+}
+
+void CreatureBody::SetAlpha(float alpha) {
+  if (instance) instance->alpha = alpha;
+}
+
+AnimDrawResult CreatureBody::Draw(const MAT4& placement) {
+  if (!instance) return kAnimCannotDraw;
+  D3dSetWorld(kHypAxisConversion * placement);
+  return instance->Draw();
+}
+
+VECTOR3 CreatureBody::ZoneCentre(int zone, const MAT4& placement) const {
+  return Vec3TransformPoint(instance->GetBonePos(zones[zone].boneId) + zones[zone].offset, placement);
+}
+
+std::optional<ZoneHit> CreatureBody::RayHit(const RAY3& ray, const MAT4& placement, float radiusScale) const {
+  const auto meet = [&](int zone) -> std::optional<ZoneHit> {
+    const VECTOR3 centre = ZoneCentre(zone, placement);
+    const float along = Vec3Dot(centre - ray.origin, ray.direction);
+    const float halfChordSq = FltSquare(zones[zone].radius * radiusScale) - Vec3DistSq(ray.At(along), centre);
+    if (halfChordSq < 0) return {};
+    const float halfChord = std::sqrt(halfChordSq);
+    if (along + halfChord < 0) return {};
+    return ZoneHit{zone, centre, along - halfChord, along + halfChord};
+  };
+  if (zones.empty() || !meet(0)) return {};
+  for (int zone = 1; zone < NumZones(); ++zone)
+    if (const auto hit = meet(zone)) return hit;
+  return {};
+}
+
+std::optional<ShotHit> CreatureBody::SphereHit(VECTOR3 centre, float radius, const MAT4& placement) const {
+  for (int zone = 0; zone < NumZones(); ++zone) {
+    const ShotHit touched{ZoneCentre(zone, placement), zones[zone].radius};
+    const bool overlaps = SphereOverlapsSphere(centre, radius, touched.point, touched.radius);
+    if (zone == 0 && !overlaps) return {};
+    if (zone > 0 && overlaps) return touched;
+  }
+  return {};
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "engine/entity/ent_queries.h"
+#include "engine/render/skinned/anim_model.h"
+
+// The zone that a ray met.
+struct ZoneHit {
+  int zone = 0;
+  VECTOR3 centre;
+  float nearDistance = 0;  // negative when the ray starts inside
+  float farDistance = 0;
+};
+
+// The skinned model of an animal, a bird or a fish, with its hit zones. While it has no model it does nothing, is never
+// hit, and its clips are 0 seconds long. `placement` is the entity's model matrix.
+class CreatureBody {
+ public:
+  static constexpr size_t kMaxZones = 10;
+
+  // The file is below the data folder. False leaves it without a model.
+  bool Load(std::string_view file, float skinnedDistance, float farDistance);
+  // May be null.
+  ANIMMODEL* Instance() const { return instance.get(); }
+
+  void Blend(int clip, float weight, float delay);
+  void BlendAtRandomTime(int clip, float weight = 1, float delay = 1);
+  void Clear(int clip, float delay);
+  float Length(int clip) const;
+  void Animate(float dt);
+  void SetAlpha(float alpha);
+
+  AnimDrawResult Draw(const MAT4& placement);
+  // What takes the model's box, which has z up, into the world.
+  MAT4 BoxMatrix(const MAT4& placement) const { return rootBone < 0 ? placement : kHypAxisConversion * placement; }
+
+  // Zone 0 encloses the others, and meeting it alone is a miss. Of the others, the first that is met counts.
+  int NumZones() const { return static_cast<int>(zones.size()); }
+  VECTOR3 ZoneCentre(int zone, const MAT4& placement) const;
+  std::optional<ZoneHit> RayHit(const RAY3& ray, const MAT4& placement, float radiusScale = 1) const;
+  std::optional<ShotHit> SphereHit(VECTOR3 centre, float radius, const MAT4& placement) const;
+
+ private:
+  std::unique_ptr<ANIMMODEL> instance;
+  std::span<const HYPZONE> zones;  // the model's
+  int rootBone = -1;
+};
