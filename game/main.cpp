@@ -81,6 +81,7 @@
 #include "game/player/weapons/bow.h"
 #include "game/player/weapons/gun.h"
 #include "game/program.h"
+#include "game/session/kvt1_game.h"
 #include "game/wildlife/clays/clay_launcher.h"
 #include "game/wildlife/clays/clay_pigeon.h"
 #include "tools/editor/dev_win_host.h"
@@ -177,6 +178,7 @@ std::vector<ClassGlobal> EntityClasses() {
       Publish<HUDSCOREBLIP>(),
 
       // game/session
+      Publish<ENTKVT1GAME>(),
 
       // game/player
       Publish<ENTKVT1PLAYER>(),
@@ -216,6 +218,12 @@ GameParts ProgramParts() {
     return SlRunHwConfigDialog(settings) == 1;
   };
   parts.createEditor = [] { return std::make_unique<DEVWINHOST>(); };
+  parts.toggleHud = [](ENTBASE& entity) {
+    if (auto* game = EntCast<ENTKVT1GAME>(&entity)) game->hudHidden = !game->hudHidden;
+  };
+  parts.cheatRank10 = [](ENTBASE& entity) {
+    if (auto* game = EntCast<ENTKVT1GAME>(&entity)) game->CheatRank10();
+  };
   return parts;
 }
 

@@ -22,7 +22,7 @@ class ENTWEAPON1BASE;
 class GameAssets;
 class HitScorer;
 class MENUGAMERUNNING;
-class StageScript;
+class OwnedScript;
 struct AnimalSpawn;
 struct BirdSpawn;
 struct FishSpawn;
@@ -180,6 +180,9 @@ class ENTKVT1GAME : public ENTTYPICAL {
   void ScheduleBalanceRefresh();
   void CheatRank10();
 
+  GameAssets& Assets() { return *assets; }
+  CameraDirector& Cameras() { return *cameras; }
+
   // What it owns
   GameTables tables;
   Settings settings;
@@ -237,6 +240,8 @@ class ENTKVT1GAME : public ENTTYPICAL {
   void HandleStageEvent(int code, const GameEventData& data);
   void StartStage();
   void ApplyDetailPreset();
+  void SetUpAim(ENTKVT1PLAYER& newPlayer) const;
+  void ShowLoadoutNames() const;
 
   bool HandleServiceEvent(int code, const GameEventData& data);
   void UpdateBalanceRefresh(float dt);
@@ -253,7 +258,8 @@ class ENTKVT1GAME : public ENTTYPICAL {
   std::unique_ptr<GameAssets> assets;
   std::unique_ptr<CameraDirector> cameras;
   std::unique_ptr<HitScorer> scorer;
-  std::unique_ptr<StageScript> stageScript;
+  std::unique_ptr<OwnedScript> stageScript;
+  std::string stageScriptPath;
   EntRef<ENTBASE> fishMessage;
   EntRef<ENTBASE> reticle;
   float balanceRefreshTimer = 0;

@@ -17,6 +17,9 @@ constexpr bool IsServiceDiscipline(int discipline) {
   return discipline >= kServiceArchery && discipline <= kServiceShotgun;
 }
 
+// The integer that comes with KVT1_SCOREFAILED when a report has failed, and not a query.
+constexpr int kScoreNotStored = 1;
+
 struct LeaderboardEntry {
   std::array<int, 3> numbers{};  // as received; the local server sends the place, the player and the event
   int score = 0;

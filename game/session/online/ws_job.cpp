@@ -198,7 +198,7 @@ void WsJob::WsAddPlayerScore(int discipline, int eventId, int score) {
   if (score == 0) return;
   if (!IsServiceDiscipline(discipline) ||
       !Ask("add_player_score.php?pid=%i&t=%i&e=%i&s=%i", playerId, discipline, eventId, score).GetCell(0))
-    Post(KVT1_SCOREFAILED);
+    Post(KVT1_SCOREFAILED, kScoreNotStored);
 }
 
 void WsJob::WsGetPlayerTopScore(int discipline, int eventId) {

@@ -1,0 +1,72 @@
+// ENTKVT1GAME: the stage script, and the start and tear-down of a stage.
+
+#include "engine/app/game.h"
+#include "engine/entity/ent_tree.h"
+#include "engine/entity/script/lua_script.h"
+#include "engine/platform/input/pads.h"
+#include "game/player/player.h"
+#include "game/player/shots/arrow.h"
+#include "game/player/shots/bullet.h"
+#include "game/session/kvt1_game.h"
+
+namespace {
+
+constexpr size_t kMaxScriptPathLength = 259;
+
+}  // namespace
+
+void ENTKVT1GAME::SetStageScriptPath(std::string_view file) { stageScriptPath = file.substr(0, kMaxScriptPathLength); }
+
+void ENTKVT1GAME::RunStageScript() { StartStageScript(stageScriptPath); }
+
+void ENTKVT1GAME::StartStageScript(std::string_view file) {
+  stageScript->Reset(LbNewScript());
+  if (file.empty())
+    stageScript->Get()->Start();
+  else
+    stageScript->Get()->RunFile(gEngine.dataPath + std::string(file));
+}
+
+void ENTKVT1GAME::PrepareStage() {
+  stageRunning = false;
+  for (PLAYERSTATE& round : playerStates) round.Reset();
+  tables.animals->ResetSpawnCounters();
+  if (serverStatus == ServerStatus::kFailed) serverStatus = ServerStatus::kAccepted;
+  if (player) player->Deactivate();
+}
+
+void ENTKVT1GAME::StartStage() {
+  stageRunning = true;
+  if (!player) return;
+  if (LocalPlayerState().active) {
+    player->Refresh();
+    player->Activate();
+    SlPadSetActive(0, true);
+  } else {
+    player->Deactivate();
+  }
+  BindInput(player);
+}
+
+void ENTKVT1GAME::DestroyWorld() {
+  GetRoot()->GameEventPre(GE_WORLDDESTROY);
+  RemoveProjectiles();
+  GAME::Instance()->ResetWorld();
+  if (reticle) reticle->Destroy();
+  ForgetBindings();
+  tables.animals->ResetSpawnCounters();
+}
+
+void ENTKVT1GAME::RemoveProjectiles() {
+  for (ENTKVT1ARROW& arrow : EntInstances<ENTKVT1ARROW>())
+    if (arrow.stuck) arrow.Destroy();
+  for (ENTKVT1BULLET& bullet : EntInstances<ENTKVT1BULLET>()) bullet.Destroy();
+}
+
+void ENTKVT1GAME::ActivatePlayerState(int index) {
+  if (PLAYERSTATE* round = GetPlayerState(index)) round->active = true;
+}
+
+void ENTKVT1GAME::DeactivatePlayerState(int index) {
+  if (PLAYERSTATE* round = GetPlayerState(index)) round->active = false;
+}
