@@ -62,8 +62,12 @@ int KVT1MENUBASE::Start() {
   return 1;
 }
 
-void KVT1MENUBASE::Activate() {
+void KVT1MENUBASE::RefreshHeader() {
   if (game) header.Refresh(*game);
+}
+
+void KVT1MENUBASE::Activate() {
+  RefreshHeader();
   Super::Activate();
 }
 

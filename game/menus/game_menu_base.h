@@ -132,6 +132,7 @@ class KVT1MENUBASE : public MENU3BASE {
   void PlayReleaseSound();
 
   void LoadLayouts();
+  void RefreshHeader();
   void SetDisciplineGraphic(int discipline) { header.SetDisciplineGraphic(discipline); }
   // Runs `scriptFile` up to its first wait. False when there is no such file.
   bool LoadScript();

@@ -18,6 +18,9 @@ constexpr struct {
     {"/manual.php", "Manual",
      "Aim with the mouse. The left button fires, or draws and looses the bow. The right button zooms, R reloads and "
      "Escape pauses."},
+    {"/offers.php", "Special offers", "The pro shop marks what is on offer. Better weapons unlock as your rank rises."},
+    {"/makers.php", "The makers", "Every bow and gun in the valley comes from the workshop behind the pro shop."},
+    {"/share.php", "Share", "This server posts nothing anywhere, so you will have to tell your friends yourself."},
     {"/terms.php", "Terms", "Your account and your scores stay on this machine. The coins are worth no money."},
     {"/faq.php", "Questions",
      "<b>How do I get coins?</b> Glintcoins are earned in play. Zelcoins are "

@@ -65,6 +65,22 @@ TEST_F(Baker, RunsARecipeAgainOnlyWhenItsSourcesChange) {
   EXPECT_EQ(Run().size(), 2u);
 }
 
+TEST_F(Baker, ADerivedRecipeFollowsWhatTheOthersMake) {
+  folder.Write("tools/bake/recipes/derived/copy.cpp", "");
+  const Recipe copy = {"Copy", "tools/bake/recipes/derived/copy.cpp",
+                       [](Output& out) { out.Write("Copy.dat", out.Read("Table.dat") + "?"); }};
+  Run({copy, kOak, kTable});
+  EXPECT_EQ(folder.Read("install/Data/Copy.dat"), "one!?");
+
+  folder.Write("tools/bake/kit/grain.h", "// nothing that it reads");
+  EXPECT_THAT(Run({copy, kOak, kTable}), ElementsAre("oak.cpp:Oak"));
+
+  folder.Write("data/tables/rows.txt", "two");
+  settings.filter = "copy";
+  EXPECT_THAT(Run({copy, kOak, kTable}), ElementsAre("table.cpp:Table", "derived/copy.cpp:Copy"));
+  EXPECT_EQ(folder.Read("install/Data/Copy.dat"), "two!?");
+}
+
 TEST_F(Baker, DoesNotCacheWhatAStaleProgramMakes) {
   settings.compiledAt = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
   Run();

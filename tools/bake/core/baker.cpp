@@ -12,7 +12,12 @@
 namespace bake {
 namespace {
 
+// The topic whose recipes run last, on the files that the others have made.
+constexpr std::string_view kDerivedTopic = "derived/";
+
 struct Job {
+  bool IsDerived() const { return title.starts_with(kDerivedTopic); }
+
   const Recipe* recipe = nullptr;
   std::string title;
   std::string key;
@@ -31,7 +36,6 @@ std::vector<Job> PlanJobs(const std::vector<Recipe>& recipes, const Settings& se
   for (const Recipe& recipe : recipes) {
     const std::string file = FromCheckout(recipe.file);
     const std::string title = Path(file).lexically_relative("tools/bake/recipes").string() + ':' + recipe.name;
-    if (LowerCase(title).find(LowerCase(settings.filter)) == std::string::npos) continue;
     const SourceIndex::Fingerprint sources = index.Of(file);
     jobs.push_back({.recipe = &recipe,
                     .title = title,
@@ -40,6 +44,15 @@ std::vector<Job> PlanJobs(const std::vector<Recipe>& recipes, const Settings& se
   }
   std::ranges::sort(jobs, {}, &Job::title);
   return jobs;
+}
+
+// A derived recipe may read anything, so it takes all the ordinary ones along.
+void ApplyFilter(std::vector<Job>& jobs, const std::string& filter) {
+  const auto matches = [&](const Job& job) {
+    return LowerCase(job.title).find(LowerCase(filter)) != std::string::npos;
+  };
+  const bool needsAll = std::ranges::any_of(jobs, [&](const Job& job) { return job.IsDerived() && matches(job); });
+  std::erase_if(jobs, [&](const Job& job) { return !matches(job) && (job.IsDerived() || !needsAll); });
 }
 
 void RunRecipe(Job& job, const Cache& cache, const Path& dataFolder) {
@@ -63,13 +76,28 @@ void RunJob(Job& job, const Cache& cache, const Path& dataFolder) {
   }
 }
 
-void RunJobs(std::vector<Job>& jobs, const Cache& cache, const Path& dataFolder) {
+void RunJobs(std::span<Job> jobs, const Cache& cache, const Path& dataFolder) {
   std::atomic<size_t> next = 0;
   std::vector<std::jthread> workers;
   for (unsigned count = std::max(1u, std::thread::hardware_concurrency()); count > 0; --count)
     workers.emplace_back([&] {
       for (size_t i = next++; i < jobs.size(); i = next++) RunJob(jobs[i], cache, dataFolder);
     });
+}
+
+// They read from a folder of links to what the finished jobs have made.
+void RunDerivedJobs(std::span<Job> jobs, std::span<const Job> finished, const Settings& settings) {
+  if (jobs.empty()) return;
+  const Path links = std::filesystem::absolute(settings.cache) / "links" / UniqueName();
+  const Cache cache(std::filesystem::absolute(settings.cache), links / "Data");
+  for (const Job& job : finished)
+    for (const Product& product : job.products) {
+      std::error_code madeTwice;  // reported with the other faults of naming
+      std::filesystem::create_directories((links / product.path).parent_path());
+      std::filesystem::create_symlink(cache.ContentsOf(product.digest), links / product.path, madeTwice);
+    }
+  RunJobs(jobs, cache, links / "Data");
+  std::filesystem::remove_all(links);
 }
 
 std::vector<Product> TextSources(const Path& dataFolder, const Cache& cache) {
@@ -87,7 +115,11 @@ std::vector<Product> TextSources(const Path& dataFolder, const Cache& cache) {
 Report Bake(const std::vector<Recipe>& recipes, const Settings& settings) {
   const Cache cache(settings.cache, DataFolder(settings));
   std::vector<Job> jobs = PlanJobs(recipes, settings);
-  RunJobs(jobs, cache, DataFolder(settings));
+  ApplyFilter(jobs, settings.filter);
+  const auto derived = std::ranges::stable_partition(jobs, std::not_fn(&Job::IsDerived));
+  const std::span<Job> ordinary(jobs.begin(), derived.begin());
+  RunJobs(ordinary, cache, DataFolder(settings));
+  RunDerivedJobs({derived.begin(), derived.end()}, ordinary, settings);
 
   Report report;
   std::vector<Product> products = TextSources(DataFolder(settings), cache);

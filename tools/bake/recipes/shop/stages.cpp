@@ -1,0 +1,65 @@
+// A card for every stage of the table: a landscape of its own, with the emblem of its sport.
+
+#include "engine/host/text.h"
+#include "tools/bake/core/files.h"
+#include "tools/bake/recipes/shop/shop_look.h"
+
+using namespace bake;
+using namespace bake::menu;
+using namespace bake::shop;
+
+namespace {
+
+enum Category { kArchery = 1, kClays = 2, kHunting = 4, kRifle = 8 };
+
+using Section = std::map<std::string, std::string>;
+
+std::vector<Section> ReadSections(std::string_view text) {
+  std::vector<Section> sections(1);
+  for (const std::string& line : SplitLines(text)) {
+    if (line.starts_with('[')) sections.emplace_back();
+    if (const size_t sign = line.find('='); sign != line.npos)
+      sections.back()[line.substr(0, sign)] = Trim(line.substr(sign + 1));
+  }
+  return sections;
+}
+
+Emblem EmblemOf(Section& stage) {
+  switch (ParseInt(stage["eventCategory"])) {
+    case kArchery:
+      return Emblem::kArchery;
+    case kClays:
+      return stage["style.eng"] == "Skeet" ? Emblem::kSkeet : Emblem::kTrap;
+    case kRifle:
+      return Emblem::kRifle;
+    default:
+      return Emblem::kFern;
+  }
+}
+
+void DrawSkein(Canvas& picture) {
+  for (int bird = -3; bird <= 3; ++bird) {
+    const Point at{200.0f - 24 * std::abs(bird), 72.0f + 7 * bird};
+    const float lift = bird % 2 ? 7 : 3;
+    for (const float side : {-1.0f, 1.0f})
+      picture.Fill(Stroke(BezierPath({at, at + Point{4 * side, -lift}, at + Point{10 * side, 1 - lift}}), 2.4f, 0.8f),
+                   kForest);
+  }
+}
+
+}  // namespace
+
+BAKE_RECIPE(StageCards) {
+  constexpr Hour kHours[] = {Hour::kNoon, Hour::kDawn,   Hour::kNoon, Hour::kSunset,
+                             Hour::kNoon, Hour::kSunset, Hour::kDawn, Hour::kSunset};
+  size_t count = 0;
+  for (Section& stage : ReadSections(out.Read("tables/StageData.ini"))) {
+    if (stage["previewFile"].empty()) continue;
+    const Hour hour = kHours[count++ % std::size(kHours)];
+    Canvas picture = Landscape(kStageCard.width, kStageCard.height, hour, ParseInt(stage["guid"]));
+    if (ParseInt(stage["eventCategory"]) == kHunting) DrawSkein(picture);
+    DrawEmblem(out, picture, EmblemOf(stage), {338, 102}, 112);
+    Letter(out, picture, UpperCase(stage["style.eng"]), {402, 173}, 19, kAmber, Align::kRight);
+    WriteArt(out, stage["previewFile"], CardTexture(out, picture, stage["name.eng"]));
+  }
+}
