@@ -82,6 +82,8 @@
 #include "game/player/weapons/gun.h"
 #include "game/program.h"
 #include "game/session/kvt1_game.h"
+#include "game/wildlife/animals/animal.h"
+#include "game/wildlife/animals/branching_path.h"
 #include "game/wildlife/clays/clay_launcher.h"
 #include "game/wildlife/clays/clay_pigeon.h"
 #include "tools/editor/dev_win_host.h"
@@ -200,6 +202,8 @@ std::vector<ClassGlobal> EntityClasses() {
       Publish<ENTTACTICALTARGET>(),
 
       // game/wildlife
+      Publish<ENTANIMAL1>(),
+      Publish<ENTBRANCHINGWPTPATH>(),
       Publish<ENTCLAYPIGEON>(),
       Publish<ENTCLAYPIGEONLAUNCHER>(),
 

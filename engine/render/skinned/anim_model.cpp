@@ -59,13 +59,21 @@ int ANIMMODEL::ClearCycle(int id, float delay) {
   return 0;
 }
 
-void ANIMMODEL::Update(float deltaTime) { instance->update(deltaTime); }
+void ANIMMODEL::Update(float deltaTime) {
+  mixer->updateAnimation(deltaTime);
+  poseIsStale = true;
+}
+
+void ANIMMODEL::UpdatePose() const {
+  if (std::exchange(poseIsStale, false)) mixer->updateSkeleton();
+}
 
 int ANIMMODEL::FindBone(std::string_view name) const {
   return model->coreModel->getCoreSkeleton()->getCoreBoneId(std::string(name));
 }
 
 CalBone* ANIMMODEL::Bone(int boneId) const {
+  UpdatePose();
   const std::vector<CalBone*>& bones = instance->getSkeleton()->getVectorBone();
   return IsIndexOf(boneId, bones) ? bones[boneId] : nullptr;
 }
@@ -102,6 +110,7 @@ bool ANIMMODEL::DrawSkinned() {
   VTXBUFFER* buffer = HypModelSkinningBuffer();
   if (!buffer || !buffer->Lock(model->bindPose.vertexCount)) return false;
   const std::span<MeshVertex> vertices = buffer->Locked<MeshVertex>();
+  UpdatePose();
   CalRenderer& renderer = *instance->getRenderer();
   renderer.beginRendering();
   for (const HYPSUBMESH& submesh : model->submeshes) {
