@@ -9,10 +9,17 @@
 #include "engine/scene/cameras/camera_waypoint.h"
 #include "engine/scene/cameras/observer.h"
 #include "engine/scene/effects/ballistic_object.h"
+#include "engine/scene/effects/ballistic_shower.h"
+#include "engine/scene/effects/ballistic_spray.h"
+#include "engine/scene/effects/model_cloud.h"
 #include "engine/scene/effects/particle_spray.h"
 #include "engine/scene/paths/fear.h"
 #include "engine/scene/paths/waypoint.h"
 #include "engine/scene/paths/waypoint_path.h"
+#include "engine/scene/props/animated_object.h"
+#include "engine/scene/props/articulated_model.h"
+#include "engine/scene/props/batch_models.h"
+#include "engine/scene/props/deferred_object.h"
 #include "engine/scene/props/static_object.h"
 #include "engine/scene/sound/music.h"
 #include "engine/scene/sound/positional_sound.h"
@@ -130,6 +137,14 @@ std::vector<ClassGlobal> EntityClasses() {
       Publish<ENTRAIN1>(),
 
       // engine/scene
+      Publish<STATICOBJECTDEFER>(),
+      Publish<ANIMATEDOBJECT>(),
+      Publish<ARTICUMODEL>(),
+      Publish<MOTEARTICUMODEL>(),
+      Publish<BATCHMODELS>(),
+      Publish<BALLISTICSPRAY>(),
+      Publish<ENTBALLISTICSHOWER>(),
+      Publish<ENTMODELCLOUD>(),
       Publish<STATICOBJECT>(),
       Publish<ENTBALLISTICOBJECT>(),
       Publish<PARTICLESPRAY>(),

@@ -7,7 +7,7 @@
 #include "engine/entity/entity.h"
 #include "engine/host/text.h"
 #include "engine/platform/files/file.h"
-#include "engine/platform/random.h"
+#include "engine/platform/math/random_vector.h"
 #include "engine/platform/sound/sound.h"
 #include "engine/platform/system.h"
 #include "tools/editor/entity_list.h"
@@ -18,10 +18,6 @@ constexpr std::string_view kFileOfStrays = "TemporaryEntitySave.ini";
 
 std::string Numbered(std::string_view prefix, const std::string& number) {
   return std::string(prefix.substr(0, ENTBASE::kMaxNameLength - number.size())) + number;
-}
-
-VECTOR3 RandomBetween(VECTOR3 low, VECTOR3 high) {
-  return {SlRandFloatRange(low.x, high.x), SlRandFloatRange(low.y, high.y), SlRandFloatRange(low.z, high.z)};
 }
 
 bool AddToVector(ENTBASE& entity, std::string_view property, VECTOR3 amount) {
@@ -100,9 +96,9 @@ void EditSession::Randomize(Aspect aspect) const {
       case Aspect::kPitch:
         return entity.SetPropAngle("pitch", SlRandFloatRange(settings.rndPitchMin, settings.rndPitchMax));
       case Aspect::kScale:
-        return entity.SetPropVector3("scale", RandomBetween(settings.rndScaleMin, settings.rndScaleMax));
+        return entity.SetPropVector3("scale", Vec3RandomRange(settings.rndScaleMin, settings.rndScaleMax));
       case Aspect::kPosition:
-        return AddToVector(entity, "pos", RandomBetween(settings.rndPosMin, settings.rndPosMax));
+        return AddToVector(entity, "pos", Vec3RandomRange(settings.rndPosMin, settings.rndPosMax));
     }
     return false;
   });

@@ -48,3 +48,13 @@ void LbRegisterConstants(std::span<const ScriptConstant> constants) {
 }
 
 void LbRegisterConstants(std::initializer_list<ScriptConstant> constants) { LbRegisterConstants(std::span(constants)); }
+
+void LbRegisterMember(const char* library, ScriptConstant constant) {
+  lua_State* state = ScriptManager::Instance().State();
+  lua_pushstring(state, library);
+  lua_rawget(state, LUA_GLOBALSINDEX);
+  lua_pushstring(state, constant.name);
+  lua_pushinteger(state, constant.value);
+  lua_rawset(state, -3);
+  lua_pop(state, 1);
+}

@@ -125,3 +125,5 @@ struct ScriptConstant {
 void LbRegisterLibrary(const char* name, std::initializer_list<ScriptFunction> functions);
 void LbRegisterConstants(std::span<const ScriptConstant> constants);
 void LbRegisterConstants(std::initializer_list<ScriptConstant> constants);
+// A constant in the table of a library that has been registered.
+void LbRegisterMember(const char* library, ScriptConstant constant);
