@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kScanE = 18;
 constexpr std::string_view kQuickDebug = "MenuQuickDebug";
-constexpr float kStarburstRate = 0.25f;  // radians a second
 
 bool IsQuickDebugKey(const SLINPUTEVENT& event) {
   return event.type == SLEV_KEYDOWN && event.value == kScanE && SlCtrlIsDown();
@@ -191,8 +190,8 @@ void KVT1MENUBASE::Centre(CTL4BASE* control, float x, float y) {
   control->Recalc();
 }
 
-void KVT1MENUBASE::TurnStarbursts() {
-  starburstAngle += GameFrameTime * kStarburstRate;
+void KVT1MENUBASE::TurnStarbursts(float radiansPerSecond) {
+  starburstAngle += GameFrameTime * radiansPerSecond;
   TurnTo(Find("GfxStarburst1"), starburstAngle);
   TurnTo(Find("GfxStarburst2"), -starburstAngle);
 }

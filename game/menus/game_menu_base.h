@@ -86,6 +86,10 @@ class KVT1MENUBASE : public MENU3BASE {
   // Answers like HandleInput. This one works C_BUYPREMIUM, C_CONVERT and C_MENUHELP.
   virtual int OnClick(int id);
   static void PostClick(int id);
+  // The press of a key or of one of the two main mouse buttons.
+  static bool IsAnyKey(const SLINPUTEVENT& event) {
+    return event.type == SLEV_KEYDOWN || event.type == SLEV_MOUSE0DOWN || event.type == SLEV_MOUSE1DOWN;
+  }
   // Escape, Pause and the pad's B all arrive as this one event.
   static bool IsBack(const SLINPUTEVENT& event) { return event.type == SLEV_PADB_PRESS; }
 
@@ -126,7 +130,7 @@ class KVT1MENUBASE : public MENU3BASE {
   // Puts its middle that far from the middle of its parent.
   static void Centre(CTL4BASE* control, float x = 0, float y = 0);
   // Turns "GfxStarburst1" and "GfxStarburst2" against each other by one frame.
-  void TurnStarbursts();
+  void TurnStarbursts(float radiansPerSecond = 0.25f);
 
   void PlayMenuSong();
   void PlayReleaseSound();

@@ -11,6 +11,7 @@
 #include "engine/render/model/mdl3ex.h"
 #include "engine/render/skinned/anim_model.h"
 #include "engine/ui/common/font_style.h"
+#include "game/session/rules/units.h"
 #include "game/player/cameras/main_camera.h"
 #include "game/player/pixel_space.h"
 
@@ -27,7 +28,6 @@ constexpr float kViewKickBackTime = 0.1f;
 constexpr uint32_t kGreen = 0xFF00FF00;
 constexpr int kAimRayLength = 1000;
 constexpr float kFeetPerMetre = 3.28084f;
-constexpr float kYardsPerMetre = 1.09361f;
 
 }  // namespace
 

@@ -146,10 +146,29 @@ void DrawWarning(Canvas& sheet, Output& out) {
   DrawText(sheet, Typeface(out, kSansBoldFace, 130), "!", {100, 116}, {.paint = kInk});
 }
 
+void DrawPlay(Canvas& sheet, Output&) {
+  sheet.Fill(Circle(kMiddle, 88), Gold());
+  sheet.Fill(Circle(kMiddle, 75), Downwards(0x3F6A4A, 0x1C3424));
+  sheet.Fill(Polygon({{78, 62}, {142, 100}, {78, 138}}).Grown(5), kParchment);
+}
+
+void DrawSpeaker(Canvas& sheet, Output&) {
+  sheet.Fill(Polygon({{16, 76}, {50, 76}, {98, 34}, {98, 166}, {50, 124}, {16, 124}}).Grown(4), Steel());
+  for (const float radius : {36.0f, 63.0f, 90.0f}) sheet.Fill(Stroke(ArcPath({94, 100}, radius, -0.75f, 0.75f), 12), Gold());
+}
+
+void DrawMonitor(Canvas& sheet, Output&) {
+  const Shape glass = RoundedBox({24, 40, 176, 134}, 3);
+  sheet.Fill(glass.Grown(11) | RoundedBox({88, 140, 112, 170}) | RoundedBox({58, 164, 142, 178}, 5), Steel());
+  sheet.Fill(glass, Downwards(0x5E9CC8, 0xD8E6D8));
+  sheet.Fill(Circle({146, 64}, 11), Gold());
+  sheet.Fill(glass & Polygon({{10, 134}, {70, 66}, {108, 108}, {130, 90}, {190, 140}}), Downwards(0x4F8A56, 0x1C3424));
+}
+
 // In the order of Emblem.
 constexpr void (*kPainters[])(Canvas&, Output&) = {DrawArchery,   DrawRifle, DrawSkeet,    DrawTrap,  DrawZelcoin,
                                                    DrawGlintcoin, DrawStar,  DrawTrophy,   DrawChart, DrawCog,
-                                                   DrawDoor,      DrawNews,  DrawQuestion, DrawFern,  DrawWarning};
+                                                   DrawDoor,      DrawNews,  DrawQuestion, DrawFern,  DrawWarning, DrawPlay, DrawSpeaker, DrawMonitor};
 
 }  // namespace
 

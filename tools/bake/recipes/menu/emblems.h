@@ -20,6 +20,9 @@ enum class Emblem {
   kQuestion,
   kFern,
   kWarning,
+  kPlay,
+  kSpeaker,
+  kMonitor,
 };
 
 // A square picture of any size, raised and lit, on a clear ground.

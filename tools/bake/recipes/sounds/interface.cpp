@@ -47,6 +47,8 @@ constexpr Jingle kJingles[] = {
     {"Voice/Kvt1Two", "D5", Beep, 0.18f, 0.5f},
     {"Voice/Kvt1One", "D5", Beep, 0.18f, 0.5f},
     {"Voice/Kvt1Hunt", "D4 G3+G4:4", Horn, 0.14f, 0.65f},
+    // A question, played likewise.
+    {"Voice/Kvt1AreYourSure", "D4 B3 E4:2", Marimba, 0.12f, 0.45f},
 };
 
 }  // namespace
