@@ -74,6 +74,12 @@
 #include "engine/world/water/water_plane.h"
 #include "engine/world/weather/rain.h"
 #include "engine/world/weather/storm.h"
+#include "game/menus/options.h"
+#include "game/menus/round/game_running.h"
+#include "game/menus/round/leaderboard.h"
+#include "game/menus/round/pause_menu.h"
+#include "game/menus/round/round_end.h"
+#include "game/menus/round/station_over.h"
 #include "game/player/cameras/arrow_camera.h"
 #include "game/player/cameras/main_camera.h"
 #include "game/player/cameras/results_camera.h"
@@ -223,6 +229,17 @@ std::vector<ClassGlobal> EntityClasses() {
       Publish<ENTCLAYPIGEONLAUNCHER>(),
 
       // game/menus
+      Publish<MENUGAMERUNNING>(),
+      Publish<MENUINGAME>(),
+      Publish<MENUCONFIRMEXITEVENT>(),
+      Publish<MENUOPTIONS>(),
+      Publish<MENUSTATIONOVER>(),
+      Publish<MENUPOSTSTAGE>(),
+      Publish<MENUROUNDOVER>(),
+      Publish<MENULEADERBOARD>(),
+      Publish<MENUROUNDOVERLEADERBOARD>(),
+      Publish<MENUSAVING>(),
+      Publish<MENURANKUP>(),
   };
   // clang-format on
 }

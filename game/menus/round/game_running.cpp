@@ -38,8 +38,9 @@ struct KeyButton {
   int id = 0;
   int keyFunction = 0;
 };
-constexpr KeyButton kKeyButtons[] = {{3, GFN_VIEWTGL}, {29, GFN_RELOAD},               {30, 1114},
-                                     {31, GFN_FIRE},   {32, GFN_CHANGEWEAPON_FORWARD}, {33, GFN_HUNTERVISION}};
+constexpr KeyButton kKeyButtons[] = {
+    {3, GFN_VIEWTGL},      {29, GFN_RELOAD}, {30, 1114}, {31, GFN_FIRE}, {32, GFN_CHANGEWEAPON_FORWARD},
+    {33, GFN_HUNTERVISION}};
 
 constexpr int kWildlifeSoundGroup = 1;
 constexpr int kGroupsSilentInPause[] = {kWildlifeSoundGroup, 8};
@@ -245,7 +246,8 @@ int MENUGAMERUNNING::GameEvent(int code, const GameEventData&) {
 void MENUGAMERUNNING::SetHunterVision(bool on) {
   visionVoice.Stop();
   if (on) visionVoice = Ds2Play(kWildlifeSoundGroup, visionLoop, DS2_INFINITE);
-  const char* const sound = on ? "Sound\\UI\\Kvt1HunterVisionActivate.wav" : "Sound\\UI\\Kvt1HunterVisionDeactivate.wav";
+  const char* const sound =
+      on ? "Sound\\UI\\Kvt1HunterVisionActivate.wav" : "Sound\\UI\\Kvt1HunterVisionDeactivate.wav";
   Ds2PlayVoice(kWildlifeSoundGroup, DataFile(sound), DS2_VOLMAX, true);
 }
 

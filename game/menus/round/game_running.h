@@ -61,9 +61,9 @@ class MENUGAMERUNNING : public KVT1MENUBASE {
   StageDebugInfo debugInfo;
   FLTSPRING peepSightFade;
   DS2VOICE visionVoice;
-  float blinkClock = 0;  // seconds of game time
-  float pulseClock = 0;  // the same, but not scaled
-  int failureCode = 0;   // of a failed report that the next Update acts on
+  float blinkClock = 0;   // seconds of game time
+  float pulseClock = 0;   // the same, but not scaled
+  int failureCode = 0;    // of a failed report that the next Update acts on
   bool drawScore = true;  // these two are stored only
   bool drawReady = false;
 };

@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr std::string_view kAlwaysInPlay[] = {
-    "GfxGradientStripBL", "GfxGradientStripBR", "GfxGradientStripTL", "TxtWeaponName", "TxtAmmoCurrent",
-    "TxtAmmoTotal",       "TxtAmmoName",        "TxtXPInfo",          "Score"};
+constexpr std::string_view kAlwaysInPlay[] = {"GfxGradientStripBL", "GfxGradientStripBR", "GfxGradientStripTL",
+                                              "TxtWeaponName",      "TxtAmmoCurrent",     "TxtAmmoTotal",
+                                              "TxtAmmoName",        "TxtXPInfo",          "Score"};
 constexpr std::string_view kNotInPractice[] = {"GfxGradientStripTR", "TxtStationsRemaining", "Timer"};
 
 struct DisciplineArt {
@@ -104,7 +104,8 @@ void CreateCallForBird(ENTBASE& screen) {
 // Hidden, and centred in the frame that spans the view.
 CTL4STATICTEXT* CreateMessage(ENTBASE& screen, std::string_view name, std::u16string_view text, int y) {
   ENTBASE* const frame = EntFindName(&screen, "FrameMGR");
-  auto* const label = HudCreateLabel(frame ? *frame : screen, name, "Fonts\\Milford Condensed_22.fnt", kPromptColor, 0, y);
+  auto* const label =
+      HudCreateLabel(frame ? *frame : screen, name, "Fonts\\Milford Condensed_22.fnt", kPromptColor, 0, y);
   if (!label) return nullptr;
   label->SetFlags(EF_PARENTRELATIVE);
   label->hAnchor = HAN_CENTER;
@@ -200,8 +201,8 @@ void HudControls::CreateOverlays(ENTBASE& screen) {
 }
 
 void HudControls::DrawUnderOtherScreen() const {
-  const std::array<ENTBASE*, 7> lasting = {timer.Get(),           caption.Get(),           letterbox.Get(),
-                                           announcer.Get(),       secondAnnouncer.Get(),   lostArrow.picture.Get(),
-                                           brokenArrow.picture.Get()};
+  const std::array<ENTBASE*, 7> lasting = {
+      timer.Get(),           caption.Get(),           letterbox.Get(),          announcer.Get(),
+      secondAnnouncer.Get(), lostArrow.picture.Get(), brokenArrow.picture.Get()};
   for (ENTBASE* const control : lasting) EntDrawTree(control);
 }

@@ -8,8 +8,8 @@
 #include "engine/platform/sound/sound.h"
 #include "engine/ui/controls/dynamic_frame.h"
 #include "engine/ui/controls/static_text.h"
-#include "game/menus/shop/buy_results.h"
 #include "game/menus/round/hud_controls.h"
+#include "game/menus/shop/buy_results.h"
 #include "game/session/kvt1_game.h"
 
 namespace {
@@ -77,7 +77,8 @@ void MENUINGAME::AddOwnedAmount() {
       AddCardPicture(kAmmoCard, "Menu\\ItemCards\\Kvt1OwnedAmtOverlay.dds", kBadgeEdge, kBadgeEdge);
   if (!badge) return;
   badge->SetPosition({-42, 60, 0});
-  auto* const count = HudCreateLabel(*Card(kAmmoCard), "TxtAmmoOwned", "Fonts\\WaukeganLDOExtend12", 0xFFFFF3CE, 18, 100);
+  auto* const count =
+      HudCreateLabel(*Card(kAmmoCard), "TxtAmmoOwned", "Fonts\\WaukeganLDOExtend12", 0xFFFFF3CE, 18, 100);
   if (!count) return;
   count->SetFlags(EF_PARENTRELATIVE);
   count->hAlign = HAL_CENTER;

@@ -43,7 +43,8 @@ std::string RangeReport(ENTBASE* root) {
 void StageDebugInfo::Build(ENTBASE& screen) {
   int id = kFirstDebugId;
   for (const int y : {24, 38})
-    if (auto* const line = HudCreateLabel(screen, Format("TxtDebug%i", id), kHudDebugFont, kWhite, 10, y)) line->id = id++;
+    if (auto* const line = HudCreateLabel(screen, Format("TxtDebug%i", id), kHudDebugFont, kWhite, 10, y))
+      line->id = id++;
   rangeText = HudCreateLabel(screen, "TxtRange", kHudDebugFont, kGreen, 400, 10);
   placeText = CtlFindById(&screen, kPlaceTextId);
   SwitchControls(screen);

@@ -11,9 +11,9 @@
 #include "engine/render/model/mdl3ex.h"
 #include "engine/render/skinned/anim_model.h"
 #include "engine/ui/common/font_style.h"
-#include "game/session/rules/units.h"
 #include "game/player/cameras/main_camera.h"
 #include "game/player/pixel_space.h"
+#include "game/session/rules/units.h"
 
 namespace {
 

@@ -90,7 +90,8 @@ Canvas Bow() {
 }
 
 Paint Rounded(Color color, float radius) {
-  return LinearGradient({14 - radius, 0}, {14 + radius, 0}, {{0, color * 0.7f}, {0.3f, color * 1.15f}, {1, color * 0.5f}});
+  return LinearGradient({14 - radius, 0}, {14 + radius, 0},
+                        {{0, color * 0.7f}, {0.3f, color * 1.15f}, {1, color * 0.5f}});
 }
 
 Canvas Cartridge() {
@@ -126,13 +127,15 @@ struct KeyHelp {
   std::string_view key;
   std::string_view action;
 };
-constexpr KeyHelp kBowKeys[] = {{"Right mouse", "Hold to draw"},
-                                {"Left mouse", "Release the arrow"},
-                                {"1 - 7, arrows", "Move a sight pin"}};
+constexpr KeyHelp kBowKeys[] = {
+    {"Right mouse", "Hold to draw"}, {"Left mouse", "Release the arrow"}, {"1 - 7, arrows", "Move a sight pin"}};
 constexpr KeyHelp kRifleKeys[] = {{"Right mouse", "Hold for the scope"}, {"Left mouse", "Fire"}, {"R", "Reload"}};
 constexpr KeyHelp kShotgunKeys[] = {{"Right mouse", "Hold to aim"}, {"Left mouse", "Fire"}, {"R", "Reload"}};
-constexpr KeyHelp kCommonKeys[] = {{"Space", "Steady your aim"}, {"Q, E, Tab", "Lean and duck"}, {"B", "Binoculars"},
-                                   {"Esc", "Pause"},             {"F1", "Hide or show this"}};
+constexpr KeyHelp kCommonKeys[] = {{"Space", "Steady your aim"},
+                                   {"Q, E, Tab", "Lean and duck"},
+                                   {"B", "Binoculars"},
+                                   {"Esc", "Pause"},
+                                   {"F1", "Hide or show this"}};
 
 Canvas HelpPanel(Output& out, std::string_view title, std::span<const KeyHelp> weaponKeys) {
   constexpr float kRowHeight = 34;

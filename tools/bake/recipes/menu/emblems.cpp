@@ -154,7 +154,8 @@ void DrawPlay(Canvas& sheet, Output&) {
 
 void DrawSpeaker(Canvas& sheet, Output&) {
   sheet.Fill(Polygon({{16, 76}, {50, 76}, {98, 34}, {98, 166}, {50, 124}, {16, 124}}).Grown(4), Steel());
-  for (const float radius : {36.0f, 63.0f, 90.0f}) sheet.Fill(Stroke(ArcPath({94, 100}, radius, -0.75f, 0.75f), 12), Gold());
+  for (const float radius : {36.0f, 63.0f, 90.0f})
+    sheet.Fill(Stroke(ArcPath({94, 100}, radius, -0.75f, 0.75f), 12), Gold());
 }
 
 void DrawMonitor(Canvas& sheet, Output&) {
@@ -166,9 +167,9 @@ void DrawMonitor(Canvas& sheet, Output&) {
 }
 
 // In the order of Emblem.
-constexpr void (*kPainters[])(Canvas&, Output&) = {DrawArchery,   DrawRifle, DrawSkeet,    DrawTrap,  DrawZelcoin,
-                                                   DrawGlintcoin, DrawStar,  DrawTrophy,   DrawChart, DrawCog,
-                                                   DrawDoor,      DrawNews,  DrawQuestion, DrawFern,  DrawWarning, DrawPlay, DrawSpeaker, DrawMonitor};
+constexpr void (*kPainters[])(Canvas&, Output&) = {
+    DrawArchery, DrawRifle, DrawSkeet, DrawTrap,     DrawZelcoin, DrawGlintcoin, DrawStar, DrawTrophy,  DrawChart,
+    DrawCog,     DrawDoor,  DrawNews,  DrawQuestion, DrawFern,    DrawWarning,   DrawPlay, DrawSpeaker, DrawMonitor};
 
 }  // namespace
 

@@ -11,9 +11,7 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-void Write(Output& out, const std::string& name, const Canvas& picture) {
-  WriteMenuArt(out, "Round/" + name, picture);
-}
+void Write(Output& out, const std::string& name, const Canvas& picture) { WriteMenuArt(out, "Round/" + name, picture); }
 
 void Heading(Output& out, Canvas& panel, std::string_view text, Point at, Align align = Align::kLeft) {
   DrawText(panel, Typeface(out, kNarrowBoldFace, 16), text, at, {kAmber, align, 1.2f});
@@ -144,11 +142,15 @@ BAKE_RECIPE(LeaderboardPeriods) {
     std::string file;
     std::string_view title;
     Hour hour;
-  } periods[] = {{"AllTime", "All Time", Hour::kSunset}, {"Day", "Today", Hour::kNoon}, {"Week", "This Week", Hour::kDawn},
-                 {"Month", "This Month", Hour::kDusk}, {"Year", "This Year", Hour::kSunset}};
+  } periods[] = {{"AllTime", "All Time", Hour::kSunset},
+                 {"Day", "Today", Hour::kNoon},
+                 {"Week", "This Week", Hour::kDawn},
+                 {"Month", "This Month", Hour::kDusk},
+                 {"Year", "This Year", Hour::kSunset}};
   uint32_t seed = 70;
   for (const auto& [file, title, hour] : periods)
-    WriteMenuArt(out, "ItemCards/HighScores/" + file + "Thumb", IllustratedCard(out, title, Emblem::kTrophy, hour, seed++));
+    WriteMenuArt(out, "ItemCards/HighScores/" + file + "Thumb",
+                 IllustratedCard(out, title, Emblem::kTrophy, hour, seed++));
 
   // A ribbon from a card's left edge.
   Canvas ribbon(256, 256);
