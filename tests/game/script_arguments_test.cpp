@@ -61,7 +61,7 @@ TEST(ScriptLibraries, SurviveBadArguments) {
 
   for (const std::string& library : libraries) {
     std::istringstream names(game.Eval("FunctionNames(" + library + ")"));
-    EXPECT_NE(names.str(), "") << library;
+    EXPECT_EQ(names.str().empty(), library == "Profile") << library;  // the one that has no functions
     for (std::string name; names >> name;) {
       SCOPED_TRACE(library + "." + name);
       game.Lua("finished = false Abuse(" + library + "." + name + ", " + ClassesFor(library) + ") finished = true");
