@@ -80,6 +80,15 @@
 #include "game/menus/round/pause_menu.h"
 #include "game/menus/round/round_end.h"
 #include "game/menus/round/station_over.h"
+#include "game/menus/shop/accessory_select.h"
+#include "game/menus/shop/ammo_warning.h"
+#include "game/menus/shop/buy_item.h"
+#include "game/menus/shop/buy_results.h"
+#include "game/menus/shop/convert.h"
+#include "game/menus/shop/loadout.h"
+#include "game/menus/shop/stage_select.h"
+#include "game/menus/shop/weapon_offers.h"
+#include "game/menus/shop/weapon_select.h"
 #include "game/player/cameras/arrow_camera.h"
 #include "game/player/cameras/main_camera.h"
 #include "game/player/cameras/results_camera.h"
@@ -229,6 +238,16 @@ std::vector<ClassGlobal> EntityClasses() {
       Publish<ENTCLAYPIGEONLAUNCHER>(),
 
       // game/menus
+      Publish<MENUSTAGESELECT>(),
+      Publish<MENUWEAPONSELECT>(),
+      Publish<MENUWEAPONOFFERS>(),
+      Publish<MENULOADOUT>(),
+      Publish<MENULOADOUTGUN>(),
+      Publish<MENUACCESSORYSELECT>(),
+      Publish<MENUAMMOWARN>(),
+      Publish<MENUBUYRESULTS>(),
+      Publish<MENUBUYITEM>(),
+      Publish<MENUCONVERT>(),
       Publish<MENUGAMERUNNING>(),
       Publish<MENUINGAME>(),
       Publish<MENUCONFIRMEXITEVENT>(),

@@ -8,13 +8,14 @@
 // One row of a table of states. Any step may be left out.
 template <class Creature>
 struct StateSteps {
-  void Enter(Creature& creature) const {
+  // Not inlined: GCC 12 would see a virtual call on a creature without virtual functions, and warn.
+  [[gnu::noinline]] void Enter(Creature& creature) const {
     if (enter) (creature.*enter)();
   }
-  void Update(Creature& creature, float dt) const {
+  [[gnu::noinline]] void Update(Creature& creature, float dt) const {
     if (update) (creature.*update)(dt);
   }
-  void Exit(Creature& creature) const {
+  [[gnu::noinline]] void Exit(Creature& creature) const {
     if (exit) (creature.*exit)();
   }
 
