@@ -1,8 +1,8 @@
 #include "game/menus/shop/stage_select.h"
 
 #include "engine/entity/game_event_codes.h"
-#include "engine/platform/sound/sound.h"
 #include "engine/host/text.h"
+#include "engine/platform/sound/sound.h"
 #include "game/menus/round/leaderboard.h"
 #include "game/session/kvt1_game.h"
 #include "game/session/rules/round_rules.h"
@@ -50,7 +50,8 @@ void MENUSTAGESELECT::ShowDetail(const Ware& ware) {
   const bool owned = StandingOf(*ware.item) == kOwned;
   ShowControl("TxtRank2", !owned);
   ShowControls({"TxtScore", "BtnLeaderboard"}, owned);
-  const bool asked = owned && game->client.RequestTopScore(ServiceDisciplineOfCategory(game->eventCategory), stage.guid);
+  const bool asked =
+      owned && game->client.RequestTopScore(ServiceDisciplineOfCategory(game->eventCategory), stage.guid);
   SetText("TxtScore", asked ? u"My Top Score: ..." : kNoTopScore);
 }
 
