@@ -99,6 +99,7 @@ class LuaScript {
   int* Svar(int number);
   ScriptState State() const { return state; }
   float Clock() const { return clock; }
+  float WaitTarget() const { return waitTime; }
   bool IsDestroyed() const { return *self == nullptr; }
   const std::string& Name() const { return name; }
   void SetName(std::string_view text);

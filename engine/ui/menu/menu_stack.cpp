@@ -87,5 +87,6 @@ void MenuClearStack() { gStack.depth = 0; }
 void MenuResetStack() { gStack = {}; }
 
 int MenuDepth() { return gStack.depth; }
-MENU3BASE* MenuTop() { return gStack.depth > 0 ? gStack.levels[gStack.depth - 1].Get() : nullptr; }
+MENU3BASE* MenuAt(int level) { return level >= 0 && level < gStack.depth ? gStack.levels[level].Get() : nullptr; }
+MENU3BASE* MenuTop() { return MenuAt(gStack.depth - 1); }
 int MenuArgument() { return gStack.argument; }

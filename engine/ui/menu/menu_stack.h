@@ -32,5 +32,7 @@ void MenuResetStack();
 int MenuDepth();
 // Null when the stack is empty.
 MENU3BASE* MenuTop();
+// Counted from the bottom; null where there is none.
+MENU3BASE* MenuAt(int level);
 // Of the latest push; a new menu may read it from its Init on.
 int MenuArgument();
