@@ -89,6 +89,23 @@
 #include "game/menus/shop/stage_select.h"
 #include "game/menus/shop/weapon_offers.h"
 #include "game/menus/shop/weapon_select.h"
+#include "game/menus/account/login.h"
+#include "game/menus/account/logout.h"
+#include "game/menus/account/network_error.h"
+#include "game/menus/account/server_synch.h"
+#include "game/menus/account/welcome.h"
+#include "game/menus/developer/overlay.h"
+#include "game/menus/developer/quick_debug.h"
+#include "game/menus/hub/confirm_exit.h"
+#include "game/menus/hub/credits.h"
+#include "game/menus/hub/event_offers.h"
+#include "game/menus/hub/help_cards.h"
+#include "game/menus/hub/main_menu.h"
+#include "game/menus/hub/menu_help.h"
+#include "game/menus/hub/sports.h"
+#include "game/menus/loading/first_loading.h"
+#include "game/menus/loading/stage_start.h"
+#include "game/menus/loading/title_card.h"
 #include "game/player/cameras/arrow_camera.h"
 #include "game/player/cameras/main_camera.h"
 #include "game/player/cameras/results_camera.h"
@@ -259,6 +276,23 @@ std::vector<ClassGlobal> EntityClasses() {
       Publish<MENUROUNDOVERLEADERBOARD>(),
       Publish<MENUSAVING>(),
       Publish<MENURANKUP>(),
+      Publish<MZT2MENUTITLECARD>(),
+      Publish<MENULOADING>(),
+      Publish<MENULOGIN>(),
+      Publish<MENUSERVERSYNCH>(),
+      Publish<KVT1MENUMESSAGEOFDAY>(),
+      Publish<MENUMAIN>("EcKvt1MenuMain"),
+      Publish<MENUHELP>(),
+      Publish<MENUEVENTS>(),
+      Publish<MENUEVENTOFFERS>(),
+      Publish<MENUCREDITS>(),
+      Publish<MENUCONFIRMEXIT>(),
+      Publish<MENULOADSCRIPT>(),
+      Publish<MENUNETWORKERROR>(),
+      Publish<MENUMENUHELP>(),
+      Publish<MENULOGOUT>("EcMenuLogOut"),
+      Publish<MENUQUICKDEBUG>(),
+      Publish<MENUDEBUG>(),
   };
   // clang-format on
 }

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/ui/controls/edit_line.h"
+#include "game/menus/account/network_error.h"
+#include "tests/game/menus/menu_driver.h"
+
+using server::Fault;
+using testing::IsEmpty;
+
+TEST(AccountScreens, LeadFromTheTitleCardToTheMainMenuAndOutAgain) {
+  TestService service;
+  MenuDriver game(service, {.menus = true});
+  game.StepSeconds(1);
+  EXPECT_EQ(game.Screen(), "MenuTitleCard");
+  game.Shoot("menus-title");
+  game.WaitFor("MenuLoading");
+  game.Shoot("menus-loading");
+  game.WaitFor("MenuLogin");
+  game.Shoot("menus-login");
+  game.SubmitLogin("Robin");
+  game.WaitFor("MenuMessageOfDay");
+  game.Shoot("menus-welcome");
+  game.ClickOn("BtnWelcomeContinue");
+  EXPECT_EQ(game.Text("TxtProfileName"), "Robin");
+  EXPECT_TRUE(game.Session().profile.HasItem(3013));
+
+  game.ChooseCard(5);
+  EXPECT_EQ(game.Screen(), "MenuLogout");
+  game.Shoot("menus-logout");
+  game.SubmitLogin("Robin");
+  game.WaitFor("MenuMain");  // there is no second welcome
+
+  game.Open("MenuLogin");
+  game.ClickOn("BtnExit");
+  game.Step(2);
+  EXPECT_FALSE(game.IsRunning());
+  EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
+TEST(AccountScreens, RememberThePasswordOnlyWhenAsked) {
+  TestService service;
+  const TempFolder documents;
+  const HarnessOptions options{.documents = documents / "Documents"};
+  {
+    MenuDriver game(service, options);
+    game.Open("MenuLogin");
+    game.ClickOn("ChkBoxPassword");
+    EXPECT_TRUE(game.Session().GetSavePassword());
+    game.SignIn("Robin", "quiver");
+  }
+  MenuDriver game(service, options);
+  game.Open("MenuLogin");
+  game.Step(3);
+  EXPECT_EQ(game.Find<CTL4EDITLINE>("EdtEmail").Text(), "Robin");
+  EXPECT_EQ(game.Find<CTL4EDITLINE>("EdtPassword").Text(), "quiver");
+  game.ClickOn("ChkBoxPassword");
+  game.ClickOn("BtnStart");
+  game.WaitFor("MenuMain");
+  EXPECT_EQ(game.Session().settings.password, "");
+}
+
+TEST(AccountScreens, TypingReachesThePasswordAtOnce) {
+  TestService service;
+  MenuDriver game(service);
+  game.Open("MenuLogin");
+  game.Type("abc");
+  EXPECT_EQ(game.Find<CTL4EDITLINE>("EdtPassword").Text(), "abc");
+}
+
+TEST(AccountScreens, AFailedSignInCanBeTriedAgain) {
+  TestService service;
+  MenuDriver game(service);
+  for (const auto& [fault, message] : {std::pair{Fault::kRefuse, "Incorrect Username or Password."},
+                                       std::pair{Fault::kMissing, "Server could not be found."}}) {
+    service.SetFault("user_login.php", fault, 1);
+    game.SubmitLogin();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsEnabled("BtnStart"); }));
+    EXPECT_EQ(game.Text("TxtStatusMsg"), message);
+  }
+  game.Shoot("menus-login-failed");
+  game.SignIn();
+}
+
+TEST(AccountScreens, UseTheNameThatWasSent) {
+  TestService service;
+  MenuDriver game(service);
+  service.SetFault("user_login.php", Fault::kStall);
+  game.SubmitLogin("Robin");
+  EXPECT_FALSE(game.IsEnabled("BtnStart"));
+  game.Find<CTL4EDITLINE>("EdtEmail").SetText("Marian");
+  game.Find("MenuLogin").GameEvent(KVT1_LOGINOK, {});
+  EXPECT_EQ(game.Session().settings.loginName, "Robin");
+  service.ClearFaults();
+}
+
+TEST(AccountScreens, EveryFailureOfTheSynchronisationIsShownAndLeadsBackToTheForm) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"get_player_list.php", "Communications error! Exiting."},
+      {"get_player_balances.php", "Bank failure! Exiting."},
+      {"get_player_exp.php", "Synchronization failure! Exiting."},
+      {"get_player_inventory.php", "Data load failure. Exiting"},
+      {"add_player_inventory.php", "Data load failure. Exiting"},
+  };
+  TestService service;
+  MenuDriver game(service);
+  for (const auto& [endpoint, message] : cases) {
+    SCOPED_TRACE(endpoint);
+    service.SetFault(endpoint, Fault::kMissing);
+    game.SubmitLogin();
+    game.WaitFor("MenuServerSynch");
+    ASSERT_TRUE(game.WaitUntil(
+        [&] { return game.Screen() != "MenuServerSynch" || game.Text("TxtLoading").find("Exiting") != std::string::npos; }));
+    game.Session().client.StopThreads();  // whatever the job still has to say, the message stays
+    game.StepSeconds(2);
+    EXPECT_EQ(game.Text("TxtLoading"), message);
+    game.Shoot("menus-synch-failed");
+    game.StepSeconds(1.1f);
+    EXPECT_EQ(game.Screen(), "MenuLogin");
+    service.ClearFaults();
+  }
+  game.SignIn();
+}
+
+TEST(AccountScreens, TheNetworkErrorNamesItsCodeAndLeadsToTheForm) {
+  TestService service;
+  MenuDriver game(service);
+  for (const auto& [code, text] :
+       {std::pair{86, "86"}, std::pair{72, "Score failed to update on the server.\nYou will now be logged out.\n72"}}) {
+    MENUNETWORKERROR::SetCode(code);
+    game.Open("MenuNetworkError");
+    EXPECT_EQ(game.Text("MNETxtMessage"), text);
+    game.Shoot("menus-network-error");
+    game.ClickOn("MNEBtnOk");
+    EXPECT_EQ(game.Screen(), "MenuLogin");
+  }
+}

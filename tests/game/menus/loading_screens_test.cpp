@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/entity/game_event_codes.h"
+#include "engine/ui/controls/static_graphic.h"
+#include "engine/ui/hud/mouse_cursor.h"
+#include "engine/world/view/scene_view.h"
+#include "tests/game/menus/menu_driver.h"
+
+namespace {
+
+class LoadingScreens : public testing::Test {
+ protected:
+  void ShowTitleCard(float fadeIn, float fadeOut, std::string_view next) {
+    game.Open("MenuTitleCard");
+    MenuTop()->SetPropFloat("fadeInDuration", fadeIn);
+    MenuTop()->SetPropFloat("holdDuration", 1);
+    MenuTop()->SetPropFloat("fadeOutDuration", fadeOut);
+    MenuTop()->SetPropString("nextClass", next);
+    MenuTop()->Start();
+  }
+  int LogoAlpha() { return static_cast<int>(game.Find<CTL4STATICGRAPHIC>("Logo").color >> 24); }
+
+  void StartStage(int category) {
+    game.Session().eventCategory = category;
+    game.Session().SetStageScriptPath("Count.lua");
+    game.Session().LocalPlayerState().summary.score = 5;
+    game.Open("MenuLoadScript");
+  }
+  bool IsReady() { return game.Session().gameFlags & GF_READYTOSTART; }
+
+  TestService service;
+  MenuDriver game{service, {.files = {{"Count.lua", "runs = (runs or 0) + 1"}}}};
+};
+
+}  // namespace
+
+TEST_F(LoadingScreens, ATitleCardFadesInHoldsAndFadesOut) {
+  ShowTitleCard(1, 1, "MenuLogout");
+  for (const int alpha : {0, 127, 255, 255, 255, 140}) {
+    EXPECT_NEAR(LogoAlpha(), alpha, 15);
+    game.StepSeconds(0.5f);
+  }
+  game.StepSeconds(0.2f);
+  EXPECT_EQ(game.Screen(), "MenuLogout");
+  EXPECT_EQ(MenuDepth(), 1);
+
+  ShowTitleCard(0, 0, "MenuLogout");
+  EXPECT_EQ(LogoAlpha(), 255);
+  game.StepSeconds(1.1f);
+  EXPECT_EQ(game.Screen(), "MenuLogout");
+}
+
+TEST_F(LoadingScreens, AKeySkipsATitleCardThatLeadsToAScreen) {
+  for (const std::string next : {"", "NoSuchClass", "Music", "MenuLogout"}) {
+    ShowTitleCard(1, 1, next);
+    game.Tap("Space");
+    EXPECT_EQ(game.Screen(), next == "MenuLogout" ? next : "MenuTitleCard");
+  }
+}
+
+TEST_F(LoadingScreens, TheStageLoadsOnceAndStartsAfterAClick) {
+  StartStage(kCategoryArchery);
+  game.Step();
+  EXPECT_EQ(game.Eval("runs"), "nil");
+  game.Step();
+  EXPECT_EQ(game.Eval("runs"), "1");
+  game.Shoot("menus-stage-intro");
+  game.StepSeconds(6.1f);
+  EXPECT_FALSE(game.IsShown("ClientArea"));
+  EXPECT_TRUE(gCursorSuppressed);
+
+  gEngine.root->GameEventPre(GE_WORLDLOADED);
+  EXPECT_FALSE(gCursorSuppressed);
+  game.Shoot("menus-stage-controls");
+  game.Click(100, 100);
+  game.StepSeconds(0.4f);
+  EXPECT_FALSE(IsReady());
+  EXPECT_GT(game.Find<ENTSCENEVIEW>("MasterFader").fadeAlpha, 0.7f);
+  game.StepSeconds(0.3f);
+  EXPECT_TRUE(IsReady());
+  EXPECT_EQ(MenuDepth(), 0);
+  EXPECT_EQ(game.Eval("runs"), "1");
+}
+
+TEST_F(LoadingScreens, AnEarlyClickStillClearsTheSummaryAndFreesTheCursor) {
+  StartStage(kCategoryHunting | kCategoryRifle);
+  EXPECT_EQ(game.Find<CTL4STATICGRAPHIC>("ClientArea").textureName, "Menu\\Kvt1IntroPanelShotgun.dds");
+  game.Tap("Space");
+  game.StepSeconds(0.7f);
+  EXPECT_TRUE(IsReady());
+  EXPECT_FALSE(gCursorSuppressed);
+  EXPECT_EQ(game.Session().LocalPlayerState().summary.score, 0);
+}
