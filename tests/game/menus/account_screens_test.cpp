@@ -97,7 +97,7 @@ TEST(AccountScreens, UseTheNameThatWasSent) {
 TEST(AccountScreens, EveryFailureOfTheSynchronisationIsShownAndLeadsBackToTheForm) {
   const std::pair<const char*, const char*> cases[] = {
       {"get_player_list.php", "Communications error! Exiting."},
-      {"get_player_balances.php", "Bank failure! Exiting."},
+      {"get_player_dollars.php", "Bank failure! Exiting."},
       {"get_player_exp.php", "Synchronization failure! Exiting."},
       {"get_player_inventory.php", "Data load failure. Exiting"},
       {"add_player_inventory.php", "Data load failure. Exiting"},
