@@ -44,10 +44,10 @@ class Printer {
 void PrintPad(Printer& out, const SLPAD& pad) {
   const auto leans = [&](uint32_t direction) { return pad.digitalNow & direction ? 1.0f : 0.0f; };
   const std::array<float, 24> values = {
-      pad.leftX,       pad.leftY,        pad.rightX,        pad.rightY,         pad.buttonA,        pad.buttonB,
-      pad.buttonX,     pad.buttonY,      pad.rightShoulder, pad.leftShoulder,   pad.leftTrigger,    pad.rightTrigger,
-      pad.start,       pad.back,         pad.leftThumb,     pad.rightThumb,     pad.dpadUp,         pad.dpadDown,
-      pad.dpadLeft,    pad.dpadRight,    leans(SLPAD_LUP),  leans(SLPAD_LDOWN), leans(SLPAD_LLEFT), leans(SLPAD_LRIGHT)};
+      pad.leftX,    pad.leftY,     pad.rightX,        pad.rightY,         pad.buttonA,        pad.buttonB,
+      pad.buttonX,  pad.buttonY,   pad.rightShoulder, pad.leftShoulder,   pad.leftTrigger,    pad.rightTrigger,
+      pad.start,    pad.back,      pad.leftThumb,     pad.rightThumb,     pad.dpadUp,         pad.dpadDown,
+      pad.dpadLeft, pad.dpadRight, leans(SLPAD_LUP),  leans(SLPAD_LDOWN), leans(SLPAD_LLEFT), leans(SLPAD_LRIGHT)};
   int column = 0;
   out.PrintCell(column, pad.present ? "X" : "O");
   for (const float value : values) out.PrintCell(++column, Line("%i", ToInt(value * 100)));
@@ -72,10 +72,11 @@ void PrintSystem(Printer& out) {
 void PrintVideo(Printer& out) {
   const D3DCOUNTERS counters = gD3dCounters;
   out.Print("VIDEO");
-  out.Print(Line(
-      "draw calls: %i \ntotal triangles: %i \nindex buffer creates:%i \nindex buffer destroys:%i \nindex buffer locks: %i",
-      counters.drawCalls, counters.triangles, counters.indexBufferCreates, counters.indexBufferDestroys,
-      counters.indexBufferLocks));
+  out.Print(
+      Line("draw calls: %i \ntotal triangles: %i \nindex buffer creates:%i \nindex buffer destroys:%i \nindex buffer "
+           "locks: %i",
+           counters.drawCalls, counters.triangles, counters.indexBufferCreates, counters.indexBufferDestroys,
+           counters.indexBufferLocks));
 }
 
 const char* NameOf(const DS2SAMPLE* sample) { return sample ? sample->Name().c_str() : "----"; }

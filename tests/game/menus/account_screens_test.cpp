@@ -109,8 +109,9 @@ TEST(AccountScreens, EveryFailureOfTheSynchronisationIsShownAndLeadsBackToTheFor
     service.SetFault(endpoint, Fault::kMissing);
     game.SubmitLogin();
     game.WaitFor("MenuServerSynch");
-    ASSERT_TRUE(game.WaitUntil(
-        [&] { return game.Screen() != "MenuServerSynch" || game.Text("TxtLoading").find("Exiting") != std::string::npos; }));
+    ASSERT_TRUE(game.WaitUntil([&] {
+      return game.Screen() != "MenuServerSynch" || game.Text("TxtLoading").find("Exiting") != std::string::npos;
+    }));
     game.Session().client.StopThreads();  // whatever the job still has to say, the message stays
     game.StepSeconds(2);
     EXPECT_EQ(game.Text("TxtLoading"), message);

@@ -11,7 +11,7 @@ constexpr Point kTextCorner = {32, 264};
 constexpr float kTextWidth = 576;
 
 struct Subject {
-  std::string card;   // empty where another subject's card serves
+  std::string card;  // empty where another subject's card serves
   std::string panel;
   std::string_view title;
   Emblem emblem = Emblem::kFern;
@@ -41,33 +41,39 @@ const Subject kSports[] = {
 const Subject kHelp[] = {
     {"Welcome", "HelpWelcome", "WELCOME", Emblem::kFern, Hour::kDawn,
      "Fernhollow is a valley of outdoor sports, played in short scored rounds.\n\nPick CHOOSE EVENT on the main menu, "
-     "then a sport, an event and your equipment. Every round earns a score for the leaderboard, experience towards your "
+     "then a sport, an event and your equipment. Every round earns a score for the leaderboard, experience towards "
+     "your "
      "next rank, and Glintcoins to spend in the Pro Shop.\n\nTurn these cards with the mouse or the arrow keys. The "
      "HELP button explains the screen that you are on."},
     {"Rank", "HelpRank", "RANK", Emblem::kStar, Hour::kSunset,
-     "You hold a separate rank with the bow, the rifle and the shotgun.\n\nHits and finished stations earn experience in "
+     "You hold a separate rank with the bow, the rifle and the shotgun.\n\nHits and finished stations earn experience "
+     "in "
      "the discipline that you are shooting. The bar at the top left shows how far it is to your next rank.\n\nA higher "
      "rank unlocks more events and better equipment, and steadies your aim."},
     {"Zelcoins", "HelpZelcoins", "ZELCOINS", Emblem::kZelcoin, Hour::kDusk,
-     "Zelcoins are the gold coins. They buy weapons, accessories and ammunition in the Pro Shop.\n\nGET ZELCOINS, at the "
+     "Zelcoins are the gold coins. They buy weapons, accessories and ammunition in the Pro Shop.\n\nGET ZELCOINS, at "
+     "the "
      "top right, opens the page that sells them in your browser.\n\nCONVERT changes Zelcoins into Glintcoins."},
     {"Glintcoins", "HelpGlintcoins", "GLINTCOINS", Emblem::kGlintcoin, Hour::kNoon,
      "Glintcoins are the silver coins, and you earn them by shooting well.\n\nSpend them in the Pro Shop on ammunition "
      "and on equipment that your rank has unlocked.\n\nYour balance is at the top right, and stays with your account."},
     {"", "HelpArchery", "ARCHERY", Emblem::kArchery, Hour::kDawn,
-     "Walk the course from station to station, and put your arrow into the scoring rings of each target.\n\nArrows drop "
+     "Walk the course from station to station, and put your arrow into the scoring rings of each target.\n\nArrows "
+     "drop "
      "as they fly. Judge the distance, and aim with the sight pin that matches it: the lower the pin, the longer the "
      "shot.\n\nHold Space to steady your aim. Arrows can be lost or broken, so bring spares."},
     {"", "HelpRifle", "RIFLE", Emblem::kRifle, Hour::kNoon,
      "Take on targets at many distances, as quickly and as cleanly as you can.\n\nThe right mouse button raises the "
-     "scope, and the left one fires. Hold Space to steady your aim, and press R to reload.\n\nThe nearer to the centre, "
+     "scope, and the left one fires. Hold Space to steady your aim, and press R to reload.\n\nThe nearer to the "
+     "centre, "
      "the more a hit is worth."},
     {"", "HelpSkeet", "SKEET", Emblem::kSkeet, Hour::kDusk,
      "Clays cross in front of you from a high house and a low house, singly or in pairs.\n\nShot takes time to get "
      "there. Swing with the clay, pull ahead of it, and fire without stopping the gun.\n\nOf a pair, take the one that "
      "is leaving first."},
     {"", "HelpTrap", "TRAP", Emblem::kTrap, Hour::kNoon,
-     "Targets fly away from you: to the left, to the right or straight ahead.\n\nShoot while they are still rising. The "
+     "Targets fly away from you: to the left, to the right or straight ahead.\n\nShoot while they are still rising. "
+     "The "
      "longer you wait, the smaller they get and the thinner your shot spreads.\n\nReload between shots with R."},
 };
 

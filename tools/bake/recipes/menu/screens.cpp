@@ -43,7 +43,9 @@ Canvas OfferSeal(Output& out) {
 
 BAKE_RECIPE(MenuBackground) {
   Canvas background = Landscape(1280, 720, Hour::kDawn, 7);
-  background.Shade([](Point uv, Color color) { return color * Mix(1, 0.55f, SmoothStep(0.3f, 0.8f, Length(uv - Point{0.5f, 0.45f}))); });
+  background.Shade([](Point uv, Color color) {
+    return color * Mix(1, 0.55f, SmoothStep(0.3f, 0.8f, Length(uv - Point{0.5f, 0.45f})));
+  });
   WriteMenuArt(out, "Kvt1MenuBackground1", background);
 }
 

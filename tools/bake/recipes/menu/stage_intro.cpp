@@ -18,9 +18,18 @@ struct Binding {
 };
 
 constexpr Binding kBindings[] = {
-    {"Mouse", "Aim"},       {"Left button", "Fire"},  {"Right button", "Zoom"}, {"Space", "Steady your aim"},
-    {"R", "Reload"},        {"Q / E", "Lean"},        {"Tab", "Duck"},          {"1 to 7", "Choose a sight pin"},
-    {"F1", "Help"},         {"F2", "Show the range"}, {"F3", "Hide the display"}, {"Esc", "Pause"},
+    {"Mouse", "Aim"},
+    {"Left button", "Fire"},
+    {"Right button", "Zoom"},
+    {"Space", "Steady your aim"},
+    {"R", "Reload"},
+    {"Q / E", "Lean"},
+    {"Tab", "Duck"},
+    {"1 to 7", "Choose a sight pin"},
+    {"F1", "Help"},
+    {"F2", "Show the range"},
+    {"F3", "Hide the display"},
+    {"Esc", "Pause"},
 };
 
 void WriteBoard(Output& out, const std::string& name, const Canvas& board) {
@@ -65,6 +74,7 @@ BAKE_RECIPE(StageIntroPanels) {
   WriteBoard(out, "Controls", ControlsBoard(out));
 
   Canvas prompt = ButtonPlate(191, 37, State::kNormal, Emphasis::kPrimary);
-  DrawText(prompt, Typeface(out, kNarrowBoldFace, 19), "CLICK TO CONTINUE", prompt.Bounds().Centre(), {.paint = kForest});
+  DrawText(prompt, Typeface(out, kNarrowBoldFace, 19), "CLICK TO CONTINUE", prompt.Bounds().Centre(),
+           {.paint = kForest});
   WriteMenuArt(out, "Kvt1ClickToContinue", prompt);
 }
