@@ -1,0 +1,346 @@
+#include <gmock/gmock.h>
+
+#include "engine/entity/entity.h"
+#include "engine/entity/game_event_codes.h"
+#include "engine/host/text.h"
+#include "engine/render/model/mdl3ex.h"
+#include "engine/scene/props/static_object.h"
+#include "engine/ui/controls/card_stack.h"
+#include "engine/ui/controls/static_graphic.h"
+#include "game/menus/shop/buy_item.h"
+#include "game/menus/shop/prices.h"
+#include "tests/game/menus/menu_driver.h"
+
+namespace {
+
+using server::Fault;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr int kSapling = 3013;
+constexpr int kThornwood = 3014;
+constexpr int kThreePinSight = 4158;
+constexpr int kFivePinSight = 4200;  // rank 2; 40 Zelcoins or 360 Glintcoins
+constexpr int kQuiver = 5000;
+constexpr int kAlloyArrows = 8100;  // 12 for 36 Glintcoins
+constexpr int kMeadowRange = 10000;
+constexpr int kWoodlandTrail = 10006;
+
+// A new player, who has 50 Zelcoins and 500 Glintcoins.
+class Shop : public ::testing::Test {
+ protected:
+  Shop() { game.SignIn(); }
+
+  void ChooseSport(int category = kCategoryArchery, int discipline = kDisciplineBow, int rank = 1) {
+    session.eventCategory = category;
+    session.currentDiscipline = discipline;
+    session.profile.rank[discipline] = rank;
+    game.Open("MenuStageSelect");
+  }
+  void Go(std::string_view button, std::string_view screen) {
+    game.ClickOn(button);
+    game.WaitFor(screen);
+  }
+  void GoToLoadout(std::string_view screen = "MenuLoadout") {
+    Go("BtnNavigateNext", "MenuWeaponSelect");
+    Go("BtnNavigateNext", screen);
+  }
+  void WaitUntilShown(std::string_view control) {
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsShown(control); })) << control;
+    game.Step(2);
+  }
+  void WaitForText(std::string_view control, std::string_view text) {
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Text(control) == text; })) << game.Text(control);
+  }
+  // No frame passes, so no answer of the service can arrive.
+  void ClickAtOnce(int id) { MenuTop()->HandleInput({.type = SLEV_CONTROL, .value = id, .extra = CTLN_CLICKED}); }
+  void Broadcast(int code) { gEngine.root->GameEventPre(code, {}); }
+
+  ItemInfo& Item(int id) { return const_cast<ItemInfo&>(*FindShopItem(*session.tables.items, id)); }
+  CTL4CARDSTACK1& Cards() { return game.Find<CTL4CARDSTACK1>("CardStack"); }
+  std::string Picture(std::string_view control) { return game.Find<CTL4STATICGRAPHIC>(control).textureName; }
+
+  TestService service;
+  MenuDriver game{service};
+  ENTKVT1GAME& session = game.Session();
+};
+
+TEST_F(Shop, TheRoadFromSportToStageRemembersWhatWasChosen) {
+  game.ClearLog();
+  ChooseSport();
+  EXPECT_EQ(game.Text("TxtEventName"), "Woodland Trail");
+  WaitForText("TxtScore", "My Top Score: -");
+  service.Accounts().Answer("add_player_score.php",
+                            {{"pid", std::to_string(session.playerId)}, {"t", "1"}, {"e", "10000"}, {"s", "87"}});
+  game.TurnToCard(0);
+  WaitForText("TxtScore", "My Top Score:  87");
+  game.Shoot("shop-stages");
+  Go("BtnLeaderboard", "MenuLeaderboard");
+  game.Open("MenuStageSelect");
+  EXPECT_EQ(Cards().current, 0);
+
+  Go("BtnNavigateNext", "MenuWeaponSelect");
+  EXPECT_EQ(session.selectedStage->guid, kMeadowRange);
+  EXPECT_EQ(*session.profile.FirstStageCard(kCategoryArchery), 0);
+  EXPECT_EQ(*session.profile.FirstStageCard(kCategoryRifle), 1);
+  EXPECT_EQ(Cards().num, 3);
+  game.Shoot("shop-weapons");
+
+  Go("BtnNavigateNext", "MenuLoadout");
+  EXPECT_EQ(game.Text("TxtWeaponName"), "SAPLING COMPOUND");
+  EXPECT_EQ(game.Text("TxtAmmoCount"), "12");
+  EXPECT_EQ(session.selectedAmmoItem, kAlloyArrows);
+  EXPECT_FALSE(game.IsShown("Quiver"));
+  EXPECT_THAT(game.Problems(), IsEmpty());
+
+  game.Tap("Esc");
+  EXPECT_EQ(game.Screen(), "MenuWeaponSelect");
+  EXPECT_EQ(EntFindName(gEngine.root, "InsetWorld"), nullptr);
+}
+
+TEST_F(Shop, StagesStandInOrderOfRankAndALockedOneCannotBeHad) {
+  Item(kMeadowRange).silverRank = 3;
+  session.profile.FindItem(kMeadowRange)->item = kNoItem;
+  ChooseSport(kCategoryArchery, kDisciplineBow, 2);
+  EXPECT_EQ(game.Text("TxtEventName"), "Meadow Range");  // the first in the table, but now the second card
+  EXPECT_EQ(game.Text("TxtGoldCount2") + game.Text("TxtSilverCount2"), "??");
+  EXPECT_EQ(game.Text("TxtRank2"), "Requires Rank: 3");
+  for (const char* button : {"BtnBuyUseGold", "BtnBuyUseSilver", "BtnNavigateNext", "BtnLeaderboard"})
+    EXPECT_FALSE(game.IsEnabled(button)) << button;
+  game.Shoot("shop-stage-locked");
+  game.Tap("Enter");
+  EXPECT_EQ(game.Screen(), "MenuStageSelect");
+
+  game.Open("MenuStageSelect", kWoodlandTrail);
+  EXPECT_EQ(Cards().current, 0);
+  EXPECT_TRUE(game.IsShown("GfxSale"));
+  const_cast<StageInfo*>(session.selectedStage)->complete = false;
+  game.Tap("Enter");
+  EXPECT_EQ(game.Screen(), "MenuStageSelect");
+}
+
+TEST_F(Shop, MissingRowsAndEmptyListsLeaveOnlyTheWayBack) {
+  Item(kMeadowRange).id = 1;
+  ChooseSport();
+  EXPECT_EQ(Cards().num, 1);
+  EXPECT_EQ(game.Text("TxtEventName"), "Woodland Trail");
+
+  session.eventCategory = -1;
+  session.selectedStage = nullptr;
+  for (const char* screen : {"MenuStageSelect", "MenuWeaponSelect"}) {
+    game.Open(screen);
+    for (const char* button : {"BtnBuyUseGold", "BtnBuyUseSilver", "BtnNavigateNext"})
+      EXPECT_FALSE(game.IsEnabled(button)) << screen << button;
+    game.Tap("Enter");
+    EXPECT_EQ(game.Screen(), screen);
+  }
+  for (const char* screen : {"MenuLoadout", "MenuLoadoutGun"}) {
+    game.Open(screen);
+    game.ClickOn("BtnNavigatePlay");
+    Go("BtnBack", "MenuWeaponSelect");
+  }
+}
+
+TEST_F(Shop, BuysAndFitsASight) {
+  ChooseSport(kCategoryArchery, kDisciplineBow, 2);
+  GoToLoadout();
+  Go("BtnSights", "MenuAccessorySelect");
+  ASSERT_EQ(Cards().num, 3);  // and none for "no sight"
+  EXPECT_FALSE(game.IsShown("BtnBuyUseSilver"));
+  game.TurnToCard(1);
+  EXPECT_FALSE(game.IsEnabled("BtnNavigateNext"));
+  game.Shoot("shop-sights");
+
+  Go("BtnBuyUseSilver", "MenuBuyResults");
+  WaitUntilShown("BtnOk");
+  game.Shoot("shop-bought");
+  Broadcast(KVT1_TRANSACTIONFAILED);  // of a refresh in the background
+  Go("BtnOk", "MenuAccessorySelect");
+  EXPECT_EQ(Cards().current, 1);
+  EXPECT_EQ(game.Text("TxtSilverCount"), "140");
+  EXPECT_EQ(game.Text("TxtGoldCount"), "50");
+
+  Go("BtnNavigateNext", "MenuLoadout");
+  EXPECT_TRUE(session.profile.IsItemEquipped(kFivePinSight));
+  EXPECT_FALSE(session.profile.IsItemEquipped(kThreePinSight));
+  const auto& sight = game.Find<STATICOBJECT>("Sight");
+  EXPECT_THAT(sight.modelFile, HasSubstr("SightFivePin"));
+  EXPECT_NE(sight.pos, VECTOR3());
+  EXPECT_EQ(sight.pos, game.Find<STATICOBJECT>("Bow").model->GetNodePos("AttachPointSight"));
+  EXPECT_THAT(Picture("ImgSights"), HasSubstr("CardSightFivePin"));
+}
+
+TEST_F(Shop, AQuiverCanBeTakenOffAgain) {
+  ChooseSport();
+  GoToLoadout();
+  Go("BtnQuivers", "MenuAccessorySelect");
+  EXPECT_EQ(Cards().current, 0);
+  game.Shoot("shop-none");
+  game.TurnToCard(1);
+  Go("BtnBuyUseGold", "MenuBuyResults");
+  WaitUntilShown("BtnOk");
+  Go("BtnOk", "MenuAccessorySelect");
+  Go("BtnNavigateNext", "MenuLoadout");
+  EXPECT_TRUE(game.IsShown("Quiver"));
+  game.StepSeconds(2);
+  game.Shoot("shop-bow");
+
+  Go("BtnQuivers", "MenuAccessorySelect");
+  EXPECT_EQ(Cards().current, 1);
+  game.ChooseCard(0);
+  game.WaitFor("MenuLoadout");
+  EXPECT_FALSE(session.profile.IsItemEquipped(kQuiver));
+  EXPECT_THAT(Picture("ImgQuivers"), HasSubstr("QuiverNone"));
+}
+
+TEST_F(Shop, AmmunitionAddsUpWhileALotStaysBelowTheLimit) {
+  Item(kAlloyArrows).max = 36;
+  ChooseSport();
+  GoToLoadout();
+  Go("BtnArrows", "MenuAccessorySelect");
+  game.Shoot("shop-arrows");
+  Go("BtnBuyUseSilver", "MenuBuyResults");
+  WaitUntilShown("BtnOk");
+  Go("BtnOk", "MenuAccessorySelect");
+  EXPECT_FALSE(game.IsShown("BtnBuyUseSilver"));  // 24 + 12 is not below 36
+  Go("BtnBack", "MenuLoadout");
+  EXPECT_EQ(game.Text("TxtAmmoCount"), "24");
+}
+
+TEST_F(Shop, WarnsOfTooLittleAmmunition) {
+  ChooseSport(kCategoryRifle, kDisciplineRifle);  // Quarry Steel asks for 20
+  session.profile.FindItem(9000)->quantity = 19;
+  GoToLoadout("MenuLoadoutGun");
+  game.StepSeconds(2);
+  game.Shoot("shop-gun");
+  Go("BtnNavigatePlay", "MenuAmmoWarn");
+  game.Shoot("shop-ammo-warning");
+  Go("BtnBackToShop", "MenuLoadoutGun");
+  Go("BtnAmmo", "MenuAccessorySelect");
+  EXPECT_EQ(game.Text("TxtMenuTitle"), "AMMO");
+  game.Shoot("shop-ammo");
+
+  session.profile.FindItem(9000)->quantity = 20;
+  Go("BtnBack", "MenuLoadoutGun");
+  Go("BtnNavigatePlay", "MenuLoadScript");
+}
+
+TEST_F(Shop, SaysHowMuchIsMissingAndLeadsToTheExchangeAndBack) {
+  ChooseSport(kCategoryArchery, kDisciplineBow, 2);
+  Go("BtnNavigateNext", "MenuWeaponSelect");
+  game.TurnToCard(1);  // 150 Zelcoins or 1350 Glintcoins
+  Go("BtnBuyUseGold", "MenuBuyResults");
+  WaitUntilShown("BtnGetZelcoins");
+  EXPECT_THAT(game.Text("TxtMsgWarnZelcoins"), HasSubstr("you need 100 more"));
+  game.Shoot("shop-too-poor");
+  Go("BtnCancel", "MenuWeaponSelect");
+
+  Go("BtnBuyUseSilver", "MenuBuyResults");
+  WaitUntilShown("BtnConvert");
+  EXPECT_THAT(game.Text("TxtMsgWarnGlintcoins"), HasSubstr("you need 850 more"));
+  Go("BtnConvert", "MenuConvert");
+  Go("BtnDone", "MenuWeaponSelect");
+  EXPECT_EQ(Cards().current, 1);
+  EXPECT_FALSE(session.profile.HasItem(kThornwood));
+}
+
+TEST_F(Shop, EveryFailureOfAPurchaseEndsInTheErrorPage) {
+  for (const char* request : {"subtract_player_credits.php", "update_player_inventory.php", "get_player_inventory.php"})
+    for (const Fault fault : {Fault::kMissing, Fault::kRubbish}) {
+      SCOPED_TRACE(request);
+      ChooseSport();
+      GoToLoadout();
+      Go("BtnArrows", "MenuAccessorySelect");
+      service.SetFault(request, fault);
+      Go("BtnBuyUseSilver", "MenuNetworkError");
+      EXPECT_EQ(MenuDepth(), 1);
+      service.ClearFaults();
+    }
+}
+
+TEST_F(Shop, ADroppedPurchaseIsAFailure) {
+  ChooseSport();
+  GoToLoadout();
+  Go("BtnArrows", "MenuAccessorySelect");
+  service.SetFault("subtract_player_credits.php", Fault::kStall);
+  ASSERT_TRUE(session.client.RequestDebit(0, 1));
+  Go("BtnBuyUseGold", "MenuNetworkError");
+  service.ClearFaults();
+}
+
+TEST_F(Shop, TheConfirmationCardSellsOnlyForARealPrice) {
+  MENUBUYITEM::SetItem(kQuiver);
+  MENUBUYITEM::SetCardPicture(Item(kQuiver).equipment->cardFile);
+  game.Open("MenuBuyItem");
+  game.Shoot("shop-confirm");
+  for (const int price : {0, -1}) {
+    Item(kQuiver).silverPrice = price;
+    game.Open("MenuBuyItem");
+    EXPECT_FALSE(game.IsShown("BtnConfirmSilver"));
+    EXPECT_EQ(game.Text("TxtMessage"), "Purchase with Zelcoins.");
+    ClickAtOnce(5);
+    EXPECT_EQ(game.Text("TxtMessage"), "Purchase with Zelcoins.");
+  }
+  MenuTop()->SetReturnMenu("MenuMain");
+  game.ClickOn("BtnConfirmGold");
+  WaitUntilShown("BtnOK");
+  game.Shoot("shop-confirmed");
+  Go("BtnOK", "MenuMain");
+  EXPECT_TRUE(session.profile.IsItemEquipped(kQuiver));
+  EXPECT_EQ(session.profile.zelcoins, 30);
+}
+
+TEST_F(Shop, TheSpecialOfferOpensOnItsWeapon) {
+  ChooseSport();
+  game.Open("MenuWeaponOffers");
+  game.Shoot("shop-offer");
+  Go("BtnOfferView", "MenuWeaponSelect");
+  EXPECT_EQ(Cards().current, 2);
+  EXPECT_TRUE(game.IsShown("GfxSale"));
+  game.Shoot("shop-weapon-on-offer");
+  game.TurnToCard(0);
+  EXPECT_FALSE(game.IsShown("GfxSale"));
+  EXPECT_TRUE(session.profile.IsItemEquipped(kSapling));
+}
+
+TEST_F(Shop, ConvertsInStepsAndHoldsStillMeanwhile) {
+  service.Accounts().GrantZelcoins("hunter", "secret", 70);
+  session.client.RequestBalances();
+  game.Open("MenuConvert");
+  const std::string prompt = game.Text("TxtStatus");
+  WaitForText("TxtZelcoinAmount", "120");
+  EXPECT_EQ(game.Text("TxtStatus"), prompt);
+  EXPECT_FALSE(game.IsEnabled("BtnZelcoinsAdd"));
+  EXPECT_FALSE(game.IsEnabled("BtnConvert2"));
+  for (int click = 0; click < 3; ++click) game.ClickOn("BtnZelcoinsSubtract");
+  EXPECT_EQ(game.Text("TxtZelcoinAmount"), "20");
+  EXPECT_EQ(game.Text("TxtGlintcoinAmount"), "1,400");
+  game.ClickOn("BtnZelcoinsAdd");
+  game.Shoot("shop-convert");
+
+  ClickAtOnce(3006);
+  ClickAtOnce(3005);
+  for (const char* button : {"BtnZelcoinsAdd", "BtnZelcoinsSubtract", "BtnConvert2", "BtnDone"})
+    EXPECT_FALSE(game.IsEnabled(button)) << button;
+  EXPECT_EQ(game.Text("TxtStatus"), "Transaction Processing");
+  EXPECT_EQ(game.Text("TxtZelcoinAmount"), "70");
+  WaitForText("TxtStatus", "Transaction Succeeded");
+  WaitForText("TxtSilverCount", "950");
+  EXPECT_EQ(session.profile.zelcoins, 70);
+}
+
+TEST_F(Shop, AFailedConversionSaysSoAndShowsTheTrueBalance) {
+  for (const auto& [request, left] : {std::pair{"subtract_player_zelcoins.php", "50"}, {"add_player_credits.php", "0"}}) {
+    game.Open("MenuConvert");
+    service.SetFault(request, Fault::kMissing);
+    game.ClickOn("BtnZelcoinsSubtract");
+    game.ClickOn("BtnConvert2");
+    WaitForText("TxtStatus", "Transaction Failed");
+    WaitForText("TxtGlintcoinAmount", "500");
+    EXPECT_EQ(game.Text("TxtZelcoinAmount"), left);
+    EXPECT_TRUE(game.IsEnabled("BtnDone"));
+    service.ClearFaults();
+  }
+}
+
+}  // namespace
