@@ -330,7 +330,8 @@ TEST_F(Shop, ConvertsInStepsAndHoldsStillMeanwhile) {
 }
 
 TEST_F(Shop, AFailedConversionSaysSoAndShowsTheTrueBalance) {
-  for (const auto& [request, left] : {std::pair{"subtract_player_zelcoins.php", "50"}, {"add_player_credits.php", "0"}}) {
+  for (const auto& [request, left] :
+       {std::pair{"subtract_player_zelcoins.php", "50"}, {"add_player_credits.php", "0"}}) {
     game.Open("MenuConvert");
     service.SetFault(request, Fault::kMissing);
     game.ClickOn("BtnZelcoinsSubtract");
