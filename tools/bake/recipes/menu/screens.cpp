@@ -12,7 +12,7 @@ Canvas WideLogo(Output& out) {
   DrawEmblem(out, logo, Emblem::kFern, {76, 78}, 128);
   DrawGiltText(out, logo, "Fernhollow", {370, 74}, 88);
   DrawGiltText(out, logo, "ARCHERY  \u00B7  RIFLE  \u00B7  CLAYS", {370, 132}, 22);
-  return logo;
+  return Shadowed(Shadowed(logo, {0, 0}, 3, kForest), {0, 0}, 7, kForest);  // it must read against a bright sky
 }
 
 Canvas TitleLogo(Output& out) {

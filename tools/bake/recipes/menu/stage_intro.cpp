@@ -63,8 +63,8 @@ Canvas ControlsBoard(Output& out) {
 
 BAKE_RECIPE(StageIntroPanels) {
   WriteSport(out, "Archery", "ARCHERY", Emblem::kArchery, Hour::kDawn,
-             "Judge the distance to each target, and aim with the sight pin that matches it.\n\nThe inner rings score "
-             "the most. Steady your aim before you let the arrow go.");
+             "Judge each target's distance, and aim with the matching sight pin.\n\nThe inner rings score "
+             "the most. Steady your aim before you let go.");
   WriteSport(out, "Rifle", "RIFLE", Emblem::kRifle, Hour::kNoon,
              "Find each target, raise the scope and steady your aim before you fire.\n\nThe nearer to the centre, the "
              "more a hit is worth. Keep an eye on your magazine.");
