@@ -123,6 +123,11 @@
 #include "game/session/kvt1_game.h"
 #include "game/wildlife/animals/animal.h"
 #include "game/wildlife/animals/branching_path.h"
+#include "game/wildlife/ambient/bird_flock.h"
+#include "game/wildlife/ambient/flock_bird.h"
+#include "game/wildlife/ambient/fly_swarm.h"
+#include "game/wildlife/birds/bird_launcher.h"
+#include "game/wildlife/birds/game_bird.h"
 #include "game/wildlife/clays/clay_launcher.h"
 #include "game/wildlife/clays/clay_pigeon.h"
 #include "tools/editor/dev_win_host.h"
@@ -251,6 +256,11 @@ std::vector<ClassGlobal> EntityClasses() {
       // game/wildlife
       Publish<ENTANIMAL1>(),
       Publish<ENTBRANCHINGWPTPATH>(),
+      Publish<ENTBIRD1>(),
+      Publish<ENTBIRDLAUNCHER>(),
+      Publish<BIRDFLOCK>(),
+      Publish<BIRD>(),
+      Publish<ENTFLYSWARM2>(),
       Publish<ENTCLAYPIGEON>(),
       Publish<ENTCLAYPIGEONLAUNCHER>(),
 

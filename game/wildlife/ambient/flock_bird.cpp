@@ -183,6 +183,7 @@ void BIRD::FindObstacles() {
 BOX3 BIRD::SearchBox() const { return BoxTransform(kSearchBox, modelMatrix); }
 
 void BIRD::CheckFear() {
+  if (!EntFindClassNode(kFearClass)) return;  // spares a walk of the whole world
   std::array<ENTBASE*, 20> causes{};
   for (ENTBASE* const cause : std::span(causes).first(EntCollectClass(GetRoot(), kFearClass, causes))) {
     const auto* const fear = EntCast<ENTFEAR>(cause);
