@@ -14,6 +14,7 @@
 
 namespace {
 
+constexpr size_t kFileNameSize = 260;
 constexpr int kSteeredEachFrame = 10;
 constexpr std::array<const char*, BIRDFLOCK::kPoseCount> kPoseFiles = {
     "Flap00.MD3", "Flap01.MD3", "Flap02.MD3", "Flap03.MD3", "Flap04.MD3", "Dive.MD3", "Perched.MD3"};

@@ -13,6 +13,7 @@
 
 namespace {
 
+constexpr size_t kFileNameSize = 260;
 constexpr uint32_t kDevColor = 0x300000FF;
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 namespace {
 
+constexpr size_t kFileNameSize = 260;
 constexpr int kLaunchSoundGroup = 2;
 constexpr size_t kWaypointSlot = 2;
 constexpr float kDevArcRadius = 50;

@@ -100,7 +100,8 @@ void ENTBIRD1::ClimbToTarget(float dt) {
 }
 
 void ENTBIRD1::UpdatePathSpeed() {
-  speedFactor = 1 - kTurnCost * FltSaturate(turnAngle / kHalfPi) - kClimbCost * FltSaturate(verticalSpeed / kSteepestClimb);
+  speedFactor =
+      1 - kTurnCost * FltSaturate(turnAngle / kHalfPi) - kClimbCost * FltSaturate(verticalSpeed / kSteepestClimb);
   speed.target = speedFactor * flushSpeed;
   speed.SetSmoothTime(kSpeedChangeTime);
 }

@@ -14,12 +14,13 @@ Mesh Part(const BirdShape& bird, Patch patch, const std::vector<LoftSection>& se
 Mesh WingPanel(const BirdShape& bird, float from, float to, int columns) {
   const float span = bird.armLength + bird.handLength;
   const Mesh top = Sheet(columns, 2, [&](float u, float v) {
-    const float x = Mix(from, to, u), outer = Saturate((x - bird.armLength) / bird.handLength);
-    const float leading = 0.3f + 0.1f * Saturate(x / bird.armLength) - 0.5f * outer * outer;
-    const float notch = outer > 0 && std::lround(u * columns) % 2 ? 0.86f : 1;  // between the primaries
-    const float chord = bird.chord * Mix(1, bird.wingTip, std::pow(outer, 2.2f)) * notch;
-    return VECTOR3{x - from, 0.24f * chord * v * (1 - v), leading * bird.chord - v * chord};
-  }).UvIn({from / span, 0, to / span, 1});
+                     const float x = Mix(from, to, u), outer = Saturate((x - bird.armLength) / bird.handLength);
+                     const float leading = 0.3f + 0.1f * Saturate(x / bird.armLength) - 0.5f * outer * outer;
+                     const float notch =
+                         outer > 0 && std::lround(u * columns) % 2 ? 0.86f : 1;  // between the primaries
+                     const float chord = bird.chord * Mix(1, bird.wingTip, std::pow(outer, 2.2f)) * notch;
+                     return VECTOR3{x - from, 0.24f * chord * v * (1 - v), leading * bird.chord - v * chord};
+                   }).UvIn({from / span, 0, to / span, 1});
   // Lit partly from the side, the underside stays readable against the sky.
   const Mesh underside = top.InsideOut().WithNormals([](VECTOR3) { return Vec3Normalize({0.6f, -0.2f, 0.6f}); });
   return top.UvIn(UvOf(Patch::kWingTop)) + underside.UvIn(UvOf(Patch::kWingUnderside));
@@ -28,7 +29,9 @@ Mesh WingPanel(const BirdShape& bird, float from, float to, int columns) {
 }  // namespace
 
 Mesh BirdShape::Body() const {
-  const auto cut = [&](float z, float y, float share) { return LoftSection{{0, y, z}, girth * share, girth * share * 0.92f}; };
+  const auto cut = [&](float z, float y, float share) {
+    return LoftSection{{0, y, z}, girth * share, girth * share * 0.92f};
+  };
   return Part(*this, Patch::kBody,
               {cut(1, 0.02f, 0.15f), cut(0.86f, 0, 0.6f), cut(0.45f, -0.01f, 0.94f), cut(-0.05f, 0, 1),
                cut(-0.55f, 0.04f, 0.76f), cut(-1.05f, 0.15f, 0.26f)});

@@ -12,7 +12,8 @@ struct Throat {
 
 Sound Cry(const Throat& throat, float seconds, float pitch, float endPitch) {
   const Curve tune = Contour({{0, pitch * 0.75f}, {0.2f * seconds, pitch}, {seconds, endPitch}});
-  const Sound reed = Saw(seconds, tune * Wander(160, 1 - throat.rasp, 1 + throat.rasp)) + Noise(seconds) * (throat.rasp * 3);
+  const Sound reed =
+      Saw(seconds, tune * Wander(160, 1 - throat.rasp, 1 + throat.rasp)) + Noise(seconds) * (throat.rasp * 3);
   const Curve breath = Contour({{0, 0}, {0.12f * seconds, 1}, {0.6f * seconds, 0.75f}, {seconds, 0}});
   return Normalized(Overdriven(Resonated(reed, throat.formants) * breath, 2));
 }

@@ -113,7 +113,8 @@ void Rigger::Flap(Pose& pose, float phase) const {
 }
 
 void Rigger::Fall(Pose& pose, float phase) const {
-  for (const Side side : kSides) Spread(pose, side, {0.9f + 0.3f * side.sign * Swing(phase), 0.4f * Swing(2 * phase), 0.6f});
+  for (const Side side : kSides)
+    Spread(pose, side, {0.9f + 0.3f * side.sign * Swing(phase), 0.4f * Swing(2 * phase), 0.6f});
   pose.Roll("Bip01", 0.5f + 0.3f * Swing(phase)).Pitch("Bip01", 0.7f);
   pose.Pitch("Neck", 0.7f + 0.3f * Swing(phase, 0.2f)).Pitch("Head", 0.3f).Pitch("LegR", 0.8f).Pitch("LegL", 0.3f);
 }
@@ -137,7 +138,8 @@ SkinnedModel GameBirdModel(const BirdShape& shape, const Material& material, flo
   model.Clip(kBirdSwim, 1, [=](Pose& pose, float phase) { bird.Float(pose, phase, 1); });
   model.Clip(kBirdTakeOff, beat * 0.85f, [=](Pose& pose, float phase) { bird.TakeOff(pose, phase); });
   model.Clip(kBirdFlap, beat, [=](Pose& pose, float phase) { bird.Flap(pose, phase); });
-  model.Clip(kBirdGlide, 2, [=](Pose& pose, float phase) { bird.Fly(pose.Roll("Bip01", 0.1f * Swing(phase)), kGlidingWing); });
+  model.Clip(kBirdGlide, 2,
+             [=](Pose& pose, float phase) { bird.Fly(pose.Roll("Bip01", 0.1f * Swing(phase)), kGlidingWing); });
   model.Clip(kBirdFall, 0.5f, [=](Pose& pose, float phase) { bird.Fall(pose, phase); });
   model.Clip(kBirdDie, 1, [=](Pose& pose, float phase) { bird.Collapse(pose, SmoothStep(0, 0.45f, phase)); });
   model.Clip(kBirdLieDead, 1, [=](Pose& pose, float) { bird.Collapse(pose, 1); });

@@ -44,14 +44,16 @@ Color Body(const Plumage& bird, Point uv) {
 
 Color Head(const Plumage& bird, Point uv) {
   const float sheen = 0.85f + 0.4f * Within(Height(uv), 0.6f, 0.3f) * SmoothStep(1, 0.2f, uv.y);
-  const float cheek = SmoothStep(bird.cheekReach, bird.cheekReach - 0.06f, Height(uv)) * Within(uv.y, bird.cheekAt, 0.17f);
+  const float cheek =
+      SmoothStep(bird.cheekReach, bird.cheekReach - 0.06f, Height(uv)) * Within(uv.y, bird.cheekAt, 0.17f);
   return Mix(bird.head * sheen, bird.cheek, cheek);
 }
 
 Color FoldedWing(const Plumage& bird, Point uv) {
   const Color quills = bird.flightFeathers * Quills(uv.x, 14);
   const Color color = Mix(Feathered(bird.coverts, uv, 14, 9, bird.spots), quills, SmoothStep(0.55f, 0.7f, uv.y));
-  return Mix(color, bird.speculum.WithAlpha(1), bird.speculum.a * Within(uv.y, 0.62f, 0.08f) * Within(Height(uv), 0.45f, 0.2f));
+  return Mix(color, bird.speculum.WithAlpha(1),
+             bird.speculum.a * Within(uv.y, 0.62f, 0.08f) * Within(Height(uv), 0.45f, 0.2f));
 }
 
 // u runs from the shoulder to the tip, and v from the leading edge back.
@@ -74,16 +76,26 @@ Color Tail(const Plumage& bird, Point uv) {
 
 Color PatchColor(const Plumage& bird, Patch patch, Point uv) {
   switch (patch) {
-    case Patch::kBody: return Body(bird, uv);
-    case Patch::kNeck: return bird.neck(uv.y);
-    case Patch::kHead: return Head(bird, uv);
-    case Patch::kFoldedWing: return FoldedWing(bird, uv);
-    case Patch::kWingTop: return WingTop(bird, uv);
-    case Patch::kWingUnderside: return Wing(bird, uv, bird.wingLining, Mix(bird.wingLining, bird.flightFeathers, 0.55f));
-    case Patch::kTail: return Tail(bird, uv);
-    case Patch::kBill: return bird.bill * (1 - 0.5f * SmoothStep(0.85f, 0.95f, uv.y));
-    case Patch::kLeg: return bird.legs;
-    case Patch::kEye: break;
+    case Patch::kBody:
+      return Body(bird, uv);
+    case Patch::kNeck:
+      return bird.neck(uv.y);
+    case Patch::kHead:
+      return Head(bird, uv);
+    case Patch::kFoldedWing:
+      return FoldedWing(bird, uv);
+    case Patch::kWingTop:
+      return WingTop(bird, uv);
+    case Patch::kWingUnderside:
+      return Wing(bird, uv, bird.wingLining, Mix(bird.wingLining, bird.flightFeathers, 0.55f));
+    case Patch::kTail:
+      return Tail(bird, uv);
+    case Patch::kBill:
+      return bird.bill * (1 - 0.5f * SmoothStep(0.85f, 0.95f, uv.y));
+    case Patch::kLeg:
+      return bird.legs;
+    case Patch::kEye:
+      break;
   }
   return Rgb(0x0C0A08);
 }
