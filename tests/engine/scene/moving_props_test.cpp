@@ -67,7 +67,7 @@ TEST(ArticulatedModel, TurnsItsOwnSailsOnly) {
 }
 
 TEST(ArticulatedModel, AMoteRestsForASecondAndThenStaysNearHome) {
-  Alone<MOTEARTICUMODEL> game("agl=0\nmodelFile=Models\\Props\\Butterfly.md3\nmoteRadius=2\nmoteHeight=1\nmoteSpeed=1");
+  Alone<MOTEARTICUMODEL> game("agl=0\nmodelFile=Models\\Props\\Moth.md3\nmoteRadius=2\nmoteHeight=1\nmoteSpeed=1");
   game.StepSeconds(0.9f);
   EXPECT_EQ(game.it->pos, VECTOR3{});
   float travelled = 0;

@@ -50,14 +50,14 @@ BAKE_RECIPE(RangeFlag) {
 }
 
 // The node "Wings" turns about Z.
-BAKE_RECIPE(Butterfly) {
+BAKE_RECIPE(Moth) {
   const Mesh wing =
       Plate({{0, 0.02f}, {0.05f, 0.055f}, {0.075f, 0.03f}, {0.045f, -0.005f}, {0.05f, -0.04f}, {0, -0.025f}});
-  StaticModel butterfly;
-  butterfly.Add(Ellipsoid({0.006f, 0.006f, 0.03f}, 6), {.color = 0x2A2018});
-  butterfly.Add("Wings", wing.TurnedX(kHalfPi).TurnedZ(0.5f).Symmetric().WithBack(),
-                {.color = 0xFFC83C, .emissive = 0x403008});
-  butterfly.Write(out, "Models/Props/Butterfly");
+  StaticModel moth;
+  moth.Add(Ellipsoid({0.006f, 0.006f, 0.03f}, 6), {.color = 0x2A2018});
+  moth.Add("Wings", wing.TurnedX(kHalfPi).TurnedZ(0.5f).Symmetric().WithBack(),
+           {.color = 0xFFC83C, .emissive = 0x403008});
+  moth.Write(out, "Models/Props/Moth");
 }
 
 BAKE_RECIPE(Snowflake) {
