@@ -8,6 +8,7 @@
 #include "game/player/shots/arrow.h"
 #include "game/player/shots/bullet.h"
 #include "game/session/kvt1_game.h"
+#include "game/wildlife/animals/animal.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ void ENTKVT1GAME::PrepareStage() {
   stageRunning = false;
   for (PLAYERSTATE& round : playerStates) round.Reset();
   tables.animals->ResetSpawnCounters();
+  ENTANIMAL1::shared.nonAttackingSpecies = 0;
   if (serverStatus == ServerStatus::kFailed) serverStatus = ServerStatus::kAccepted;
   if (player) player->Deactivate();
 }

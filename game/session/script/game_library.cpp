@@ -8,6 +8,8 @@
 #include "engine/platform/input/pads.h"
 #include "engine/platform/log.h"
 #include "engine/platform/text/string_table.h"
+#include "engine/scene/effects/ballistic_shower.h"
+#include "engine/scene/props/animated_object.h"
 #include "engine/scene/sound/music.h"
 #include "engine/ui/menu/menu_stack.h"
 #include "engine/world/weather/storm.h"
@@ -16,6 +18,7 @@
 #include "game/player/player.h"
 #include "game/session/kvt1_game.h"
 #include "game/session/script/game_libraries.h"
+#include "game/wildlife/animals/animal_library.h"
 
 namespace {
 
@@ -177,10 +180,14 @@ void LbRegisterGameLibraries() {
   RegisterPlayerFunctions();
   RegisterMenuFunctions();
   RegisterIdleFunctions();
+  LbRegisterSpawnFunctions();
   LbRegisterSoundLibraries();
   LbRegisterGameConstants();
 
   LbRegisterCameraLib();
+  LbRegisterAnimalLib();
+  LbOpenAnimatedObject();
   LbRegisterProfileLib();
   LbRegisterPlayerStateLib();
+  LbOpenBallisticShower();
 }

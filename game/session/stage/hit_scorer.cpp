@@ -21,6 +21,8 @@
 #include "game/session/rules/scoring_rules.h"
 #include "game/session/stage/camera_director.h"
 #include "game/session/stage/impact_effects.h"
+#include "game/wildlife/animals/animal.h"
+#include "game/wildlife/birds/game_bird.h"
 #include "game/wildlife/clays/clay_pigeon.h"
 
 // How arrows and bullets differ on a target.
@@ -90,11 +92,15 @@ void HitScorer::OnBulletHit(const HitRecord& hit) {
 }
 
 void HitScorer::OnWeaponHit(ENTWEAPON1BASE& weapon, const HitRecord& hit) {
+  if (auto* animal = EntCast<ENTANIMAL1>(hit.target)) return ScoreGunAnimal(weapon, *animal);
+  if (auto* bird = EntCast<ENTBIRD1>(hit.target)) return ScoreGunBird(weapon, *bird);
   if (!EntCast<ENTTACTICALTARGET>(hit.target)) GeSendShotMissed(weapon.PlayerId);
   OnBulletHit(hit);
 }
 
 void HitScorer::OnPelletHit(ENTSHOTGUNSHOT1& shot, const HitRecord& hit) {
+  if (auto* animal = EntCast<ENTANIMAL1>(hit.target)) return ScoreShotAnimal(shot, *animal);
+  if (auto* bird = EntCast<ENTBIRD1>(hit.target)) return ScoreShotBird(shot, *bird);
   if (auto* clay = EntCast<ENTCLAYPIGEON>(hit.target)) return ScoreShotClay(shot, *clay, hit.value);
   GeSendShotMissed(shot.PlayerId);
 }

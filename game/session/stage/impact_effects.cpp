@@ -4,6 +4,7 @@
 #include "engine/entity/entity.h"
 #include "engine/platform/math/scalar.h"
 #include "engine/platform/random.h"
+#include "engine/scene/effects/ballistic_spray.h"
 #include "engine/scene/effects/particle_spray.h"
 #include "engine/scene/props/static_object.h"
 #include "engine/world/terrain/terrain3.h"
@@ -82,7 +83,29 @@ bool Emit(const Spray& look, VECTOR3 point, VECTOR3 direction) {
   return true;
 }
 
-void ImpactTree(VECTOR3 point, VECTOR3 back) { Emit(kTreeDust, point, back); }
+void ThrowSplinters(VECTOR3 point, VECTOR3 direction) {
+  auto* spray = CreateEffect<BALLISTICSPRAY>(point);
+  if (!spray) return;
+  spray->modelFile = "Models\\Effects\\DebrisTree1.MD3";
+  spray->numBallistics = 8;
+  spray->yaw = 1;
+  spray->pitch = 0.5f;
+  spray->useAngles = false;
+  spray->emitDir = direction;
+  spray->lifeSpan = kEmissionTime;
+  spray->gravity = {0, -2, 0};
+  spray->lifeSpanMin = 1;
+  spray->lifeSpanMax = 3;
+  spray->scaleMin = 0.8f;
+  spray->scaleMax = 1.2f;
+  spray->speedMin = 1;
+  spray->speedMax = 2;
+  spray->Start();
+}
+
+void ImpactTree(VECTOR3 point, VECTOR3 back) {
+  if (Emit(kTreeDust, point, back)) ThrowSplinters(point, back);
+}
 
 void ImpactStatic(VECTOR3 point, VECTOR3 back) {
   if (Emit(kStoneDust, point, back)) Emit(kSparks, point, back);
