@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/host/process.h"
 #include "engine/ui/controls/edit_line.h"
 #include "game/menus/account/network_error.h"
 #include "tests/game/menus/menu_driver.h"
@@ -135,4 +136,17 @@ TEST(AccountScreens, TheNetworkErrorNamesItsCodeAndLeadsToTheForm) {
     game.ClickOn("MNEBtnOk");
     EXPECT_EQ(game.Screen(), "MenuLogin");
   }
+}
+
+TEST(AccountScreens, LinksOpenTheirWebPages) {
+  host::WebAddressRecorder browser;
+  TestService service;
+  MenuDriver game(service);
+  game.Open("MenuLogin");
+  game.ClickOn("BtnForgotPassword");
+  game.ClickOn("BtnRegister");
+  game.Open("MenuMain");
+  game.ClickOn("BtnBarZelcoins");
+  EXPECT_THAT(browser.addresses, testing::ElementsAre(WsPageAddress("ForgotPassword"), WsPageAddress("PlayNow"),
+                                                      WsPageAddress("BuyZelcoins")));
 }

@@ -1,0 +1,33 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/ui/menu/menu_stack.h"
+#include "tests/harness/harness.h"
+#include "tests/render_support/allocation_counter.h"
+
+namespace {
+
+constexpr std::array kScreens = {"MenuLogin", "MenuMain", "MenuHelp", "MenuEvents", "MenuOptions", "MenuCredits"};
+
+// With the real device, as the upload of the pictures is part of it.
+void OpenScreen(benchmark::State& state) {
+  const char* const screen = kScreens[state.range(0)];
+  Harness game({.draw = true});
+  for (auto _ : state) {
+    MenuPop(false);
+    MenuPushOnRoot(screen);
+  }
+  game.Step(10);
+  const AllocationCounter allocations;
+  game.Step(10);
+  const auto allocated = static_cast<double>(allocations.Count());
+  state.counters["steadyAllocations"] = allocated;
+  state.SetLabel(screen);
+}
+BENCHMARK(OpenScreen)->DenseRange(0, kScreens.size() - 1)->Unit(benchmark::kMillisecond);
+
+void StartToTitleCard(benchmark::State& state) {
+  for (auto _ : state) Harness({.draw = true, .menus = true}).Step();
+}
+BENCHMARK(StartToTitleCard)->Unit(benchmark::kMillisecond);
+
+}  // namespace
