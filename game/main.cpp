@@ -130,6 +130,8 @@
 #include "game/wildlife/birds/game_bird.h"
 #include "game/wildlife/clays/clay_launcher.h"
 #include "game/wildlife/clays/clay_pigeon.h"
+#include "game/wildlife/fish/fish.h"
+#include "game/wildlife/fish/fish_spawner.h"
 #include "tools/editor/dev_win_host.h"
 
 namespace {
@@ -254,6 +256,8 @@ std::vector<ClassGlobal> EntityClasses() {
       Publish<ENTTACTICALTARGET>(),
 
       // game/wildlife
+      Publish<ENTFISHKVT1>(),
+      Publish<ENTFISHSPAWNER>(),
       Publish<ENTANIMAL1>(),
       Publish<ENTBRANCHINGWPTPATH>(),
       Publish<ENTBIRD1>(),

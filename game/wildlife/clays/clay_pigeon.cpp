@@ -11,7 +11,7 @@
 #include "engine/render/kernel/render_state.h"
 #include "engine/render/model/mdl3ex.h"
 #include "engine/scene/effects/particle_spray.h"
-#include "engine/world/water/ripple_manager.h"
+#include "engine/world/water/ripple_burst.h"
 #include "engine/world/water/water_plane.h"
 #include "game/player/splash_manager.h"
 
@@ -256,13 +256,9 @@ void ENTCLAYPIGEON::EnterWater(VECTOR3 point, bool& hasSplashed) const {
   if (point.y >= waterLevel || std::exchange(hasSplashed, true)) return;
   point.y = waterLevel + 0.1f;
   PlayEffect(samples.splash, point);
-  for (int i = 0; i < 4 && gRippleMgr; ++i) {
-    const int cell = SlRandInt(4);
-    const float angle = SlRandFloat(kTwoPi);
-    const float size = SlRandFloatRange(0.5f, 1);
-    const float growth = SlRandFloatRange(0.4f, 0.6f);
-    gRippleMgr->SpawnRipple(cell, point, angle, size, growth, SlRandFloatRange(1.8f, 2.8f));
-  }
+  SpawnRipples(
+      point,
+      {.sizeMin = 0.5f, .sizeMax = 1, .growthMin = 0.4f, .growthMax = 0.6f, .secondsMin = 1.8f, .secondsMax = 2.8f});
   ENTSPLASH2MGR::SpawnSplash(point, 0.05f, 12, 1.3f, 1.8f, 0.8f, 1, 0.5f, 0.6f);
 }
 
