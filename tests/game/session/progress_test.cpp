@@ -88,6 +88,18 @@ TEST_F(Progress, AFailedReportStaysFailedUntilTheNextRound) {
   EXPECT_EQ(game.serverStatus, ServerStatus::kFailed);
 }
 
+TEST_F(Progress, ExperienceThatABusyClientDropsStaysPending) {
+  SignIn();
+  game.eventCategory = kCategoryRifle;
+  service.SetFault("add_player_exp.php", Fault::kStall);
+  Send(KVT1_STATIONEND);
+  EXPECT_EQ(round.pendingXp, 0);
+  round.pendingXp = 30;
+  Send(KVT1_STATIONEND);
+  EXPECT_EQ(round.pendingXp, 70);
+  service.ClearFaults();
+}
+
 TEST_F(Progress, BalancesAreRefreshedFiveTimes) {
   SignIn();
   const size_t before = service.Requests().size();
