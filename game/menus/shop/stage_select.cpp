@@ -1,5 +1,7 @@
 #include "game/menus/shop/stage_select.h"
 
+#include <utility>
+
 #include "engine/entity/game_event_codes.h"
 #include "engine/host/text.h"
 #include "engine/platform/sound/sound.h"
@@ -50,15 +52,28 @@ void MENUSTAGESELECT::ShowDetail(const Ware& ware) {
   const bool owned = StandingOf(*ware.item) == kOwned;
   ShowControl("TxtRank2", !owned);
   ShowControls({"TxtScore", "BtnLeaderboard"}, owned);
-  const bool asked =
-      owned && game->client.RequestTopScore(ServiceDisciplineOfCategory(game->eventCategory), stage.guid);
-  SetText("TxtScore", asked ? u"My Top Score: ..." : kNoTopScore);
+  SetText("TxtScore", u"My Top Score: ...");
+  if (owned) AskTopScore();
+}
+
+// One question at a time: an answer does not say which stage it is for.
+void MENUSTAGESELECT::AskTopScore() {
+  if (askedCard != kNoCard) return;
+  if (game->client.RequestTopScore(ServiceDisciplineOfCategory(game->eventCategory), StageOf(*CurrentWare()).guid))
+    askedCard = CurrentCard();
+  else
+    SetText("TxtScore", kNoTopScore);
 }
 
 int MENUSTAGESELECT::GameEvent(int code, const GameEventData& data) {
-  if (code == KVT1_SCORESRECEIVED)
+  if (code != KVT1_SCORESRECEIVED && code != KVT1_SCOREFAILED) return kVisitChildren;
+  const int answered = std::exchange(askedCard, kNoCard);
+  if (answered != kNoCard && answered != CurrentCard())
+    AskTopScore();
+  else if (code == KVT1_SCORESRECEIVED)
     SetText("TxtScore", Widen(Format("My Top Score:  %i", game->client.OwnTopScore().score)));
-  if (code == KVT1_SCOREFAILED) SetText("TxtScore", kNoTopScore);
+  else
+    SetText("TxtScore", kNoTopScore);
   return kVisitChildren;
 }
 

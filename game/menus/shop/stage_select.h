@@ -22,9 +22,11 @@ class MENUSTAGESELECT : public KVT1SHOPMENU {
   void ShowDetail(const Ware& ware) override;
   int Select(const Ware& ware) override;
   void RememberCard() override { returnCard = CurrentCard(); }
+  void AskTopScore();
   int OpenLeaderboard();
 
   static inline int returnCard = kNoCard;
 
+  int askedCard = kNoCard;  // whose top score is on its way
   ResRef<DS2SAMPLE> warningSound;
 };

@@ -87,7 +87,7 @@ TEST_F(Shop, TheRoadFromSportToStageRemembersWhatWasChosen) {
   game.Shoot("shop-weapons");
 
   Go("BtnNavigateNext", "MenuLoadout");
-  EXPECT_EQ(game.Text("TxtWeaponName"), "SAPLING COMPOUND");
+  EXPECT_EQ(game.Text("TxtWeaponName"), "SAPLING RECURVE");
   EXPECT_EQ(game.Text("TxtAmmoCount"), "12");
   EXPECT_EQ(session.selectedAmmoItem, kAlloyArrows);
   EXPECT_FALSE(game.IsShown("Quiver"));
@@ -244,15 +244,26 @@ TEST_F(Shop, SaysHowMuchIsMissingAndLeadsToTheExchangeAndBack) {
   EXPECT_FALSE(session.profile.HasItem(kThornwood));
 }
 
-TEST_F(Shop, EveryFailureOfAPurchaseEndsInTheErrorPage) {
-  for (const char* request : {"subtract_player_credits.php", "update_player_inventory.php", "get_player_inventory.php"})
-    for (const Fault fault : {Fault::kMissing, Fault::kRubbish}) {
-      SCOPED_TRACE(request);
+TEST_F(Shop, EveryFailureOfAPurchaseEndsInAMessageAndAWayOn) {
+  const struct {
+    const char* request;
+    const char* shelf;  // the player has arrows, but no quiver
+    const char* button;
+  } kCases[] = {{"subtract_player_zelcoins.php", "BtnArrows", "BtnBuyUseGold"},
+                {"subtract_player_credits.php", "BtnArrows", "BtnBuyUseSilver"},
+                {"update_player_inventory.php", "BtnArrows", "BtnBuyUseSilver"},
+                {"get_player_inventory.php", "BtnArrows", "BtnBuyUseSilver"},
+                {"add_player_inventory.php", "BtnQuivers", "BtnBuyUseGold"}};
+  service.Accounts().GrantZelcoins("hunter", "secret", 1000);
+  for (const auto& [request, shelf, button] : kCases)
+    for (const Fault fault : {Fault::kMissing, Fault::kRubbish, Fault::kCut}) {
+      SCOPED_TRACE(Format("%s, fault %i", request, static_cast<int>(fault)));
       ChooseSport();
       GoToLoadout();
-      Go("BtnArrows", "MenuAccessorySelect");
+      Go(shelf, "MenuAccessorySelect");
+      game.TurnToCard(shelf == std::string_view("BtnQuivers") ? 1 : 0);
       service.SetFault(request, fault);
-      Go("BtnBuyUseSilver", "MenuNetworkError");
+      Go(button, "MenuNetworkError");
       EXPECT_EQ(MenuDepth(), 1);
       service.ClearFaults();
     }

@@ -95,14 +95,16 @@ Canvas Crossed(Size size, Point centre, float radius) {
                       kForest.WithAlpha(0.6f));
 }
 
-Canvas Camouflage(uint32_t seed) {
-  return Picture(kItemCard.width, kItemCard.height, [=](Point uv) {
+Canvas CamouflageCard(Output& out, uint32_t seed) {
+  Canvas cloth = Picture(kItemCard.width, kItemCard.height, [=](Point uv) {
     Color color = Rgb(0x6B7348);
     uint32_t layer = seed;
     for (const uint32_t patch : {0x9A8F62, 0x4E3F2A, 0x26331F})
       color = Mix(color, Rgb(patch), SmoothStep(0.55f, 0.56f, FractalNoise(uv, {6, 4}, 3, ++layer)));
     return color;
   });
+  DrawGiltText(out, cloth, "CAMO", cloth.Bounds().Centre(), 60);
+  return Canvas(kCardTexture.width, kCardTexture.height).Draw(Framed(cloth));
 }
 
 // Contour lines on parchment, with a trail from flag to flag.
@@ -163,12 +165,14 @@ BAKE_RECIPE(ShopSlots) {
   WriteShopArt(out, "SlotColors", SlotButton(out, "", {132, 64}));
   Canvas advice = Panel(kSlot.width, kSlot.height);
   Letter(out, advice, "RANGE NOTES", {18, 30}, 22, kAmber, Align::kLeft);
+  DrawParagraph(out, advice, "Every event asks for some ammunition. What you do not fire stays yours for the next.",
+                {18, 64}, 244);
   WriteShopArt(out, "PanelAdvice", advice);
 
   uint32_t seed = 0;
   for (const char* name : {"BowColors/Kvt1PanelBowColorCamoThumb", "RifleColors/Kvt1PanelRifleColorCamoThumb",
                            "ShotgunColors/Kvt1PanelShotColorCamoThumb"})
-    WriteCardArt(out, name, CardTexture(out, Camouflage(seed += 10), "Field finish"));
+    WriteCardArt(out, name, CamouflageCard(out, seed += 10));
 }
 
 BAKE_RECIPE(ShopBadges) {
@@ -205,6 +209,14 @@ BAKE_RECIPE(ShopPanels) {
   WriteShopArt(out, "PanelBuy", Panel(880, 380, kHeaderHeight));
   WriteShopArt(out, "PanelChoose", TitledPanel(out, "BUY THIS ITEM", 880, 460));
   WriteShopArt(out, "PanelBought", TitledPanel(out, "PURCHASE COMPLETE", 880, 460));
+
+  Canvas warning = TitledPanel(out, "LOW ON AMMUNITION", 560, 360);
+  DrawEmblem(out, warning, Emblem::kWarning, {100, 166}, 112);
+  DrawParagraph(out, warning,
+                "You carry less ammunition than this event calls for, and may run out before the last station. The pro "
+                "shop has more.",
+                {184, 120}, 340, 24);
+  WriteShopArt(out, "PanelAmmoWarn", warning);
 
   Canvas convert = TitledPanel(out, "THE EXCHANGE", 800, 480);
   const auto drawPurse = [&](int left, std::string_view name, const Canvas& coin) {
