@@ -8,6 +8,8 @@
 #include "engine/entity/utility/viewport.h"
 #include "engine/scene/cameras/camera_waypoint.h"
 #include "engine/scene/cameras/observer.h"
+#include "engine/scene/cameras/plain_cameras.h"
+#include "engine/scene/cameras/smoothed_cameras.h"
 #include "engine/scene/effects/ballistic_object.h"
 #include "engine/scene/effects/ballistic_shower.h"
 #include "engine/scene/effects/ballistic_spray.h"
@@ -107,10 +109,14 @@
 #include "game/menus/shop/weapon_offers.h"
 #include "game/menus/shop/weapon_select.h"
 #include "game/player/cameras/arrow_camera.h"
+#include "game/player/cameras/camera_follower.h"
+#include "game/player/cameras/fishing_cameras.h"
 #include "game/player/cameras/main_camera.h"
+#include "game/player/cameras/path_vis.h"
 #include "game/player/cameras/results_camera.h"
 #include "game/player/cameras/shot_camera.h"
 #include "game/player/reticle_cursor.h"
+#include "game/player/score_blip.h"
 #include "game/player/shooter_player.h"
 #include "game/player/shots/arrow.h"
 #include "game/player/shots/bullet.h"
@@ -195,6 +201,12 @@ std::vector<ClassGlobal> EntityClasses() {
       Publish<ENTCAMERAWAYPOINT2>(),
       Publish<ENTCAMERAWAYPOINT>(),
       Publish<ENTCAMERAWPT2>(),
+      Publish<ENTCAMERAFIXED>(),
+      Publish<ENTCAMORBIT>(),
+      Publish<ENTORTHOCAMERA>(),
+      Publish<ENTCAMERAATTACH>(),
+      Publish<ENTCAMERALOOKAT>(),
+      Publish<ENTCAMERAAVATAR1>(),
       Publish<ENTMUSIC>(),
       Publish<ENTSOUND>(),
       Publish<TEXTUREPLANE>(),
@@ -252,6 +264,14 @@ std::vector<ClassGlobal> EntityClasses() {
       Publish<ENTKVT1CAMRESULTS>(),
       Publish<ENTKVT1CAMBULLET>(),
       Publish<ENTKVT1CAMANIMALKILL>(),
+      Publish<ENTKVT1CAMBOWFISH>(),
+      Publish<ENTKVT1CAMLURE>(),
+      Publish<ENTKVT1CAMFISHFIGHT>(),
+      Publish<ENTKVT1RODFISHCAM>(),
+      Publish<ENTCAMERAFOLLOWER>(),
+      Publish<ENTARTICUCAMERAFOLLOWER>(),
+      Publish<PATHVIS>(),
+      Publish<ENTSCOREBLIP>(),
       Publish<ENTRETICLECURSOR1>(),
       Publish<ENTTACTICALTARGET>(),
 

@@ -26,6 +26,12 @@ void ENTSPRINGCAMERA::SetFromView(const MAT4& matrix, float fov) {
   MoveAndFace(lookSpring.current);
 }
 
+void ENTSPRINGCAMERA::StepSprings(float dt) {
+  posSpring.Update(dt);
+  lookSpring.Update(dt);
+  fovSpring.Update(dt);
+}
+
 void ENTSPRINGCAMERA::Face(VECTOR3 lookPoint) {
   PlaceFacing(worldMatrix, posSpring.current, lookPoint);
   modelMatrix = worldMatrix;

@@ -11,6 +11,12 @@ inline void SteerSpring(FLTSPRING& spring, float target, float smoothTime) {
   spring.smoothTime = smoothTime;
 }
 
+// Puts a field of view at rest at the usual angle.
+inline void StartFov(FLTSPRING& fov, float smoothTime = 0.01f) {
+  fov.Reset(kUsualCameraFov);
+  fov.smoothTime = smoothTime;
+}
+
 // Moves an object and turns it to a target. A target on the spot, or straight above or below it, gives no heading: the
 // object then keeps its rotation.
 void PlaceFacing(MAT4& matrix, VECTOR3 position, VECTOR3 target);
@@ -33,6 +39,7 @@ class ENTSPRINGCAMERA : public ENTTYPICAL {
   VECTOR3 prevPos;  // before this update
 
  protected:
+  void StepSprings(float dt);
   // Puts the world matrix and the collision box at the position spring, facing a point.
   void Face(VECTOR3 lookPoint);
   // The same, and `pos` goes there too.

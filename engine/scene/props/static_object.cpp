@@ -24,6 +24,10 @@ void STATICOBJECT::AddPlacement(PropertyList<STATICOBJECT> props) {
   props.Vector3("pos", &STATICOBJECT::pos).Step(0.02f);
   props.Bool("agl", &STATICOBJECT::agl, true);
   props.Float("aglOffset", &STATICOBJECT::aglOffset, 1);
+  AddOrientation(props);
+}
+
+void STATICOBJECT::AddOrientation(PropertyList<STATICOBJECT> props) {
   props.Caption("Orientation:");
   props.Angle("yaw", &STATICOBJECT::yaw).Range(0, kTwoPi, ToRadians(1));
   props.Angle("pitch", &STATICOBJECT::pitch).Range(0, kTwoPi, ToRadians(1));

@@ -58,6 +58,8 @@ class STATICOBJECT : public ENTTYPICAL {
 
   // "Position:" with pos, agl and aglOffset, then "Orientation:" with yaw, pitch and roll.
   static void AddPlacement(PropertyList<STATICOBJECT> props);
+  // The second of those groups alone.
+  static void AddOrientation(PropertyList<STATICOBJECT> props);
   // "Misc:" with scale, modelFile, visFactor and clsnBox.
   static void AddModel(PropertyList<STATICOBJECT> props);
   // lightsOn and lightsOff.

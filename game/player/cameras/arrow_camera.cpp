@@ -18,7 +18,6 @@ constexpr uint32_t kSkipButtons = SLPAD_A | SLPAD_B | SLPAD_X | SLPAD_Y | SLPAD_
                                   SLPAD_DLEFT | SLPAD_DRIGHT;
 constexpr size_t kEntitySlot = 2;
 
-constexpr float kFovTime = 0.01f;
 constexpr float kFirstSideOffset = 0.5f;
 constexpr float kDriftShare = 0.8f;  // of camMoveFreq: the smooth time of the offsets
 constexpr VECTOR3 kAheadOfTip = {0, 0, 0.5f};
@@ -43,8 +42,7 @@ void ENTKVT1CAMERAARROW::RegisterProperties(PropertyList<ENTKVT1CAMERAARROW>& pr
 
 int ENTKVT1CAMERAARROW::Start() {
   Super::Start();
-  fovSpring.Reset(kUsualCameraFov);
-  fovSpring.smoothTime = kFovTime;
+  StartFov(fovSpring);
   if (!wind) wind = DS2SAMPLE::CreateFromWav(gDp.Make("Sound\\Environment\\Wind1.wav"));
   shakeFreq = 0.01f;
   shakeMag = 0.005f;

@@ -18,7 +18,6 @@ constexpr int kCommaKey = 51;
 constexpr int kPeriodKey = 52;
 
 // Smooth times.
-constexpr float kFovTime = 0.01f;
 constexpr float kOffsetTime = 0.2f;
 constexpr float kHeadTime = 0.075f;
 constexpr float kSpeedChangeTime = 0.25f;
@@ -91,8 +90,7 @@ int ENTKVT1CAMERA::Init() {
 
 int ENTKVT1CAMERA::Start() {
   Super::Start();
-  fovSpring.Reset(kUsualCameraFov);
-  fovSpring.smoothTime = kFovTime;
+  StartFov(fovSpring);
   Recalc();
   return 0;
 }

@@ -22,7 +22,7 @@ constexpr size_t kMaxMarkers = 8192;  // of eight vertices, under 16-bit indices
 ResRef<SHADER1> material;
 
 void SetUpMarkers() {
-  D3dSetAlphaTestEnable(false);
+  D3dSetAlphaTest(false);
   D3dSetFogEnable(false);
   D3dUseDepth(true);
   D3dUseSolid(gpu::Cull::kCounterClockwise);

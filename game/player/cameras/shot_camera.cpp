@@ -25,8 +25,8 @@ void ENTKVT1CAMBASE::RegisterProperties(PropertyList<ENTKVT1CAMBASE>& props) {
 }
 
 int ENTKVT1CAMBASE::Init() {
-  fovSpring.Reset(kUsualCameraFov);
-  posSpring.smoothTime = lookSpring.smoothTime = fovSpring.smoothTime = kSmoothTime;
+  StartFov(fovSpring, kSmoothTime);
+  posSpring.smoothTime = lookSpring.smoothTime = kSmoothTime;
   return Super::Init();
 }
 
