@@ -15,12 +15,20 @@ void ArticulatedObject::AddParts(PropertyList<ArticulatedObject> props) {
   AddPlacement(props);
   AddModel(props);
   props.Bool("fogEnable", &Self::fogEnable, true);
+  AddNodes(props);
+  AddMaterial(props);
+}
+
+void ArticulatedObject::AddNodes(PropertyList<ArticulatedObject> props) {
   props.Caption("Articulated Parts:");
   for (int i = 0; i < 2; ++i) {
     props.String(Format("node%iName", i), PROP_FIELD(nodes[i].name), 32);
     props.Int(Format("node%iAxis", i), PROP_FIELD(nodes[i].axis));
     props.Float(Format("node%iRate", i), PROP_FIELD(nodes[i].rate), 1);
   }
+}
+
+void ArticulatedObject::AddMaterial(PropertyList<ArticulatedObject> props) {
   props.Caption("Animated Materials:");
   props.String("material0Name", PROP_FIELD(materials[0].name), 32);
   props.Float("material0X", PROP_FIELD(materials[0].xRate), 0.1f);
@@ -69,18 +77,22 @@ int ArticulatedObject::Draw() {
     if (materials[i].material) Mdl3MtrlSetTexMatrix(materials[i].material, &scrolls[i]);
   }
 
-  const bool fogBefore = gRenderState.pipeline.fog.enabled;
-  D3dSetZEnable(true);
-  D3dSetZFunc(gpu::Compare::kLessEqual);
-  D3dSetFogEnable(fogEnable);
-  DrawModelAt(modelMatrix);
-  D3dSetFogEnable(fogBefore);
+  DrawPosed();
 
   for (const ARTICUNODE& part : nodes)
     if (part.node) part.node->ClearMatrixPtr();
   for (const ARTICUMATERIAL& part : materials)
     if (part.material) Mdl3MtrlSetTexMatrix(part.material, nullptr);
   return kVisitChildren;
+}
+
+void ArticulatedObject::DrawPosed() {
+  const bool fogBefore = gRenderState.pipeline.fog.enabled;
+  D3dSetZEnable(true);
+  D3dSetZFunc(gpu::Compare::kLessEqual);
+  D3dSetFogEnable(fogEnable);
+  DrawModelAt(modelMatrix);
+  D3dSetFogEnable(fogBefore);
 }
 
 void ARTICUMODEL::RegisterProperties(PropertyList<ARTICUMODEL>& props) {

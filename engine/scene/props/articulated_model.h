@@ -40,6 +40,12 @@ class ArticulatedObject : public STATICOBJECT {
   // The two ends of the property list.
   static void AddParts(PropertyList<ArticulatedObject> props);
   static void AddCommandsAndFlags(PropertyList<ArticulatedObject> props);
+  // The last two groups of AddParts.
+  static void AddNodes(PropertyList<ArticulatedObject> props);
+  static void AddMaterial(PropertyList<ArticulatedObject> props);
+
+  // Draws the model while its parts are turned and scrolled.
+  virtual void DrawPosed();
 };
 
 // Wheels, sails, belts and brooks.

@@ -1,8 +1,6 @@
 #include "game/player/cameras/camera_follower.h"
 
 #include "engine/entity/entity.h"
-#include "engine/host/text.h"
-#include "engine/render/model/mdl3ex.h"
 #include "game/player/cameras/main_camera.h"
 
 namespace {
@@ -11,7 +9,7 @@ constexpr size_t kNameSize = 32;
 
 }  // namespace
 
-void ENTFOLLOWERBASE::AddRideAndParts(PropertyList<ENTFOLLOWERBASE> props) {
+void ENTFOLLOWERBASE::AddRideAndNodes(PropertyList<ENTFOLLOWERBASE> props) {
   AddName(props);
   props.Caption("Position:");
   props.Vector3("pos", &Self::pos);
@@ -22,25 +20,18 @@ void ENTFOLLOWERBASE::AddRideAndParts(PropertyList<ENTFOLLOWERBASE> props) {
   AddModel(props);
   props.String("cameraName", &Self::cameraName, kNameSize);
   props.Entity("entCamera", &Self::entCamera);
-
-  props.Caption("Articulated Parts:");
-  for (int i = 0; i < 2; ++i) {
-    props.String(Format("node%iName", i), PROP_FIELD(parts[i].name), kNameSize);
-    props.Int(Format("node%iAxis", i), PROP_FIELD(parts[i].axis));
-    props.Float(Format("node%iRate", i), PROP_FIELD(parts[i].rate), 1);
-  }
+  AddNodes(props);
 }
 
-void ENTFOLLOWERBASE::AddDrawFlags(PropertyList<ENTFOLLOWERBASE> props) {
-  props.Caption("Entity Flags:");
-  AddFlags(props, {EF_DRAW, EF_DRAWREFLECTION, EF_CASTSHADOW, EF_RECEIVESHADOW});
+int ENTFOLLOWERBASE::Init() {
+  for (ARTICUNODE& part : nodes) part.rate = 0;
+  return Super::Init();
 }
 
 int ENTFOLLOWERBASE::Start() {
   Super::Start();
   orientation = Mat4RotationY(yaw);
   SetCameraName(cameraName);
-  for (SpinningNode& part : parts) part.FindIn(model);
   return 0;
 }
 
@@ -56,8 +47,7 @@ void ENTFOLLOWERBASE::SetCameraName(std::string_view camera) {
 int ENTFOLLOWERBASE::Update(float dt) {
   if (entCamera) pos = entCamera->pos;
   for (FLTSPRING* spring : {&yawOffset, &pitchOffset, &rollOffset}) spring->Update(dt);
-  for (SpinningNode& part : parts) part.Update(dt);
-  return kVisitChildren;
+  return Super::Update(dt);
 }
 
 void ENTFOLLOWERBASE::Place() {
@@ -73,45 +63,18 @@ void ENTFOLLOWERBASE::Place() {
 
 int ENTFOLLOWERBASE::Draw() {
   Place();
-  for (SpinningNode& part : parts) part.Attach();
-  Super::Draw();
-  for (const SpinningNode& part : parts) part.Detach();
-  return kVisitChildren;
+  return Super::Draw();
 }
 
 void ENTCAMERAFOLLOWER::RegisterProperties(PropertyList<ENTCAMERAFOLLOWER>& props) {
-  AddRideAndParts(props);
-  AddDrawFlags(props);
+  AddRideAndNodes(props);
+  props.Caption("Entity Flags:");
+  AddFlags(props, {EF_DRAW, EF_DRAWREFLECTION, EF_CASTSHADOW, EF_RECEIVESHADOW});
   AddStartCommand(props);
 }
 
 void ENTARTICUCAMERAFOLLOWER::RegisterProperties(PropertyList<ENTARTICUCAMERAFOLLOWER>& props) {
-  AddRideAndParts(props);
-  props.Caption("Animated Materials:");
-  props.String("material0Name", PROP_FIELD(scroll.name), kNameSize);
-  props.Float("material0X", PROP_FIELD(scroll.uRate), 0.1f);
-  props.Float("material0XPos", PROP_FIELD(scroll.u));
-  props.Float("material0Y", PROP_FIELD(scroll.vRate), 0.1f);
-  props.Float("material0YPos", PROP_FIELD(scroll.v));
-  props.Caption("Commands:");
-  AddStartCommand(props);
-  AddDrawFlags(props);
-}
-
-int ENTARTICUCAMERAFOLLOWER::Start() {
-  Super::Start();
-  scroll.FindIn(model);
-  return 0;
-}
-
-int ENTARTICUCAMERAFOLLOWER::Update(float dt) {
-  scroll.Update(dt);
-  return Super::Update(dt);
-}
-
-int ENTARTICUCAMERAFOLLOWER::Draw() {
-  scroll.Attach();
-  Super::Draw();
-  scroll.Detach();
-  return kVisitChildren;
+  AddRideAndNodes(props);
+  AddMaterial(props);
+  AddCommandsAndFlags(props);
 }

@@ -1,18 +1,16 @@
 #pragma once
 
-#include <array>
-
 #include "engine/scene/cameras/spring_camera.h"
-#include "engine/scene/props/model_motion.h"
-#include "engine/scene/props/static_object.h"
+#include "engine/scene/props/articulated_model.h"
 
 class ENTKVT1CAMERA;
 
 // A model that rides with the main camera, turned the way that it travels: a boat or a cart. Two of its nodes may spin.
-class ENTFOLLOWERBASE : public STATICOBJECT {
-  ENT_BASE_CLASS(ENTFOLLOWERBASE, STATICOBJECT);
+class ENTFOLLOWERBASE : public ArticulatedObject {
+  ENT_BASE_CLASS(ENTFOLLOWERBASE, ArticulatedObject);
 
  public:
+  int Init() override;
   int Start() override;
   int Update(float dt) override;
   // Also brings the world matrix up to date: the camera may have moved after this entity's update.
@@ -28,12 +26,12 @@ class ENTFOLLOWERBASE : public STATICOBJECT {
   void SetCameraName(std::string_view camera);
 
   VECTOR3 offset;  // from the camera, in the frame of its travel
-  std::array<SpinningNode, 2> parts;
 
  protected:
-  // The two ends of both property lists.
-  static void AddRideAndParts(PropertyList<ENTFOLLOWERBASE> props);
-  static void AddDrawFlags(PropertyList<ENTFOLLOWERBASE> props);
+  // How both property lists begin.
+  static void AddRideAndNodes(PropertyList<ENTFOLLOWERBASE> props);
+
+  void DrawPosed() override { STATICOBJECT::Draw(); }
 
  private:
   void Place();
@@ -57,13 +55,5 @@ class ENTCAMERAFOLLOWER : public ENTFOLLOWERBASE {
 class ENTARTICUCAMERAFOLLOWER : public ENTFOLLOWERBASE {
   ENT_CLASS(ENTARTICUCAMERAFOLLOWER, ENTFOLLOWERBASE, "ArticuCameraFollower");
 
- public:
-  int Start() override;
-  int Update(float dt) override;
-  int Draw() override;
-
-  ScrollingMaterial scroll;
-
- private:
   static void RegisterProperties(PropertyList<ENTARTICUCAMERAFOLLOWER>& props);
 };

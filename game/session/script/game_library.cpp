@@ -14,6 +14,8 @@
 #include "engine/ui/menu/menu_stack.h"
 #include "engine/world/weather/storm.h"
 #include "game/menus/round/game_running.h"
+#include "engine/entity/script/camera_follower_library.h"
+#include "game/player/cameras/camera_follower.h"
 #include "game/player/cameras/main_camera.h"
 #include "game/player/player.h"
 #include "game/session/kvt1_game.h"
@@ -187,6 +189,7 @@ void LbRegisterGameLibraries() {
   LbRegisterCameraLib();
   LbRegisterAnimalLib();
   LbOpenAnimatedObject();
+  LbRegisterCameraFollower<ENTCAMERAFOLLOWER>();
   LbRegisterProfileLib();
   LbRegisterPlayerStateLib();
   LbOpenBallisticShower();

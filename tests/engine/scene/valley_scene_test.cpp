@@ -1,12 +1,12 @@
 // The scene classes at work in the valley, on the real device.
 
 #include "engine/host/text.h"
-#include "engine/platform/math/spline.h"
 #include "engine/scene/cameras/camera_waypoint.h"
 #include "engine/scene/cameras/observer.h"
 #include "engine/scene/effects/ballistic_object.h"
 #include "engine/scene/effects/particle_spray.h"
 #include "engine/world/view/scene_view.h"
+#include "game/player/cameras/main_camera.h"
 #include "tests/engine/scene/scene_fixture.h"
 
 namespace {
@@ -157,19 +157,20 @@ TEST_F(ValleyScene, PathRibbonsCycle) {
 }
 
 TEST_F(ValleyScene, TheRideCirclesTheLakeClearOfTheGround) {
-  ENTCAMERAWAYPOINT2* const first = &game.Find<ENTCAMERAWAYPOINT2>("LakeRide0");
-  ENTCAMERAWAYPOINT2* station = first;
-  for (int i = 0; i < 8; ++i, station = station->NextLink(0)) {
-    const ENTCAMERAWAYPOINT2* const next = station->NextLink(0);
-    for (float t = 0; t < 1; t += 0.1f) {
-      const VECTOR3 eye = Vec3CatmullRom(station->PrevLink(0)->pos, station->pos, next->pos, next->NextLink(0)->pos, t);
-      EXPECT_GT(eye.y, ENTTYPICAL::GroundHeight(eye) + 2) << i;
+  ENTKVT1CAMERA& ride = game.Find<ENTKVT1CAMERA>("MainCamera");
+  scene.entCamera = &ride;
+  game.Step();
+  for (int leg = 1; leg <= 8; ++leg) {
+    const ENTCAMERAWAYPOINT2* const station = &game.Find<ENTCAMERAWAYPOINT2>(Format("LakeRide%i", leg % 8));
+    ASSERT_EQ(ride.entCurWaypoint.Get(), station);
+    for (int step = 0; step < 1000 && ride.entCurWaypoint.Get() == station; ++step) {
+      ride.Update(0.1f);
+      ASSERT_GT(ride.pos.y, ENTTYPICAL::GroundHeight(ride.pos) + 2) << leg;
     }
-    scene.entCamera = station;
+    EXPECT_TRUE(Near(ride.pos, station->pos, 0.2f));
     game.Step();
-    game.Screenshot(Format("scene-ride%i", i));
+    game.Screenshot(Format("scene-ride%i", leg));
   }
-  EXPECT_EQ(station, first);
 }
 
 }  // namespace

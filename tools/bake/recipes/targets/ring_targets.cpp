@@ -182,5 +182,7 @@ BAKE_RECIPE(BulletHole) {
 
   StaticModel hole;
   hole.Add(Plate(rim).TurnedY(kPi), {"BulletHole"}).Intangible();
+  // How far a model is seen depends on its size, and a hole must show in a scope.
+  hole.Add("Reach", Box({3, 3, 0.01f}), {"BulletHole"}).Hidden().Intangible();
   hole.Write(out, "Models/BulletHole");
 }
