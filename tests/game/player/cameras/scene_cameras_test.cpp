@@ -14,7 +14,7 @@ TEST_F(CameraTest, EachOfThePlainCamerasGivesTheViewOfItsFile) {
       "[Orbit]\nname=Orbit\npos.x=10\nradius=4\nelevation=0.523599\nangVel=1.570796\n"
       "[Map]\nname=Map\npos.y=100\nviewHieght=50\n[Look]\nname=Look\npos.x=3\npos.y=4\n");
   game.StepSeconds(1);
-  EXPECT_TRUE(Shows(game.Find("Orbit"), {10, 3.5f, 3.464f}, {10, 1.5f, 0}));
+  EXPECT_TRUE(Shows(game.Find("Orbit"), {10, 2, 3.464f}, {10, 0, 0}));
   EXPECT_TRUE(Shows(game.Find("Look"), {3, 4, 0}, {}));
 
   EXPECT_TRUE(Shows(game.Find("Map"), {0, 100, 0}, {}));

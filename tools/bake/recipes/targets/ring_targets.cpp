@@ -153,11 +153,11 @@ BAKE_RECIPE(TargetSteel) {
   Canvas face(kFaceSize, kFaceSize, kOrange);
   face.Fill(Circle(kFaceCentre, kRings * 0.8f), kPaper).Fill(Circle(kFaceCentre, kRings * 0.5f), kOrange);
   face.Fill(Circle(kFaceCentre, kRings * 0.3f), kPaper).Fill(Circle(kFaceCentre, kRings * 0.1f), kInk);
-  Pepper(face, 14, kRings * 0.85f, 9, Grey(0.45f, 0.45f));
+  Pepper(face, 10, kRings * 0.85f, 9, Grey(0.45f, 0.25f));
   const Canvas steel = BareSteel();
   face.Shade([&](Point uv, Color paint) {  // chipped, most at the edge
     const float wear = FractalNoise(uv, 14, 4, 9, 0.65f) + 0.22f * SmoothStep(0.44f, 0.5f, Length(uv - Point{0.5f, 0.5f}));
-    return Mix(paint, steel.Sample(uv), SmoothStep(0.69f, 0.72f, wear));
+    return Mix(paint, steel.Sample(uv), SmoothStep(0.82f, 0.85f, wear));
   });
   for (const float y : {kFaceSize - 76.0f, kFaceSize - 34.0f})
     face.Fill(Star({kFaceCentre.x, y}, 3, 12, 12), RadialGradient({kFaceCentre.x - 4, y - 4}, 16, Ramp(Grey(0.7f), kInk)));
@@ -169,20 +169,3 @@ BAKE_RECIPE(TargetSteel) {
   WriteTarget(out, "TargetSteel", target, RingSheet(face, steel, steel), RingScores(kRings));
 }
 
-// The ragged, lead-grey rim of a hole. It faces +Z.
-BAKE_RECIPE(BulletHole) {
-  constexpr int kCorners = 14;
-  Dice dice(5);
-  Outline rim;
-  for (int i = 0; i < kCorners; ++i) rim.push_back(Polar(i * kTurn / kCorners, dice.Between(0.017f, 0.024f)));
-
-  const Ramp tints{{0.24f, Grey(0.03f)}, {0.33f, Grey(0.22f)}, {0.46f, Grey(0.72f)}};
-  const Canvas smear = Picture(32, 32, [&](Point uv) { return tints(Length(Warped(uv, 6, 0.04f) - Point{0.5f, 0.5f})); });
-  out.Write("Models/BulletHole.dds", Dds(smear));
-
-  StaticModel hole;
-  hole.Add(Plate(rim).TurnedY(kPi), {"BulletHole"}).Intangible();
-  // How far a model is seen depends on its size, and a hole must show in a scope.
-  hole.Add("Reach", Box({3, 3, 0.01f}), {"BulletHole"}).Hidden().Intangible();
-  hole.Write(out, "Models/BulletHole");
-}

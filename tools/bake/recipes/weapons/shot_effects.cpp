@@ -60,6 +60,8 @@ BAKE_RECIPE(BulletHole) {
             Dds(Picture(kSize / 2, kSize / 2, [&](Point uv) { return torn(Ragged(uv, 13, 0.3f)); })));
   StaticModel hole;
   hole.Add(Disc(0.028f, 10).TurnedY(kPi), {"BulletTear"}).Intangible();
+  // How far a model is seen depends on its size, and a hole must show in a scope.
+  hole.Add("Reach", Box({3, 3, 0.01f}), {"BulletTear"}).Hidden().Intangible();
   hole.Write(out, "Models/BulletHole");
 }
 
