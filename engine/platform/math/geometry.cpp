@@ -70,13 +70,16 @@ std::optional<TriangleHit> RayIntersectTriangle(VECTOR3 origin, VECTOR3 directio
   const float determinant = Vec3Dot(edge1, p);
   if (!(determinant >= kSmallestTriangleDeterminant)) return std::nullopt;
 
+  // Without a little slack, rounding lets a ray through the seam between two triangles.
+  constexpr float kSeamShare = 0.0002f;
+  const float slack = kSeamShare * determinant;
   const VECTOR3 fromA = origin - a;
   const float u = Vec3Dot(fromA, p);
-  if (u < 0 || u > determinant) return std::nullopt;
+  if (u < -slack || u > determinant + slack) return std::nullopt;
 
   const VECTOR3 q = Vec3Cross(fromA, edge1);
   const float v = Vec3Dot(direction, q);
-  if (v < 0 || u + v > determinant) return std::nullopt;
+  if (v < -slack || u + v > determinant + slack) return std::nullopt;
 
   const float scale = 1 / determinant;
   return TriangleHit{Vec3Dot(edge2, q) * scale, u * scale, v * scale};

@@ -1,11 +1,13 @@
 // Targets, cameras, blips and followers on the valley's meadow, on the real device.
 
+#include "engine/entity/game_event_codes.h"
 #include "engine/scene/cameras/plain_cameras.h"
 #include "game/player/cameras/camera_follower.h"
 #include "game/player/cameras/path_vis.h"
 #include "game/player/cameras/results_camera.h"
 #include "game/player/reticle_cursor.h"
 #include "game/player/score_blip.h"
+#include "game/player/shots/arrow.h"
 #include "game/player/targets/tactical_target.h"
 #include "tests/game/player/cameras/camera_fixture.h"
 
@@ -84,6 +86,28 @@ TEST_F(RangePictures, TargetsShowFromAfarAndInTheResultsCamera) {
     game.Screenshot("cameras-results-" + target->GetName());
   }
   EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
+TEST_F(RangePictures, AnArrowCameraFollowsTheArrowInSlowMotion) {
+  const ENTTACTICALTARGET& butt = Stand("TargetButt", {0, 1.3f, 0});
+  const VECTOR3 bow = butt.pos - kAxisZ * 25;
+  ENTKVT1CAMERA& mainCamera = LoadRail({bow}, 0);
+  Started<ENTKVT1CAMARROW1>("CamArrow1");
+  Started<ENTKVT1CAMARROW2>("CamArrow2");
+  game.Step();
+
+  auto& arrow = Started<ENTKVT1ARROW>("Arrow");
+  arrow.Place(bow + kAxisZ, {0, 1.5f, 60});
+  arrow.isFired = true;
+  gEngine.root->GameEventPre(KVT1_ARROWRELEASED, GAMEEVENTARGS().SetEntity(2, &arrow));
+  game.Step(25);
+  game.Screenshot("cameras-arrow");
+
+  // Half a second at 0.3 of 60 m/s.
+  EXPECT_NEAR(arrow.pos.z - bow.z, 10, 1);
+  ASSERT_NE(scene.entCamera.Get(), &mainCamera);
+  const MAT4 pose = Pose(*scene.entCamera);
+  EXPECT_GT(Vec3Dot(pose.Forward(), Vec3Normalize(arrow.pos - pose.Position())), 0.95f);
 }
 
 TEST_F(RangePictures, AModelRidesAlongAMarkedPathUnderBlipsAndTheReticle) {
