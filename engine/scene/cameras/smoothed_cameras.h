@@ -16,7 +16,7 @@ class ENTCAMERAATTACH : public ENTTYPICAL {
   int Update(float dt) override;
   std::optional<ENTVIEWINFO> GetView() override;
 
-  EntRef<ENTBASE> carrier;              // without one it looks along +Z from the origin
+  EntRef<ENTBASE> carrier;               // without one it looks along +Z from the origin
   VECTOR3 eyeOffset = {0, 0.85f, 0.2f};  // in the carrier's frame
   float yaw = 0;
   float pitch = 0;

@@ -14,7 +14,6 @@
 #include "engine/ui/menu/menu_stack.h"
 #include "engine/world/weather/storm.h"
 #include "game/menus/round/game_running.h"
-#include "engine/entity/script/camera_follower_library.h"
 #include "game/player/cameras/camera_follower.h"
 #include "game/player/cameras/main_camera.h"
 #include "game/player/player.h"

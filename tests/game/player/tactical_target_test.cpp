@@ -12,8 +12,10 @@ class Targets : public CameraTest {
  protected:
   ENTTACTICALTARGET& Load(const char* model, const char* keys = "") {
     if (ENTTACTICALTARGET* const old = ENTTACTICALTARGET::FirstInstance()) old->Destroy();
-    LoadWorld(Format("[Entities]\nT TacticalTarget\n[T]\nname=T\nagl=0\npos.z=20\nmodelFile=Models\\Targets\\%s.md3\n"
-                     "targetValFile=Models\\Targets\\%sScore.tga\n%s", model, model, keys));
+    LoadWorld(
+        Format("[Entities]\nT TacticalTarget\n[T]\nname=T\nagl=0\npos.z=20\nmodelFile=Models\\Targets\\%s.md3\n"
+               "targetValFile=Models\\Targets\\%sScore.tga\n%s",
+               model, model, keys));
     auto& target = game.Find<ENTTACTICALTARGET>("T");
     target.yaw = kPi;
     target.Recalc();
@@ -34,15 +36,28 @@ TEST_F(Targets, EachModelScoresWhatItsFaceShows) {
     int points;
   } kShots[] = {
       // Rings of 6.1 cm; then bare straw, a leg, and the air.
-      {"TargetButt", 0, 0, 11},      {"TargetButt", 0.045f, 0, 10}, {"TargetButt", 0, 0.09f, 9},
-      {"TargetButt", -0.27f, 0, 6},  {"TargetButt", 0, -0.58f, 1},  {"TargetButt", 0.66f, 0.01f, 0},
-      {"TargetButt", 0.58f, -1, 0},  {"TargetButt", 0.6f, 0.6f, -1},
+      {"TargetButt", 0, 0, 11},
+      {"TargetButt", 0.045f, 0, 10},
+      {"TargetButt", 0, 0.09f, 9},
+      {"TargetButt", -0.27f, 0, 6},
+      {"TargetButt", 0, -0.58f, 1},
+      {"TargetButt", 0.66f, 0.01f, 0},
+      {"TargetButt", 0.58f, -1, 0},
+      {"TargetButt", 0.6f, 0.6f, -1},
       // Rings of 3.6 cm and 3 cm.
-      {"TargetPaper", 0, 0, 11},     {"TargetPaper", 0.2f, 0, 5},   {"TargetPaper", 0.35f, 0.35f, 0},
-      {"TargetSteel", 0, 0, 11},     {"TargetSteel", 0, 0.285f, 1}, {"TargetSteel", 0, -0.6f, 0},
+      {"TargetPaper", 0, 0, 11},
+      {"TargetPaper", 0.2f, 0, 5},
+      {"TargetPaper", 0.35f, 0.35f, 0},
+      {"TargetSteel", 0, 0, 11},
+      {"TargetSteel", 0, 0.285f, 1},
+      {"TargetSteel", 0, -0.6f, 0},
       // The head is to the left.
-      {"TargetDeer", 0, 0, 11},      {"TargetDeer", 0.05f, 0, 10},  {"TargetDeer", 0.2f, 0, 8},
-      {"TargetDeer", 0.6f, 0.1f, 5}, {"TargetDeer", -0.5f, 0.6f, 5}, {"TargetDeer", 0.5f, 0.6f, -1},
+      {"TargetDeer", 0, 0, 11},
+      {"TargetDeer", 0.05f, 0, 10},
+      {"TargetDeer", 0.2f, 0, 8},
+      {"TargetDeer", 0.6f, 0.1f, 5},
+      {"TargetDeer", -0.5f, 0.6f, 5},
+      {"TargetDeer", 0.5f, 0.6f, -1},
   };
   for (const auto& [model, x, y, points] : kShots)
     EXPECT_EQ(Shoot(Load(model, "allowHit=1\n"), x, y), points) << model << " at " << x << ", " << y;

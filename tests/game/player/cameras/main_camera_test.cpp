@@ -41,7 +41,8 @@ TEST_F(MainCamera, StopsAtAWaypointWhateverSetsItsSpeed) {
   ENTKVT1CAMERA& camera = Load(4, "speed=8\n");
   // The spring lets it glide on for its smooth time of 0.25 s.
   for (const auto& [source, glide] : {std::pair{"SetSpeedFromWaypoints", 1.0f}, {"SetSpeedFromData", 2.0f}}) {
-    game.Lua(Format("Camera.%s(camera, 0) Camera.JumpToWaypoint(camera, 'A') Camera.StopAtWaypoint(camera, 'B')", source));
+    game.Lua(
+        Format("Camera.%s(camera, 0) Camera.JumpToWaypoint(camera, 'A') Camera.StopAtWaypoint(camera, 'B')", source));
     game.StepSeconds(10);
     EXPECT_TRUE(Near(camera.pos, At(10 + glide), 0.2f)) << source;
   }
@@ -141,7 +142,8 @@ TEST_F(CameraTest, PathMarkersAreSpacedAlongEachLegWithinWhatAMeshHolds) {
     float length, spacing;
     size_t count;
     float last;
-  } kCases[] = {{10, 1, 10, 10}, {3000, 1, 2000, 3000}, {0.5f, 1, 0, 0}, {10, 0, 0, 0}, {10, -1, 0, 0}, {2000, 0.125f, 8192, 1024}};
+  } kCases[] = {{10, 1, 10, 10}, {3000, 1, 2000, 3000}, {0.5f, 1, 0, 0},
+                {10, 0, 0, 0},   {10, -1, 0, 0},        {2000, 0.125f, 8192, 1024}};
   for (const auto& [length, spacing, count, last] : kCases) {
     to.Put({length, 0, 0});
     path.spacing = spacing;

@@ -42,7 +42,8 @@ class RangePictures : public CameraTest {
 
   VECTOR3 ColorAt(int x, int y) const {
     const uint32_t pixel = game.Pixel(x, y);
-    return {static_cast<float>(pixel >> 16 & 0xFF), static_cast<float>(pixel >> 8 & 0xFF), static_cast<float>(pixel & 0xFF)};
+    return {static_cast<float>(pixel >> 16 & 0xFF), static_cast<float>(pixel >> 8 & 0xFF),
+            static_cast<float>(pixel & 0xFF)};
   }
 
   int CountPixels(uint32_t rgb, int left, int top, int right, int bottom) const {
@@ -111,7 +112,8 @@ TEST_F(RangePictures, AnArrowCameraFollowsTheArrowInSlowMotion) {
 }
 
 TEST_F(RangePictures, AModelRidesAlongAMarkedPathUnderBlipsAndTheReticle) {
-  const std::vector<VECTOR3> route = {kMeadow + VECTOR3{0, 2, -20}, kMeadow + VECTOR3{0, 2, 0}, kMeadow + VECTOR3{8, 2, 15}};
+  const std::vector<VECTOR3> route = {kMeadow + VECTOR3{0, 2, -20}, kMeadow + VECTOR3{0, 2, 0},
+                                      kMeadow + VECTOR3{8, 2, 15}};
   const ENTKVT1CAMERA& camera = LoadRail(route, 4);
   auto& path = game.Create<PATHVIS>("Path");
   for (const VECTOR3 place : route) LandmarkAt("Corner", place, 0, &path);
@@ -141,7 +143,8 @@ TEST_F(RangePictures, AModelRidesAlongAMarkedPathUnderBlipsAndTheReticle) {
 
   const BlipTimes times = {.hold = 5};
   game.Create<ENTSCOREBLIP>("ScreenBlips", &game.Find("Cursors"))
-      .AddPopBlip(u"BULL'S-EYE", {.times = times, .color = 0xFF00FF00, .growth = 8}, 0xFFE8B54A, {0, 80, kAnchorCentre});
+      .AddPopBlip(u"BULL'S-EYE", {.times = times, .color = 0xFF00FF00, .growth = 8}, 0xFFE8B54A,
+                  {0, 80, kAnchorCentre});
   game.Create<ENTSCOREBLIP>("WorldBlips")
       .AddBlip3D(u"+25 points", {.times = times, .color = 0xFF00FFFF}, camera.pos + VECTOR3{3, 0, 8});
   game.Step(5);

@@ -53,7 +53,10 @@ TEST_F(CameraTest, TheChaseCameraStaysBehindThePlayersFacing) {
   const struct {
     int facing;
     VECTOR3 eye, lookPoint;
-  } kCases[] = {{0, {100, 3, 8}, {100, 4, -50}}, {4, {100, 3, -8}, {100, 4, 50}}, {2, {108, 3, 0}, {50, 4, 0}}, {5, {108, 3, 0}, {50, 4, 0}}};
+  } kCases[] = {{0, {100, 3, 8}, {100, 4, -50}},
+                {4, {100, 3, -8}, {100, 4, 50}},
+                {2, {108, 3, 0}, {50, 4, 0}},
+                {5, {108, 3, 0}, {50, 4, 0}}};
   for (const auto& [facing, eye, lookPoint] : kCases) {
     player.SetIntValue(facing);
     game.StepSeconds(5);

@@ -31,7 +31,9 @@ struct Zone {
 
 // From the smallest.
 std::vector<Zone> Vitals() {
-  return {{Patch({0, 0}, {0.025f, 0.025f}), 11}, {Patch({0, 0}, {0.07f, 0.07f}), 10}, {Patch({0.04f, 0.01f}, {0.19f, 0.135f}), 8}};
+  return {{Patch({0, 0}, {0.025f, 0.025f}), 11},
+          {Patch({0, 0}, {0.07f, 0.07f}), 10},
+          {Patch({0.04f, 0.01f}, {0.19f, 0.135f}), 8}};
 }
 
 // The shapes are modelled facing +Z.
@@ -66,19 +68,23 @@ Mesh Body() {
                              {{0.11f, -0.43f, -0.77f}, 0.03f, 0.042f},
                              {{0.11f, -0.7f, -0.75f}, 0.022f, 0.026f},
                              {{0.11f, kGround, -0.72f}, 0.032f, 0.042f}});
-  const Mesh ear = Ellipsoid({0.016f, 0.085f, 0.04f}, 8).Moved({0, 0.07f, 0}).Planted({0.05f, 0.64f, 0.46f}, {0.6f, 0.7f, -0.6f});
+  const Mesh ear =
+      Ellipsoid({0.016f, 0.085f, 0.04f}, 8).Moved({0, 0.07f, 0}).Planted({0.05f, 0.64f, 0.46f}, {0.6f, 0.7f, -0.6f});
   const Mesh tail = Ellipsoid({0.04f, 0.11f, 0.03f}, 8).TurnedX(0.45f).Moved({0, 0.07f, -0.87f});
   // The far legs are half a step ahead.
   const Mesh legs = foreleg + hindLeg;
-  const Mesh farLegs = legs.Mirrored().Warped([](VECTOR3 p) { return p + kAxisZ * 0.14f * LinearStep(0, kGround, p.y); });
+  const Mesh farLegs =
+      legs.Mirrored().Warped([](VECTOR3 p) { return p + kAxisZ * 0.14f * LinearStep(0, kGround, p.y); });
   return trunk + neck + head + legs + farLegs + ear.Symmetric() + tail;
 }
 
 Mesh Antlers() {
-  const std::vector<VECTOR3> beam = {{0.035f, 0.66f, 0.52f}, {0.11f, 0.79f, 0.46f}, {0.2f, 0.88f, 0.54f}, {0.13f, 0.92f, 0.74f}};
+  const std::vector<VECTOR3> beam = {
+      {0.035f, 0.66f, 0.52f}, {0.11f, 0.79f, 0.46f}, {0.2f, 0.88f, 0.54f}, {0.13f, 0.92f, 0.74f}};
   const Mesh tines = Merged(4, [&](int i) {
     const VECTOR3 root = SplineAt(beam, 0.2f + 0.21f * i);
-    return Tube({root, root + VECTOR3{-0.02f, i == 0 ? 0.09f : 0.21f - 0.035f * i, 0.025f * i - 0.02f}}, 0.012f, 0.004f, 5);
+    return Tube({root, root + VECTOR3{-0.02f, i == 0 ? 0.09f : 0.21f - 0.035f * i, 0.025f * i - 0.02f}}, 0.012f, 0.004f,
+                5);
   });
   return (Tube(Spline(beam), 0.019f, 0.006f, 6) + tines).Symmetric();
 }
@@ -93,11 +99,11 @@ Canvas Coat() {
   });
 
   constexpr Color kCream = Rgb(0xE8DEC8);
-  coat.Fill(Patch({0.26f, -0.23f}, {0.26f, 0.08f}), kCream, Blend::kOver, 14);    // belly
-  coat.Fill(Patch({0.9f, 0.02f}, {0.07f, 0.13f}), kCream, Blend::kOver, 8);       // under the tail
-  coat.Fill(Patch({-0.55f, 0.45f}, {0.06f, 0.06f}), kCream, Blend::kOver, 8);     // throat
-  coat.Fill(Patch({-0.73f, 0.53f}, {0.025f, 0.06f}), kCream, Blend::kOver, 4);    // muzzle
-  coat.Fill(Patch({-0.585f, 0.61f}, {0.028f, 0.02f}), kCream, Blend::kOver, 3);   // around the eye
+  coat.Fill(Patch({0.26f, -0.23f}, {0.26f, 0.08f}), kCream, Blend::kOver, 14);   // belly
+  coat.Fill(Patch({0.9f, 0.02f}, {0.07f, 0.13f}), kCream, Blend::kOver, 8);      // under the tail
+  coat.Fill(Patch({-0.55f, 0.45f}, {0.06f, 0.06f}), kCream, Blend::kOver, 8);    // throat
+  coat.Fill(Patch({-0.73f, 0.53f}, {0.025f, 0.06f}), kCream, Blend::kOver, 4);   // muzzle
+  coat.Fill(Patch({-0.585f, 0.61f}, {0.028f, 0.02f}), kCream, Blend::kOver, 3);  // around the eye
   coat.Fill(Patch({-0.585f, 0.61f}, {0.017f, 0.012f}) | Patch({-0.775f, 0.54f}, {0.028f, 0.03f}), Grey(0.05f));
   for (const Zone& zone : Vitals()) {
     coat.Fill(zone.shape.Outline(1.6f).Moved({0, 1.2f}), kCream.WithAlpha(0.5f));

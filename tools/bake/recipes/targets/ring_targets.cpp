@@ -65,7 +65,8 @@ Mesh FacedBoard(const Outline& outline, float thickness) {
   const Mesh front = Plate(outline).UvProjected(kAxisX, kAxisY).UvIn(kFaceRegion);
   const Mesh body = Extrude(outline, thickness).UvIn(kSideRegion).Moved({0, 0, thickness / 2});
   Mesh rest = body;
-  std::erase_if(rest.triangles, [&](const Triangle& triangle) { return Vec3Normalize(body.AreaNormal(triangle)).z < -0.9f; });
+  std::erase_if(rest.triangles,
+                [&](const Triangle& triangle) { return Vec3Normalize(body.AreaNormal(triangle)).z < -0.9f; });
   return front + rest;
 }
 
@@ -75,7 +76,9 @@ Outline ScaledOutline(Outline outline, float scale) {
 }
 
 // The axle that a pop-up target turns on.
-Mesh Hinge(float halfWidth) { return Rod({-halfWidth, -kPopUpHeight, 0.04f}, {halfWidth, -kPopUpHeight, 0.04f}, 0.04f); }
+Mesh Hinge(float halfWidth) {
+  return Rod({-halfWidth, -kPopUpHeight, 0.04f}, {halfWidth, -kPopUpHeight, 0.04f}, 0.04f);
+}
 
 }  // namespace
 
@@ -101,7 +104,9 @@ BAKE_RECIPE(TargetButt) {
 
   const Mesh front = Lathe({{0, 0}, {kBoss - 0.05f, 0}, {kBoss - 0.015f, 0.02f}, {kBoss, 0.06f}}, 32).TurnedX(kHalfPi);
   const Mesh back = Lathe({{kBoss, 0.06f}, {kBoss, kDepth - 0.05f}, {kBoss - 0.05f, kDepth}, {0, kDepth}}, 32)
-                        .WithUvs([](const Vertex& vertex) { return Uv{vertex.uv.v, 2 * std::abs(vertex.uv.u - 0.5f)}; })
+                        .WithUvs([](const Vertex& vertex) {
+                          return Uv{vertex.uv.v, 2 * std::abs(vertex.uv.u - 0.5f)};
+                        })
                         .TurnedX(kHalfPi);
   const VECTOR3 apex = {0, 0.8f, kDepth + 0.04f};
   const Mesh easel = Beam({0.72f, kFoot, apex.z}, apex + VECTOR3{0.06f, 0.12f, 0}, 0.09f, 0.06f).Symmetric() +
@@ -132,10 +137,11 @@ BAKE_RECIPE(TargetPaper) {
   const Typeface digits(out, kSansBoldFace, 17);
   for (int points = 1; points <= 9; ++points)
     for (int side = 0; side < 4; ++side)
-      DrawText(face, digits, std::to_string(points), kFaceCentre + Polar(side * kTurn / 4, kRings * (10.5f - points) / 10),
-               {.paint = contrast(points + 1)});
+      DrawText(face, digits, std::to_string(points),
+               kFaceCentre + Polar(side * kTurn / 4, kRings * (10.5f - points) / 10), {.paint = contrast(points + 1)});
   for (const float x : {sheet.left + 16, sheet.right - 16})
-    for (const float y : {sheet.top + 14, sheet.bottom - 14}) face.Fill(Stroke({{x - 7, y + 2}, {x + 7, y - 2}}, 2), Grey(0.4f));
+    for (const float y : {sheet.top + 14, sheet.bottom - 14})
+      face.Fill(Stroke({{x - 7, y + 2}, {x + 7, y - 2}}, 2), Grey(0.4f));
   Weather(face);
 
   const Mesh frame = Beam({kHalf, -kPopUpHeight, 0.02f}, {kHalf, kHalf + 0.05f, 0.02f}, 0.05f, 0.05f).Symmetric();
@@ -156,11 +162,13 @@ BAKE_RECIPE(TargetSteel) {
   Pepper(face, 10, kRings * 0.85f, 9, Grey(0.45f, 0.25f));
   const Canvas steel = BareSteel();
   face.Shade([&](Point uv, Color paint) {  // chipped, most at the edge
-    const float wear = FractalNoise(uv, 14, 4, 9, 0.65f) + 0.22f * SmoothStep(0.44f, 0.5f, Length(uv - Point{0.5f, 0.5f}));
+    const float wear =
+        FractalNoise(uv, 14, 4, 9, 0.65f) + 0.22f * SmoothStep(0.44f, 0.5f, Length(uv - Point{0.5f, 0.5f}));
     return Mix(paint, steel.Sample(uv), SmoothStep(0.82f, 0.85f, wear));
   });
   for (const float y : {kFaceSize - 76.0f, kFaceSize - 34.0f})
-    face.Fill(Star({kFaceCentre.x, y}, 3, 12, 12), RadialGradient({kFaceCentre.x - 4, y - 4}, 16, Ramp(Grey(0.7f), kInk)));
+    face.Fill(Star({kFaceCentre.x, y}, 3, 12, 12),
+              RadialGradient({kFaceCentre.x - 4, y - 4}, 16, Ramp(Grey(0.7f), kInk)));
   Weather(face);
 
   const Mesh post = Beam({0, -kPopUpHeight, 0.04f}, {0, -0.1f, 0.04f}, 0.08f, 0.04f);
@@ -168,4 +176,3 @@ BAKE_RECIPE(TargetSteel) {
       FacedBoard(ScaledOutline(RoundOutline(32), kPlate), 0.02f) + (post + Hinge(0.22f)).UvIn(kStandRegion);
   WriteTarget(out, "TargetSteel", target, RingSheet(face, steel, steel), RingScores(kRings));
 }
-
