@@ -15,7 +15,7 @@ Mesh WingPanel(const BirdShape& bird, float from, float to, int columns) {
   const float span = bird.armLength + bird.handLength;
   const Mesh top = Sheet(columns, 2, [&](float u, float v) {
                      const float x = Mix(from, to, u), outer = Saturate((x - bird.armLength) / bird.handLength);
-                     const float leading = 0.3f + 0.1f * Saturate(x / bird.armLength) - 0.5f * outer * outer;
+                     const float leading = 0.33f + 0.04f * Saturate(x / bird.armLength) - 0.5f * outer * outer;
                      const float notch =
                          outer > 0 && std::lround(u * columns) % 2 ? 0.86f : 1;  // between the primaries
                      const float chord = bird.chord * Mix(1, bird.wingTip, std::pow(outer, 2.2f)) * notch;

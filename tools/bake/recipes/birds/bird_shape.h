@@ -18,8 +18,8 @@ struct BirdShape {
   float tailLift = 0.3f;  // radians
   float legLength = 0.35f;
   bool webbed = true;
-  float armLength = 0.9f, handLength = 1.1f;
-  float chord = 0.8f;
+  float armLength = 1, handLength = 1.3f;
+  float chord = 0.76f;
   float wingTip = 0.12f;  // the chord at the tip, as a share: pointed or round
   int sides = 10;         // of its round parts
 
@@ -43,8 +43,8 @@ struct BirdShape {
   Mesh FoldedWing() const;
 };
 
-// The turns, in radians, that make a standing bird a flying one.
-inline constexpr float kFlightNeckPitch = 1.1f, kFlightLegPitch = 1.5f;
+// How far a flying bird stretches its neck forward.
+inline constexpr float kFlightNeckPitch = 1.1f;
 
 // How far the arm is raised, and the hand beyond that; and how far the hand is swept back.
 struct WingPose {

@@ -14,6 +14,7 @@ struct Side {
   float sign;
 };
 constexpr Side kSides[] = {{"R", 1}, {"L", -1}};
+constexpr float kFlightLegPitch = 1.5f;
 
 class Rigger {
  public:
@@ -25,7 +26,7 @@ class Rigger {
 
   void Walk(Pose& pose, float phase) const;
   void Float(Pose& pose, float phase, float effort) const;
-  void Fly(Pose& pose, WingPose wings, float neckPitch = kFlightNeckPitch) const;
+  void Fly(Pose& pose, WingPose wings) const;
   void TakeOff(Pose& pose, float phase) const;
   void Flap(Pose& pose, float phase) const;
   void Fall(Pose& pose, float phase) const;
@@ -36,7 +37,7 @@ class Rigger {
   VECTOR3 InModel(VECTOR3 point) const { return (point + kUp * shape.Stature()) * shape.size; }
   Mesh Placed(const Mesh& part, VECTOR3 joint) const { return part.Scaled(shape.size).Moved(InModel(joint)); }
   VECTOR3 HeadJoint() const { return shape.NeckJoint() + shape.HeadOnNeck(); }
-  VECTOR3 StowedJoint() const { return {0.06f, 0, 0.52f}; }
+  VECTOR3 StowedJoint() const { return {0.15f * shape.chord, 0, 0.55f}; }
   void Spread(Pose& pose, Side side, WingPose wing) const;
 
   BirdShape shape;
@@ -96,10 +97,11 @@ void Rigger::Float(Pose& pose, float phase, float effort) const {
   pose.Pitch("LegR", 0.7f + effort * 0.5f * Swing(phase)).Pitch("LegL", 0.7f - effort * 0.5f * Swing(phase));
 }
 
-void Rigger::Fly(Pose& pose, WingPose wings, float neckPitch) const {
+void Rigger::Fly(Pose& pose, WingPose wings) const {
   for (const Side side : kSides) Spread(pose, side, wings);
-  pose.Pitch("Neck", neckPitch).Pitch("Head", 0.1f - neckPitch).Pitch("Tail", -shape.tailLift);
-  pose.Pitch("LegR", kFlightLegPitch).Pitch("LegL", kFlightLegPitch);
+  pose.Pitch("Neck", kFlightNeckPitch).Pitch("Head", 0.1f - kFlightNeckPitch).Pitch("Tail", -shape.tailLift);
+  // The legs are drawn up into the belly, so that only the feet show.
+  for (const char* leg : {"LegR", "LegL"}) pose.Pitch(leg, kFlightLegPitch).Move(leg, kUp * (0.16f * shape.size));
 }
 
 void Rigger::TakeOff(Pose& pose, float phase) const {

@@ -16,8 +16,7 @@ constexpr BirdShape kGoose = {.size = 0.32f,
                               .tailLength = 0.35f,
                               .tailTaper = 0.65f,
                               .tailLift = 0.1f,
-                              .armLength = 1.1f,
-                              .handLength = 1.3f};
+                              .handLength = 1.55f};
 constexpr BirdShape kPheasant = {.size = 0.21f,
                                  .neckLength = 0.72f,
                                  .neckRadius = 0.14f,
@@ -30,9 +29,9 @@ constexpr BirdShape kPheasant = {.size = 0.21f,
                                  .tailTaper = 0.1f,
                                  .legLength = 0.55f,
                                  .webbed = false,
-                                 .armLength = 0.75f,
-                                 .handLength = 0.95f,
-                                 .chord = 0.86f,
+                                 .armLength = 0.85f,
+                                 .handLength = 1.1f,
+                                 .chord = 0.82f,
                                  .wingTip = 0.4f};
 
 BirdShape Partridge() {
@@ -65,12 +64,12 @@ void WriteBird(Output& out, const std::string& name, const BirdShape& shape, flo
 
 BAKE_RECIPE(BirdMallard) {
   WriteBird(out, "Mallard", kDuck, 0.26f,
-            {.belly = Banded(0x6B3A26, 0xD8D5CC, 0x1C1D1E),
-             .flank = Banded(0x6B3A26, 0xC4C2BA, 0x1C1D1E),
-             .back = Banded(0x6B3A26, 0x7A6C5C, 0x18201C),
+            {.belly = Banded(0x7C442C, 0xD8D5CC, 0x1C1D1E),
+             .flank = Banded(0x7C442C, 0xC4C2BA, 0x1C1D1E),
+             .back = Banded(0x7C442C, 0x7A6C5C, 0x18201C),
              .spots = 0.08f,
-             .neck = Banded(0x6B3A26, 0xF4F2EA, 0x17663C, 0.54f, 0.7f),
-             .head = Rgb(0x17663C),
+             .neck = Banded(0x7C442C, 0xF4F2EA, 0x1C7C48, 0.54f, 0.7f),
+             .head = Rgb(0x1C7C48),
              .coverts = Rgb(0x958876),
              .flightFeathers = Rgb(0x6A5F54),
              .wingLining = Rgb(0xF0ECE2),

@@ -37,7 +37,8 @@ Color Feathered(Color color, Point uv, int across, int down, float spots) {
 }
 
 Color Body(const Plumage& bird, Point uv) {
-  const float height = Height(uv), along = uv.y + 0.06f * (FractalNoise(uv, {16, 4}, 2) - 0.5f);
+  const float height = 1 - Height(uv);  // lofted backwards, it is upside down
+  const float along = uv.y + 0.06f * (FractalNoise(uv, {16, 4}, 2) - 0.5f);
   const Color side = Mix(bird.belly(along), bird.flank(along), SmoothStep(0.15f, 0.38f, height));
   return Feathered(Mix(side, bird.back(along), SmoothStep(0.6f, 0.75f, height)), uv, 22, 16, bird.spots);
 }
