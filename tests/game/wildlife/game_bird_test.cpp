@@ -292,7 +292,8 @@ TEST(GameBirdPicture, EverySpeciesShowsInEveryClip) {
       ASSERT_TRUE(body.Load(AnimalInfoTable::Acquire()->GetAt(species)->animFile, 100, 100));
       body.Blend(clip, 1, 0);
       body.Animate(0.04f + 0.03f * height);
-      exhibit.places.push_back(Mat4RotationY(2.2f) * Mat4RotationX(-0.35f) * Mat4Translation(stage + VECTOR3{across, height, 0}));
+      exhibit.places.push_back(Mat4RotationY(2.2f) * Mat4RotationX(-0.35f) *
+                               Mat4Translation(stage + VECTOR3{across, height, 0}));
       across += 1.03f;
     }
     height += 0.85f;
