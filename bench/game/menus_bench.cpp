@@ -1,17 +1,29 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/ui/menu/menu_stack.h"
+#include "game/session/kvt1_game.h"
 #include "tests/harness/harness.h"
 #include "tests/render_support/allocation_counter.h"
 
 namespace {
 
-constexpr std::array kScreens = {"MenuLogin", "MenuMain", "MenuHelp", "MenuEvents", "MenuOptions", "MenuCredits"};
+constexpr std::array kScreens = {"MenuLogin",   "MenuMain",        "MenuHelp",         "MenuEvents",  "MenuOptions",
+                                 "MenuCredits", "MenuStageSelect", "MenuWeaponSelect", "MenuLoadout", "MenuConvert"};
+
+// So that the shops have something to show.
+void ChooseArchery(ENTKVT1GAME& session) {
+  constexpr int kFirstBow = 3013;
+  session.eventCategory = kCategoryArchery;
+  session.currentDiscipline = kDisciplineBow;
+  session.selectedStage = session.tables.stages->GetAt(0);
+  session.profile.AddItem(kFirstBow, 1, 0, 0, InventoryEntry::kEquipped);
+}
 
 // With the real device, as the upload of the pictures is part of it.
 void OpenScreen(benchmark::State& state) {
   const char* const screen = kScreens[state.range(0)];
   Harness game({.draw = true});
+  ChooseArchery(game.Find<ENTKVT1GAME>("Game"));
   for (auto _ : state) {
     MenuPop(false);
     MenuPushOnRoot(screen);
