@@ -2,6 +2,7 @@
 
 #include "engine/entity/engine_state.h"
 #include "engine/entity/entity.h"
+#include "engine/platform/math/scalar.h"
 #include "engine/platform/random.h"
 #include "engine/scene/paths/waypoint_path.h"
 #include "game/session/kvt1_game.h"
@@ -9,6 +10,7 @@
 #include "game/wildlife/animals/animal.h"
 #include "game/wildlife/animals/branching_path.h"
 #include "game/wildlife/birds/game_bird.h"
+#include "game/wildlife/fish/fish.h"
 
 namespace {
 
@@ -113,6 +115,19 @@ ENTBIRD1* ENTKVT1GAME::SpawnBirdOnPath(const BirdSpawn& spawn) {
   bird->loopPath = spawn.loop;
   bird->Start();
   return bird;
+}
+
+ENTFISHKVT1* ENTKVT1GAME::SpawnFishInArea(const FishSpawn& spawn) {
+  const AnimalInfo* species = tables.animals->GetAt(spawn.species);
+  if (!species || !SpawnParent()) return nullptr;
+  ENTFISHKVT1* fish =
+      ENTFISHKVT1::Create(SpawnParent(), spawn.species, *species, {spawn.centre, spawn.radius, spawn.height});
+  if (!fish) return nullptr;
+  fish->SetHeading(SlRandFloat(kTwoPi));
+  fish->SetIntValue(spawn.value);
+  fish->Start();
+  fish->ChangeState(spawn.state);
+  return fish;
 }
 
 void ENTKVT1GAME::RemoveAllAnimals() {

@@ -1,11 +1,15 @@
 // The functions of "EntGame" that make and remove wildlife.
 
+#include "engine/entity/engine_state.h"
+#include "engine/entity/ent_tree.h"
 #include "engine/entity/script/script_library.h"
 #include "game/session/kvt1_game.h"
 #include "game/session/script/game_libraries.h"
 #include "game/session/stage/spawns.h"
 #include "game/wildlife/animals/animal.h"
 #include "game/wildlife/birds/game_bird.h"
+#include "game/wildlife/fish/fish.h"
+#include "game/wildlife/fish/fish_spawner.h"
 
 namespace {
 
@@ -35,6 +39,16 @@ ENTBASE* SpawnBird(Call& call, int species, Text path, int waypoint, VECTOR3 off
   return GameOf(call).SpawnBirdOnPath({{species, path, waypoint, BST_PATHFLAP, offset, chance}, mayLoop && loop});
 }
 
+ENTBASE* SpawnFishInArea(Call& call, int species, VECTOR3 centre, float radius, float height, int value, int state) {
+  return GameOf(call).SpawnFishInArea({species, centre, radius, height, value, state});
+}
+
+template <void (ENTFISHSPAWNER::*operation)()>
+void AskSpawner(Call& call, Text name) {
+  auto* spawner = call.IsText(1) ? EntFind<ENTFISHSPAWNER>(gEngine.root, name) : nullptr;
+  if (spawner) (spawner->*operation)();
+}
+
 // Scripts put alpha first.
 template <VECTOR4 ENTANIMAL1::Shared::*color>
 void SetDustColor(float alpha, VECTOR3 rgb) {
@@ -59,6 +73,9 @@ void LbRegisterSpawnFunctions() {
       {"LoadBird", [](Call& call, int species) { GameOf(call).LoadBird(species); }},
       {"SpawnBirdOnPath", SpawnBird<false>},
       {"SpawnBirdOnPathLoop", SpawnBird<true>},
+      {"SpawnFishInArea", SpawnFishInArea},
+      {"SpawnFishFromSpawner", AskSpawner<&ENTFISHSPAWNER::SpawnFish>},
+      {"RemoveFishFromSpawner", AskSpawner<&ENTFISHSPAWNER::RemoveFish>},
   });
   // clang-format on
 }

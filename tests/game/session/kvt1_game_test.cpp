@@ -6,6 +6,8 @@
 #include "game/player/shots/arrow.h"
 #include "game/player/weapons/bow.h"
 #include "game/wildlife/animals/animal.h"
+#include "game/wildlife/fish/fish.h"
+#include "game/wildlife/fish/fish_spawner.h"
 #include "tests/game/session/game_fixture.h"
 
 namespace {
@@ -192,6 +194,21 @@ TEST_F(GameObject, SpawnsAnimalsOnPathsAndSparesTheirCaches) {
   EXPECT_EQ(slow.GetState(), ST_GONE);
   EXPECT_EQ(harness.Find<ENTANIMAL1>("AnimalCache").GetState(), ST_CACHE);
   EXPECT_EQ(deer.spawnCounter, 0);
+}
+
+TEST_F(GameObject, SpawnsFishInAnAreaAndFromASpawner) {
+  harness.Lua("EntGame.SpawnFishInArea(AID_WALLEYE, 100, 20, 300, 2, 1, 0, 4)");
+  ENTFISHKVT1* fish = EntFirstInstance<ENTFISHKVT1>();
+  ASSERT_NE(fish, nullptr);
+  EXPECT_LT(Vec3Length(fish->pos - VECTOR3{100, 20, 300}), 2.07f);
+  EXPECT_EQ(fish->GetState(), FST_HOLD);
+  EXPECT_GT(fish->traits.swimSpeed, 0);
+
+  auto& pond = harness.Create<ENTFISHSPAWNER>("Pond");
+  harness.Lua("EntGame.SpawnFishFromSpawner('Pond') EntGame.RemoveFishFromSpawner('Pond')");
+  fish = EntCast<ENTFISHKVT1>(pond.FirstChild());
+  ASSERT_NE(fish, nullptr);
+  EXPECT_EQ(fish->GetState(), FST_LEAVE);
 }
 
 }  // namespace
