@@ -50,10 +50,10 @@ int KVT1LEADERBOARDMENU::Start() {
   return Super::Start();
 }
 
-int KVT1LEADERBOARDMENU::GameEvent(int code, const GameEventData&) {
+int KVT1LEADERBOARDMENU::GameEvent(int code, const GameEventData& data) {
   if (code == KVT1_SCORESRECEIVED) ShowScores();
   // After the rows, this code only says that the player has no score yet.
-  if (code == KVT1_SCOREFAILED && !received) ShowControl(kFailureNotice);
+  if (code == KVT1_SCOREFAILED && data.Integer() != kScoreNotStored && !received) ShowControl(kFailureNotice);
   return kVisitChildren;
 }
 

@@ -18,6 +18,7 @@ constexpr int kContinueId = 2;
 constexpr float kBonusLineHeight = 25;
 
 constexpr int kUntimedUpdates = 5;
+constexpr float kAnswerSeconds = 0.5f;  // for the code of a report that has just ended
 constexpr float kSecondsPerDot = 0.3f;
 constexpr std::array<std::u16string_view, 3> kSavingMessages = {
     u"Please Wait.\nSaving Progress.  ", u"Please Wait.\nSaving Progress.. ", u"Please Wait.\nSaving Progress..."};
@@ -132,6 +133,7 @@ int MENUSAVING::Update(float) {
   if (!active) return kSkipChildren;
   TurnDots();
   if (++updates > kUntimedUpdates) secondsLeft -= GameFrameTime;
+  if (game->client.IsReporting()) secondsLeft = std::max(secondsLeft, kAnswerSeconds);
   if (secondsLeft > 0 || game->serverStatus == ServerStatus::kPending) return kVisitChildren;
   return Leave();
 }

@@ -47,6 +47,8 @@ class WSCLIENT {
   bool RequestTopScore(int discipline, int eventId);
   bool RequestLeaderboard(int discipline, int eventId);
 
+  // A report of coins, experience or a score is under way. Its code follows a moment after this turns false.
+  bool IsReporting() const { return busy[kAddCredits] || busy[kAddExperience] || busy[kAddScore]; }
   // These two return when the service has answered; their codes are posted as usual.
   void UpdateInventoryWait(int item, int quantity);
   void AddExperienceAllNow(int xp);
