@@ -31,6 +31,7 @@ constexpr PauseCard kCards[] = {
     {"Menu\\Kvt1CardOptions.dds", kOptionsId},
     {"Menu\\Kvt1CardExitEvent.dds", kLeaveId},
 };
+constexpr VECTOR3 kAmmoPicturePlace{33, 24, 0};  // an item's card is smaller than the others
 constexpr std::string_view kPausedPanel = "Menu\\Kvt1PanelGamePaused.dds";
 
 constexpr int kYesId = 0;
@@ -54,7 +55,8 @@ int MENUINGAME::Init() {
   if (ammunition) {
     SetNumber("TxtGoldCount2", ammunition->goldPrice);
     SetNumber("TxtSilverCount2", ammunition->silverPrice);
-    AddCardPicture(kAmmoCard, ammunition->equipment->cardFile);
+    if (auto* const picture = AddCardPicture(kAmmoCard, ammunition->equipment->cardFile))
+      picture->SetPosition(kAmmoPicturePlace);
     AddOwnedAmount();
   }
   OnCardChanged();

@@ -54,10 +54,10 @@ TEST_F(InGameScreen, WarnsOfLowAmmunition) {
     int discipline;
     int ammo;
     std::string_view warning;
-  } cases[] = {{kDisciplineRifle, 11, ""},         {kDisciplineRifle, 10, "GfxLowAmmo"},
-               {kDisciplineRifle, 0, "GfxNoAmmo"}, {kDisciplineShotgun, 6, ""},
-               {kDisciplineShotgun, 5, "GfxLowAmmo"}, {kDisciplineBow, 3, ""},
-               {kDisciplineBow, 2, "GfxLowArrow"}, {kDisciplineBow, 0, "GfxNoArrow"}};
+  } cases[] = {
+      {kDisciplineRifle, 11, ""},         {kDisciplineRifle, 10, "GfxLowAmmo"},  {kDisciplineRifle, 0, "GfxNoAmmo"},
+      {kDisciplineShotgun, 6, ""},        {kDisciplineShotgun, 5, "GfxLowAmmo"}, {kDisciplineBow, 3, ""},
+      {kDisciplineBow, 2, "GfxLowArrow"}, {kDisciplineBow, 0, "GfxNoArrow"}};
   for (const auto& [discipline, ammo, warning] : cases) {
     StartRound(discipline);
     round.ammo = ammo;

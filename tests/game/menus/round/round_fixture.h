@@ -10,7 +10,9 @@
 // A signed-in player, and a round without a stage script: the test plays the script's part.
 class RoundFixture : public testing::Test {
  protected:
-  RoundFixture() { game.SignIn(); }
+  RoundFixture() {
+    game.Unseen([&] { game.SignIn(); });
+  }
 
   // Chooses the discipline's first stage, as the menus would.
   void ChooseStage(int discipline) {
@@ -23,8 +25,8 @@ class RoundFixture : public testing::Test {
     session.selectedAmmoItem = session.GetEquippedItem(weapon->ammoType, -1)->id;
     MENULEADERBOARD::SetEventId(session.selectedStage->guid);
     MENUROUNDOVERLEADERBOARD::SetEventId(session.selectedStage->guid);
-    MENULEADERBOARD::SetCardTexture("Menu\\Kvt1CardResume.dds");
-    MENUROUNDOVERLEADERBOARD::SetCardTexture("Menu\\Kvt1CardResume.dds");
+    MENULEADERBOARD::SetCardTexture(session.selectedStage->previewFile);
+    MENUROUNDOVERLEADERBOARD::SetCardTexture(session.selectedStage->previewFile);
   }
 
   void StartRound(int discipline) {

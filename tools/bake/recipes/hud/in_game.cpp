@@ -166,7 +166,7 @@ BAKE_RECIPE(HudBands) {
   Label(out, clock, "STATION", {96, 77});
   Write(out, "HudStripClock", clock);
   Write(out, "HudStripRank", Band(300, 44, Side::kLeft));
-  Write(out, "HudStripWeapon", Band(400, 100, Side::kRight));
+  Write(out, "HudStripWeapon", Band(460, 100, Side::kRight));
 }
 
 BAKE_RECIPE(HudWeaponIcons) {

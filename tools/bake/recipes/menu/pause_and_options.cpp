@@ -39,7 +39,7 @@ Canvas VideoPanel(Output& out) {
 
 Canvas ControlsPanel(Output& out) {
   Canvas panel = BannerPanel(out, "Controls", Emblem::kRifle, Hour::kNoon, 64);
-  DrawParagraph(out, panel, "How quickly your aim follows your hand. Press F1 during an event to see all the keys.",
+  DrawParagraph(out, panel, "How quickly your aim follows your hand.\nPress F1 during an event to see all the keys.",
                 {kMargin, 350}, kTextWidth);
   return panel;
 }
