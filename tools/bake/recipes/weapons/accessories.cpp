@@ -102,7 +102,7 @@ StaticModel DropAwayRest() {
                         {0, -0.005f},      {-0.009f, 0.006f}, {-0.013f, 0.006f}};
   StaticModel rest;
   rest.Add(RestBody() + Rod({0.03f, -0.018f, -0.02f}, {0.048f, -0.018f, -0.02f}, 0.012f, 14), kGearBlack);
-  rest.Add(Extrude(fork, 0.003f).Moved({0, 0, -0.018f}), {"GearAlloy", 0xF06428});
+  rest.Add(Extrude(fork, 0.003f).Moved({0, 0, -0.018f}), Finished("GearAlloy", 0xF06428));
   return rest;
 }
 

@@ -116,5 +116,5 @@ StaticModel Compound(const Material& riser, const Material& limbs, float axleY, 
 BAKE_RECIPE(Bows) {
   Recurve().Write(out, "Models/Weapons/Sapling");
   Compound(kGunCamo, kGunCamo, 0.41f, 0.042f).Write(out, "Models/Weapons/Thornwood");
-  Compound({"GunSilver", 0xE03C28}, kGunBlued, 0.46f, 0.052f).Write(out, "Models/Weapons/Peregrine");
+  Compound(Finished("GunSilver", 0xE03C28), kGunBlued, 0.46f, 0.052f).Write(out, "Models/Weapons/Peregrine");
 }

@@ -201,7 +201,7 @@ Gun Shotgun(const ShotgunPlan& plan) {
 StaticModel Assemble(const Gun& gun, const Finish& finish, VECTOR3 eye, float hiddenWithin) {
   const std::pair<const Mesh&, Material> parts[] = {{gun.stock, finish.stock},   {gun.barrel, finish.barrel},
                                                     {gun.action, finish.action}, {gun.rubber, kGunRubber},
-                                                    {gun.bright, kGunSilver},    {gun.glass, {"GunSilver", 0x284868}},
+                                                    {gun.bright, kGunSilver},    {gun.glass, Finished("GunSilver", 0x284868)},
                                                     {gun.brass, kBrass}};
   StaticModel model;
   for (const auto& [mesh, material] : parts)

@@ -6,16 +6,21 @@
 // models in Models/Weapons, the kGear ones for those in Models/Accessories.
 namespace bake::weapons {
 
-inline const Material kGunWalnut{"GunWalnut"};
-inline const Material kGunMaple{"GunMaple"};
-inline const Material kGunLaminate{"GunLaminate"};
-inline const Material kGunCamo{"GunCamo"};
-inline const Material kGunBlued{"GunBlued"};
-inline const Material kGunSilver{"GunSilver"};
-inline const Material kGunRubber{"GunRubber"};
-inline const Material kGearCarbon{"GearCarbon"};
-inline const Material kGearBlack{"GearAlloy", 0x50545A};
-inline const Material kGearSilver{"GearAlloy"};
+// With a little light of its own, as the shooter so often sees the side that is turned from the sun.
+inline Material Finished(const char* texture, uint32_t tint = 0xFFFFFF) {
+  return {.texture = texture, .color = tint, .emissive = tint >> 2 & 0x3F3F3F};
+}
+
+inline const Material kGunWalnut = Finished("GunWalnut");
+inline const Material kGunMaple = Finished("GunMaple");
+inline const Material kGunLaminate = Finished("GunLaminate");
+inline const Material kGunCamo = Finished("GunCamo");
+inline const Material kGunBlued = Finished("GunBlued");
+inline const Material kGunSilver = Finished("GunSilver");
+inline const Material kGunRubber = Finished("GunRubber");
+inline const Material kGearCarbon = Finished("GearCarbon");
+inline const Material kGearBlack = Finished("GearAlloy", 0x50545A);
+inline const Material kGearSilver = Finished("GearAlloy");
 inline const Material kBrass{.color = 0xD8A848};
 
 // Unlit.
