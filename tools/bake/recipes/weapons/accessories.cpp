@@ -139,7 +139,7 @@ StaticModel Quiver() {
 
 BAKE_RECIPE(Arrows) {
   Arrow(0xB08C48, 0xF04828).Write(out, "Models/Accessories/ArrowAlloy");
-  Arrow(0x303236, 0xB0F030).Write(out, "Models/Accessories/ArrowCarbon");
+  Arrow(0x303236, 0xB0F030).Write(out, "Models/Weapons/Bows/ArrowCarbon");
 }
 
 BAKE_RECIPE(BowAccessories) {
