@@ -1,3 +1,5 @@
+#include "engine/platform/files/data_path.h"
+#include "engine/render/skinned/hyp_model.h"
 #include "engine/world/water/water_plane.h"
 #include "game/player/shots/bullet.h"
 #include "game/player/shots/shotgun_shot.h"
@@ -104,6 +106,21 @@ TEST(Gun, StillShootsAfterAPauseAndAfterItsBulletsWereCleared) {
   EXPECT_NEAR(range.officer->hits[0].point.z, 20, 0.001f);
 }
 
+TEST(Gun, ASkinnedOneReloadsForAsLongAsItsCycleLasts) {
+  ShootingRange range;
+  ENTWEAPON1GUN& gun = range.TakeGun(range.kRidgeline);
+  gun.animFile = "Models\\Animals\\Deer.ini";  // any model with three cycles will do
+  gun.reloadPeriod = 100;
+  gun.autoReload = true;
+  gun.Start();
+  gun.RequestReload();
+  const float cycle = HypModelLoad(gun.gDp.Make(gun.animFile))->GetAnimDuration(2);
+  range.StepSeconds(cycle - 0.1f);
+  EXPECT_TRUE(gun.IsReloading());
+  range.StepSeconds(0.2f);
+  EXPECT_EQ(gun.GetRoundsLoaded(), 5);
+}
+
 TEST(Gun, ASteadyFrameAllocatesNothing) {
   ShootingRange range;
   range.TakeGun(range.kRidgeline).LoadRounds(5);
@@ -135,11 +152,12 @@ TEST(Projectiles, ReportEverySolidHitOfAStepUnlessOneIsATarget) {
   EXPECT_NEAR(bullet.pos.z, 6, 0.001f);
 
   auto& target = range.Create<ENTTACTICALTARGET>();
-  target.modelFile = "Models\\Weapons\\Kestrel.md3";  // anything solid will do
-  target.pos = {0, 0.036f, 8};
+  target.modelFile = "Models\\Targets\\TargetButt.md3";
+  target.pos.z = 8;
+  target.yaw = kPi;
   target.allowHit = true;
   target.Start();
-  FireBullet(range, {0, -0.01f, 0}, {0, 0, 800});
+  FireBullet(range, {}, {0, 0, 800});
   range.Step(3);
   ASSERT_EQ(hits.size(), 3u);
   EXPECT_EQ(hits[2].target, &target);

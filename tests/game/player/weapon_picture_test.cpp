@@ -1,7 +1,9 @@
 // The weapons from the player's eye, in the valley.
 
+#include "game/player/targets/tactical_target.h"
 #include "tests/game/player/shooting_range.h"
 #include "tests/render_support/color_matchers.h"
+#include "tests/harness/stills.h"
 
 namespace {
 
@@ -77,6 +79,25 @@ TEST_F(WeaponPicture, TheFirstPinOfADrawnBowIsInTheMiddle) {
     EXPECT_THAT(range.Pixel(640, 360), testing::Not(IsRgb(0x58FF40))) << id;
     range.Release("Z");
   }
+  EXPECT_THAT(range.Problems(), testing::IsEmpty());
+}
+
+TEST_F(WeaponPicture, AnArrowFromTheFirstPinStandsInTheGoldAtTwentyMetres) {
+  auto& butt = range.Create<ENTTACTICALTARGET>();
+  butt.modelFile = "Models\\Targets\\TargetButt.md3";
+  butt.pos = kEye + VECTOR3{0, 0, 20};
+  butt.yaw = kPi;
+  butt.allowHit = true;
+  butt.Start();
+  range.TakeBow(range.kSapling, kEye, {});
+  LookZoomed("butt");
+  range.Tap("F");
+  range.StepSeconds(1);
+  ASSERT_EQ(range.officer->hits.size(), 1u);
+  EXPECT_EQ(range.officer->hits[0].target, &butt);
+  EXPECT_LT(Vec3Distance(range.officer->hits[0].point, butt.pos), 0.05f);
+  ViewFrom(range, butt.pos + VECTOR3{1, 0.3f, -1.4f}, butt.pos);
+  Look("arrow-stuck");
   EXPECT_THAT(range.Problems(), testing::IsEmpty());
 }
 
