@@ -6,9 +6,9 @@
 #include "engine/entity/entity.h"
 #include "engine/world/view/scene_view.h"
 #include "game/player/cameras/main_camera.h"
+#include "game/player/reticle_cursor.h"
 #include "game/player/shooter_player.h"
 #include "game/player/shots/hit_record.h"
-#include "game/player/reticle_cursor.h"
 #include "game/player/weapons/bow.h"
 #include "game/player/weapons/gun.h"
 #include "game/session/tables/weapon_table.h"
@@ -47,7 +47,7 @@ class ENTBACKSTOP : public ENTTYPICAL {
   }
 };
 
-// The program with a shooter who looks along +Z, and no stage.
+// The program with a shooter and no stage. From the origin the shooter looks along +Z, from elsewhere at the origin.
 class ShootingRange : public Harness {
  public:
   static constexpr int kLarkspur = 1000, kRidgeline = 1001, kBramble = 2003, kKestrel = 2005, kSapling = 3013;
@@ -129,7 +129,8 @@ class ShootingRange : public Harness {
     weapon.mouseRateFact = row.mouseRateFact;
     weapon.damageNear = row.damageNear;
     weapon.zoomFact = row.zoomFact;
-    std::tie(weapon.safeOffset, weapon.aimOffset, weapon.zoomOffset) = std::tie(row.safeOffset, row.aimOffset, row.zoomOffset);
+    std::tie(weapon.safeOffset, weapon.aimOffset, weapon.zoomOffset) =
+        std::tie(row.safeOffset, row.aimOffset, row.zoomOffset);
     std::tie(weapon.safeRot, weapon.aimRot, weapon.zoomRot) = std::tie(row.safeRot, row.aimRot, row.zoomRot);
     std::tie(weapon.recoilMagZ, weapon.recoilMagYaw, weapon.recoilMagPitch, weapon.recoilDecay, weapon.recoilMagView) =
         std::tie(row.recoilMagZ, row.recoilMagYaw, row.recoilMagPitch, row.recoilDecay, row.recoilMagView);

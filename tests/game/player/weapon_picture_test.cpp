@@ -2,8 +2,8 @@
 
 #include "game/player/targets/tactical_target.h"
 #include "tests/game/player/shooting_range.h"
-#include "tests/render_support/color_matchers.h"
 #include "tests/harness/stills.h"
+#include "tests/render_support/color_matchers.h"
 
 namespace {
 
@@ -83,20 +83,21 @@ TEST_F(WeaponPicture, TheFirstPinOfADrawnBowIsInTheMiddle) {
 }
 
 TEST_F(WeaponPicture, AnArrowFromTheFirstPinStandsInTheGoldAtTwentyMetres) {
+  range.TakeBow(range.kSapling, kEye, {"", "SightThreePin"});
+  const MAT4 view = range.camera->GetModelMatrix();
   auto& butt = range.Create<ENTTACTICALTARGET>();
   butt.modelFile = "Models\\Targets\\TargetButt.md3";
-  butt.pos = kEye + VECTOR3{0, 0, 20};
-  butt.yaw = kPi;
+  butt.pos = kEye + view.Forward() * 20;
+  butt.yaw = Vec3Heading(-view.Forward());
   butt.allowHit = true;
   butt.Start();
-  range.TakeBow(range.kSapling, kEye, {});
   LookZoomed("butt");
   range.Tap("F");
   range.StepSeconds(1);
   ASSERT_EQ(range.officer->hits.size(), 1u);
   EXPECT_EQ(range.officer->hits[0].target, &butt);
   EXPECT_LT(Vec3Distance(range.officer->hits[0].point, butt.pos), 0.05f);
-  ViewFrom(range, butt.pos + VECTOR3{1, 0.3f, -1.4f}, butt.pos);
+  ViewFrom(range, butt.pos + Vec3TransformDir({1, 0.3f, -1.4f}, view), butt.pos);
   Look("arrow-stuck");
   EXPECT_THAT(range.Problems(), testing::IsEmpty());
 }

@@ -63,7 +63,7 @@ void Fit(StaticModel& bow, float tipY) {
 Mesh LimbBolts() { return WithLowerTwin(Rod({0, 0.285f, -0.01f}, {0, 0.292f, 0.014f}, 0.009f, 10)); }
 
 StaticModel Recurve() {
-  const Mesh limb = Loft({{{0, 0.26f, 0.014f}, 0.019f, 0.005f},
+  const Mesh limb = Loft({{{0, 0.28f, 0.008f}, 0.017f, 0.005f},
                           {{0, 0.38f, -0.04f}, 0.021f, 0.004f},
                           {{0, 0.52f, -0.135f}, 0.016f, 0.0035f},
                           {{0, 0.62f, -0.185f}, 0.011f, 0.003f},

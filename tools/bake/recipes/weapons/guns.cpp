@@ -199,10 +199,10 @@ Gun Shotgun(const ShotgunPlan& plan) {
 }
 
 StaticModel Assemble(const Gun& gun, const Finish& finish, VECTOR3 eye, float hiddenWithin) {
-  const std::pair<const Mesh&, Material> parts[] = {{gun.stock, finish.stock},   {gun.barrel, finish.barrel},
-                                                    {gun.action, finish.action}, {gun.rubber, kGunRubber},
-                                                    {gun.bright, kGunSilver},    {gun.glass, Finished("GunSilver", 0x284868)},
-                                                    {gun.brass, kBrass}};
+  const std::pair<const Mesh&, Material> parts[] = {
+      {gun.stock, finish.stock}, {gun.barrel, finish.barrel}, {gun.action, finish.action},
+      {gun.rubber, kGunRubber},  {gun.bright, kGunSilver},    {gun.glass, Finished("GunSilver", 0x284868)},
+      {gun.brass, kBrass}};
   StaticModel model;
   for (const auto& [mesh, material] : parts)
     if (!mesh.triangles.empty()) model.Add(mesh.Moved(-eye), material).SeenBetween(hiddenWithin, 0);
