@@ -28,8 +28,8 @@ class ENTANIMAL1 : public ENTTYPICAL {
   struct Shared {
     int nonAttackingSpecies = 0;  // this row turns away instead
     // Red, green, blue and alpha of the dust and blood that is made from now on.
-    VECTOR4 dustColorInitial = {1, 0.6f, 0.5f, 0.3f};
-    VECTOR4 dustColorFinal = {0, 0.6f, 0.5f, 0.3f};
+    VECTOR4 dustColorInitial = {0.6f, 0.5f, 0.3f, 1};
+    VECTOR4 dustColorFinal = {0.6f, 0.5f, 0.3f, 0};
     float hitRadiusFactor = 1;  // of the zones, for rays
     int sparkleZone = 0;
   };

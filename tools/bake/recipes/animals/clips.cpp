@@ -253,7 +253,7 @@ Posture Reared(const Frame& frame, float angle) {
   Posture p = {.drop = (0.08f - length / 2) * up, .surge = -length / 2 * (1 - std::cos(angle)), .pitch = -angle};
   p.feet[kForeRight] = p.feet[kForeLeft] = {2 * p.surge + 0.5f * up, (length + 0.35f) * up, up};
   p.neck = 0.6f * angle;
-  p.ears = 0.9f;
+  p.head = 0.25f * angle;
   return p;
 }
 

@@ -189,7 +189,7 @@ class Builder {
     const float toes = a.paws ? 0.45f * r : 0.2f * r;
     sections.push_back({foot + VECTOR3{0, 0.035f, toes}, r * 1.15f, r * 1.2f + toes});
     sections.push_back({foot + VECTOR3{0, 0, toes}, r * 1.2f, r * 1.3f + toes});
-    return Melted(Loft(sections, {.steps = 2, .outline = RoundOutline(8)}));
+    return Melted(Loft(sections, {.steps = 2, .outline = RoundOutline(a.legs > 0.05f ? 10 : 8)}));
   }
 
   void AddLegs() {
@@ -227,14 +227,14 @@ class Builder {
                             {{0, sag, l * 0.96f}, m * 0.92f, m * 0.85f},
                             {{0, sag, l}, m * 0.5f}},
                            {.steps = 2, .outline = RoundOutline(12)});
-    const VECTOR3 eye = {s * 0.74f, s * 0.36f, stop * 0.7f};
+    const VECTOR3 eye = {s * 0.6f, s * 0.42f, stop * 0.8f};
     const auto paint = [&](const Vertex& at) {
       const VECTOR3 p = {std::abs(at.position.x), at.position.y, at.position.z};
       Color color = Mix(Rgb(coat.face), Rgb(coat.back), 0.8f * SmoothStep(0.3f, 0.9f, at.normal.y));
       color = Mix(color, Rgb(coat.muzzle), SmoothStep(Mix(stop, l, 0.1f), Mix(stop, l, 0.7f), p.z));
       color = Mix(color, Rgb(coat.throat), SmoothStep(-0.4f, -0.8f, at.normal.y));
       color = Mix(color, Rgb(coat.mask), SmoothStep(s * 0.55f, s * 0.3f, Vec3Distance(p, eye)));
-      return Mix(Furry(color, at), kDarkHorn, SmoothStep(l * 0.9f, l * 0.94f, p.z));
+      return Mix(Furry(color, at), kDarkHorn, SmoothStep(l * 0.95f, l * 0.975f, p.z));
     };
     model.Skin(OnHead(head, {0.5f, 0.6f, 1, 0.85f}, paint), Fur(), {"Head"});
     model.Skin(OnHead(Sphere(0.006f + s * 0.07f, 6).Moved(eye).Symmetric(), {0.8f, 0.85f, 0.85f, 1},
@@ -246,10 +246,14 @@ class Builder {
                            {{0, sag - 0.85f * m, 0.92f * l}, 0.6f * m, 0.3f * m}},
                           {.steps = 2, .outline = RoundOutline(8)});
     const auto paintJaw = [&](const Vertex& at) {
-      return Mix(Furry(Rgb(coat.throat), at), Rgb(0x702428), SmoothStep(0.5f, 0.8f, at.normal.y));
+      return Mix(Furry(Rgb(coat.throat), at), Rgb(0x4A1C1C), SmoothStep(0.75f, 0.95f, at.normal.y));
     };
     model.Skin(OnHead(jaw, {0.2f, 0.85f, 0.4f, 1}, paintJaw), Fur(), {"Jaw"});
     AddEars();
+    if (!a.paws) return;
+    const Mesh fang = Cone(0.14f * m, 0.62f * m, 4).Planted({0.55f * m, sag - 0.55f * m, 0.88f * l}, kDown);
+    model.Skin(OnHead(fang.Symmetric(), {0.85f, 0.85f, 0.9f, 1}, [](const Vertex&) { return Rgb(0xF0E8D0); }), Fur(),
+               {"Head"});
   }
 
   // A part that was modelled in the head's space.

@@ -87,3 +87,20 @@ BAKE_RECIPE(AnimalFootfalls) {
   WriteSound(out, "Sound/Animals/BodyFallForward.wav", BodyFall({0.4f, 1.25f}));
   WriteSound(out, "Sound/Animals/BodyStumble.wav", BodyFall({0.2f, 0.45f, 1.25f}));
 }
+
+// The guide's warnings of a charge are whistled, not spoken.
+BAKE_RECIPE(ChargeWarnings) {
+  Dice dice(5);
+  for (const char* line :
+       {"Bear", "Bison", "BlackBear", "Danger", "Grizzly", "HitThatSucker", "Moose", "MountainLion", "MountainLions",
+        "WatchOut", "WatchOut2", "Wolf", "Wolf2", "Wolverine", "Wolverines", "Wolves", "Wolves2"}) {
+    const float key = dice.Between(2100, 2600);
+    Sound warning;
+    for (const float seconds : {0.14f, dice.Between(0.3f, 0.45f)}) {
+      const Curve pitch = Contour({{0, 0.7f}, {0.6f * seconds, 1.15f}, {seconds, 1}}) * key;
+      const Sound blast = Sine(seconds, pitch) + BandPass(Noise(seconds), pitch, 12);
+      warning.Add(blast * Swell(seconds), warning.Seconds() + 0.03f);
+    }
+    WriteSound(out, Format("Sound/Voice/Kvt1%s.wav", line), Reverberated(warning, kOutdoors), 0.45f);
+  }
+}

@@ -1,0 +1,64 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/entity/entity.h"
+#include "engine/host/text.h"
+#include "engine/scene/paths/waypoint.h"
+#include "engine/scene/paths/waypoint_path.h"
+#include "game/session/tables/animal_table.h"
+#include "game/wildlife/animals/animal.h"
+#include "tests/harness/harness.h"
+#include "tests/render_support/allocation_counter.h"
+
+namespace {
+
+// A zigzag across the valley's meadow.
+ENTWPTPATH& LayTrail(Harness& game) {
+  auto& trail = game.Create<ENTWPTPATH>();
+  for (int i = 0; i < 6; ++i) {
+    auto& waypoint = game.Create<ENTWAYPOINTGENERIC>(Format("Trail%i", i));
+    waypoint.pos = {290.0f + 10 * i, 12, 250.0f + 20 * (i % 2)};
+    trail.SetPropString(Format("wpt%i", i), waypoint.GetName());
+  }
+  trail.Start();
+  return trail;
+}
+
+// One update of so many deer and their dust: a third each graze, walk and run. "posed" adds the posing of every
+// skeleton, which otherwise waits until an animal is drawn or shot at.
+void AnimalsUpdate(benchmark::State& state) {
+  Harness game;
+  game.Lua("dofile(Game.GetDataPath() .. 'Maps/SplashWorld/SplashWorld.lua')");
+  ENTWPTPATH& trail = LayTrail(game);
+  auto& herd = game.Create<ENTWAYPOINTGENERIC>("Herd");
+  const TableRef<AnimalInfoTable> table = AnimalInfoTable::Acquire();
+  for (int i = 0; i < state.range(0); ++i) {
+    ENTANIMAL1& deer = *table->GetAt(AID_WHITE_TAIL_DEER)->CreateAnimal(&herd);
+    deer.walkSpeed = 1;
+    deer.runSpeed = 8;
+    deer.loopAtPathEnd = true;
+    deer.Start();
+    deer.SetPath(&trail, i % 5);
+    deer.ChangeState(std::array{ST_GRAZING, ST_WPT_WALK, ST_WPT_RUN}[i % 3]);
+    deer.aiTimer = 0;
+  }
+  const auto update = [&] {
+    EntUpdateTree(&herd, 0.02f);
+    if (!state.range(1)) return;
+    for (const ENTANIMAL1& deer : herd.Children<ENTANIMAL1>())
+      benchmark::DoNotOptimize(deer.Body().ZoneCentre(0, deer.modelMatrix));
+  };
+  for (int frame = 0; frame < 250; ++frame) update();
+  const AllocationCounter allocations;
+  for (auto _ : state) update();
+  const auto count = static_cast<double>(allocations.Count());
+  state.counters["allocations"] = count;
+}
+BENCHMARK(AnimalsUpdate)
+    ->ArgNames({"animals", "posed"})
+    ->Args({100, 0})
+    ->Args({200, 0})
+    ->Args({400, 0})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
