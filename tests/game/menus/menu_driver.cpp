@@ -88,6 +88,7 @@ bool MenuDriver::IsEnabled(std::string_view control) const { return Find<CTL4BAS
 
 void MenuDriver::Shoot(std::string_view name) {
   if (!WantsScreenshots()) return;
-  StepSeconds(0.5f);
+  Unseen([&] { StepSeconds(0.5f); });
+  Step();
   Screenshot(name);
 }
