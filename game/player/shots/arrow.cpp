@@ -2,6 +2,7 @@
 
 #include "engine/entity/entity.h"
 #include "engine/entity/event_senders.h"
+#include "engine/render/kernel/render_state.h"
 #include "engine/render/kernel/transforms.h"
 #include "engine/render/kernel/view.h"
 #include "engine/render/model/mdl3ex.h"
@@ -58,6 +59,7 @@ int ENTKVT1ARROW::Draw() {
   if (wobbleEnable) Mat4RotateX(shaft, wobbleAngle);
   Mat4RotateZ(shaft, rollAngle);
   shaft.SetPosition({tipOffset.x, tipOffset.y, kDrawnTipOffset});
+  D3dSetZEnable(true);  // arrows come straight after the sky, and plain-coloured models do not ask for it
   Mdl3SetLodScale(D3dGetViewDistScale() * visFactor * kLodScale);
   D3dSetWorld(shaft * modelMatrix);
   model->Draw();

@@ -7,6 +7,7 @@
 #include "engine/platform/random.h"
 #include "engine/platform/sound/sound.h"
 #include "engine/render/draw/dev_draw.h"
+#include "engine/render/kernel/render_state.h"
 #include "engine/render/kernel/transforms.h"
 #include "engine/render/model/mdl3ex.h"
 #include "engine/render/skinned/anim_model.h"
@@ -202,6 +203,7 @@ void ENTWEAPON1BASE::ReportShot() {
 // Drawing
 
 void ENTWEAPON1BASE::DrawBody(float alpha) {
+  D3dSetZEnable(true);
   if (skinnedModel) {
     skinnedModel->alpha = alpha;
     D3dSetWorld(kHypAxisConversion * poseMatrix);

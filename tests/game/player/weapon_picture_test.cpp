@@ -99,6 +99,12 @@ TEST_F(WeaponPicture, AnArrowFromTheFirstPinStandsInTheGoldAtTwentyMetres) {
   EXPECT_LT(Vec3Distance(range.officer->hits[0].point, butt.pos), 0.05f);
   ViewFrom(range, butt.pos + Vec3TransformDir({1, 0.3f, -1.4f}, view), butt.pos);
   Look("arrow-stuck");
+
+  const HitRecord& hit = range.officer->hits[0];
+  ViewFrom(range, hit.point - hit.direction, hit.point);
+  Look("arrow-nock");
+  const uint32_t middle = range.Pixel(640, 360);
+  EXPECT_GT(middle >> 8 & 0xFF, (middle >> 16 & 0xFF) + 15) << "the green nock hides the gold";
   EXPECT_THAT(range.Problems(), testing::IsEmpty());
 }
 
