@@ -1,0 +1,20 @@
+-- Field archery: foam deer at distances that the archer must judge.
+
+local Stage = loadfile(Game.GetDataPath() .. "Maps\\Shared\\Stage.lua")()
+local Targets = Stage.Include("Maps\\Shared\\Targets.lua", Stage)
+
+Stage.Run{
+  world = "Maps\\SplashWorld\\Valley.lua",
+  entities = "Maps\\Woodland\\WoodlandTrail.ini",
+  play = Targets.OneArrowEach,
+  stations = {
+    {waypoint = "Station1", seconds = 90, targets = {"Deer1A", "Deer1B", "Deer1C"},
+     caption = "One arrow for each deer. Aim behind the shoulder"},
+    {waypoint = "Station2", seconds = 90, targets = {"Deer2A", "Deer2B", "Deer2C"},
+     caption = "Judge each distance afresh"},
+    {waypoint = "Station3", seconds = 90, targets = {"Deer3A", "Deer3B", "Deer3C"},
+     caption = "Further out: mind the drop"},
+    {waypoint = "Station4", seconds = 90, targets = {"Deer4A", "Deer4B", "Deer4C"},
+     caption = "The long shots"},
+  },
+}
