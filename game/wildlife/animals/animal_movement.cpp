@@ -43,7 +43,9 @@ void ENTANIMAL1::Behavior::PlayAtRandomTime(AnimalClip clip) {
 }
 
 void ENTANIMAL1::Behavior::Blend(AnimalClip clip, float weight, float delay) {
-  a.body.Blend(static_cast<int>(clip), weight, delay);
+  // One that only faded to nothing would keep the shared clock going, and the next clip would start in its middle.
+  const int id = static_cast<int>(clip);
+  weight > 0 ? a.body.Blend(id, weight, delay) : a.body.Clear(id, delay);
 }
 
 float ENTANIMAL1::Behavior::ClipLength() const { return a.body.Length(static_cast<int>(a.clip)); }

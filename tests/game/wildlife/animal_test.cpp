@@ -275,6 +275,22 @@ TEST(Animals, HowItDiesDependsOnWhatItWasDoing) {
   }
 }
 
+TEST(Animals, FallFromTheStartOfTheClipWhateverElseWasPlaying) {
+  Field game;
+  for (const int state : {ST_STARTLE, ST_WPT_RUN}) {
+    for (const float seconds : {0.3f, 0.7f, 1.1f}) {
+      ENTANIMAL1& deer = game.OnTrail(state);
+      deer.SetHeading(2);  // so that it leans into a turn
+      game.StepSeconds(seconds);
+      deer.TakeDamage(999, 0);
+      game.StepSeconds(0.3f);
+      EXPECT_GT(deer.Body().ZoneCentre(0, deer.modelMatrix).y, 0.55f) << state << " " << seconds;
+      game.StepSeconds(2.9f);
+      EXPECT_LT(deer.Body().ZoneCentre(0, deer.modelMatrix).y, 0.2f) << state << " " << seconds;
+    }
+  }
+}
+
 TEST(Animals, SomeLingerAndSomeDieInSilenceUntilAsked) {
   Field game;
   ENTANIMAL1& filmed = game.Spawn();
