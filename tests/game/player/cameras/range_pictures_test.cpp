@@ -109,6 +109,7 @@ TEST_F(RangePictures, AnArrowCameraFollowsTheArrowInSlowMotion) {
   ASSERT_NE(scene.entCamera.Get(), &mainCamera);
   const MAT4 pose = Pose(*scene.entCamera);
   EXPECT_GT(Vec3Dot(pose.Forward(), Vec3Normalize(arrow.pos - pose.Position())), 0.95f);
+  EXPECT_THAT(game.Problems(), IsEmpty());
 }
 
 TEST_F(RangePictures, AModelRidesAlongAMarkedPathUnderBlipsAndTheReticle) {
