@@ -97,7 +97,9 @@ TEST_F(RangePictures, AnArrowCameraFollowsTheArrowInSlowMotion) {
   Started<ENTKVT1CAMARROW2>("CamArrow2");
   game.Step();
 
-  auto& arrow = Started<ENTKVT1ARROW>("Arrow");
+  auto& arrow = game.Create<ENTKVT1ARROW>("Arrow");
+  arrow.modelFile = "Models\\Accessories\\ArrowAlloy.md3";
+  arrow.Start();
   arrow.Place(bow + kAxisZ, {0, 1.5f, 60});
   arrow.isFired = true;
   gEngine.root->GameEventPre(KVT1_ARROWRELEASED, GAMEEVENTARGS().SetEntity(2, &arrow));
