@@ -79,7 +79,7 @@ TEST_F(GameObject, BuildsThePlayerFromTheLoadoutAndTakesItDownWithTheWorld) {
 
   auto& bow = harness.Find<ENTWEAPON1BOW>("weapon01");
   EXPECT_FLOAT_EQ(bow.projectileSpeed, game.tables.weapons->FindById(3013)->projectileVel * 1.08f);
-  EXPECT_EQ(bow.accessoryFiles[ENTWEAPON1BOW::kArrow], "Models\\Accessories\\ArrowCarbon.md3");
+  EXPECT_EQ(bow.accessoryFiles[ENTWEAPON1BOW::kArrow], "Models\\Weapons\\Bows\\ArrowCarbon.md3");
   EXPECT_EQ(game.player->sightItemId, 4158);
   EXPECT_FLOAT_EQ(game.player->wobbleMagMax, 0.009f);
   EXPECT_FALSE(game.player->active);
