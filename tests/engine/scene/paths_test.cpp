@@ -116,6 +116,24 @@ TEST_F(CameraStations, MeasureTheirFlight) {
   EXPECT_EQ(unlinked.transTime, 0);
 }
 
+TEST_F(CameraStations, ThePlainestLooksAlongItsOwnAxesAndMeasuresWithoutNeighbours) {
+  LoadWorld("[Entities]\nRow EntNull\nLone CameraWpt2 Row\nPost EntNull Row\n[Lone]\npos.z=5\n");
+  auto& lone = *EntCast<ENTCAMERAWPT2>(game.Find("Row").FirstChild());
+  lone.SetYaw(kHalfPi);
+  const std::optional<ENTVIEWINFO> view = lone.GetView();
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(view->perspective);
+  EXPECT_NEAR(view->fov, 1.0471976f, 1e-5f);
+  EXPECT_TRUE(Near(view->eye, {0, 0, 5}));
+  EXPECT_TRUE(Near(Vec3TransformPoint({10, 0, 5}, view->view), {0, 0, 10}, 0.001f));
+
+  // Its one neighbour is no station, so it measures the way to itself.
+  lone.speed = 1;
+  lone.transTime = 3;
+  EXPECT_EQ(lone.RunCommand("Calculate transTime"), 0);
+  EXPECT_EQ(lone.transTime, 0);
+}
+
 TEST_F(CameraStations, LeanAlongTheirOwnAxesAndPan) {
   ENTCAMERAWAYPOINT2& camera = *Station("B");
   camera.SetYaw(kHalfPi);
