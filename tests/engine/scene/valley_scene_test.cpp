@@ -1,5 +1,6 @@
 // The scene classes at work in the valley, on the real device.
 
+#include "engine/entity/hit_test.h"
 #include "engine/host/text.h"
 #include "engine/scene/cameras/camera_waypoint.h"
 #include "engine/scene/cameras/observer.h"
@@ -66,6 +67,32 @@ TEST_F(ValleyScene, PropsStandOnTheGroundSmokeRisesAndWindowsLightUp) {
   EXPECT_THAT(game.Problems(), IsEmpty());
 }
 
+// Its front wall is of logs of radius 0.15 whose middles lie 2.6 before its middle, and its back wall as far behind.
+TEST_F(ValleyScene, TheHutStopsARayAtItsFrontWall) {
+  auto& hut = game.Find<STATICOBJECT>("ValleyHut");
+  const auto onHut = [&](VECTOR3 point) { return Vec3TransformPoint(point, hut.modelMatrix); };
+  const VECTOR3 from = onHut({0.5f, 1.47f, -12}), toward = Vec3Normalize(onHut({0.5f, 1.47f, 0}) - from);
+  std::array<ENTHITREC, 4> room;
+  const std::span<ENTHITREC> hits = EntHitTestRay(gEngine.world, from, toward, room);
+  ASSERT_FALSE(hits.empty());
+  EXPECT_EQ(hits.front().entity.Get(), &hut);
+  EXPECT_NEAR(hits.front().distance, 12 - 2.75f, 0.1f);
+
+  auto& mark = game.Create<PARTICLESPRAY>("?", &game.Find("Last"));
+  mark.textureFile = "ParticleStar";
+  mark.agl = false;
+  mark.pos = from + toward * hits.front().distance;
+  mark.lifeSpan = 0;
+  mark.lifeSpanMin = mark.lifeSpanMax = 100;
+  mark.sizeInitial = mark.sizeFinal = 0.15f;
+  mark.colorVar = {};
+  mark.Start();
+  mark.EmitAt(mark.pos);
+  Look(onHut({-3, 2.5f, -8}), mark.pos);
+  game.Screenshot("scene-hut-ray");
+  EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
 TEST_F(ValleyScene, DebrisComesToRestAndEffectsLeaveNothingBehind) {
   const int entities = gEngine.world->CountSubtree();
   VECTOR3 place{314.6f, kMeadow + 1, 260};
@@ -102,6 +129,8 @@ TEST_F(ValleyScene, DebrisComesToRestAndEffectsLeaveNothingBehind) {
     EXPECT_NEAR(piece->pos.y, kMeadow, 0.06f);
     EXPECT_LT(Vec3Length(piece->linearVel), 0.6f);
   }
+  Look({315, kMeadow + 1.1f, 259}, {315, kMeadow, 260});
+  game.Screenshot("scene-debris-at-rest");
   Simulate(2);
   EXPECT_EQ(gEngine.world->CountSubtree(), entities);
   EXPECT_THAT(game.Problems(), IsEmpty());
@@ -109,6 +138,7 @@ TEST_F(ValleyScene, DebrisComesToRestAndEffectsLeaveNothingBehind) {
 
 TEST_F(ValleyScene, TheObserverTurnsWithTheMouseAndFliesWithTheKeys) {
   Look({315, 30, 200}, {315, 30, 300});
+  game.Screenshot("scene-observer-before");
   GameSetKeyboardEntity(&observer);
   game.MoveMouseBy(100, 0);
   game.Step();
@@ -131,6 +161,8 @@ TEST_F(ValleyScene, TheObserverTurnsWithTheMouseAndFliesWithTheKeys) {
   game.Step();
   for (int step = 0; step < 60; ++step) observer.Update(0);
   EXPECT_TRUE(Near(observer.GetVelocity(), {}, 0.1f));
+  game.Step();
+  game.Screenshot("scene-observer-after");
 }
 
 TEST_F(ValleyScene, PathRibbonsCycle) {
