@@ -53,6 +53,13 @@ void FrameOf2000Props(benchmark::State& state) {
   Measure(state, [&] { game.Step(); });
 }
 
+// The same on the real device, which rasterises them too.
+void DrawnFrameOf2000Props(benchmark::State& state) {
+  Harness game({.draw = true});
+  PlantStumps(game);
+  Measure(state, [&] { game.Step(); });
+}
+
 // A thirtieth of the particles dies in each step, all over the pool.
 void StepOfLiveParticles(benchmark::State& state) {
   Harness game;
@@ -71,6 +78,7 @@ void StepOfLiveParticles(benchmark::State& state) {
 
 BENCHMARK(SegmentOver2000Props)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameOf2000Props)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawnFrameOf2000Props)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StepOfLiveParticles)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
