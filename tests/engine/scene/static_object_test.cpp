@@ -88,9 +88,26 @@ TEST_F(StaticObjects, LightUpStrictlyBetweenDuskAndDawn) {
     EXPECT_EQ(hut.model->lightsOn, on) << time;
     EXPECT_EQ(hut.model->glowsOn, on) << time;
   }
+
+  // With the times the other way round, every time of day is after the one or before the other.
+  hut.lightsOn = 0.25f;
+  hut.lightsOff = 0.75f;
+  for (const float time : {0.0f, 0.25f, 0.5f, 0.75f}) {
+    clock->SetPropFloat("time", time);
+    hut.Draw();
+    EXPECT_TRUE(hut.model->lightsOn) << time;
+  }
+
   clock->SetPropFloat("time", 0.9f);
   clock->Destroy();
   EXPECT_FALSE(hut.AreLightsOn());
+}
+
+TEST_F(StaticObjects, SetTheirAlphaReferenceForTheirOwnDrawOnly) {
+  STATICOBJECT& hut = Place("Models\\Props\\LogHut.md3", {});
+  hut.alphaRef = 128;
+  hut.Draw();
+  EXPECT_EQ(Mdl3ExAlphaRef, -1);
 }
 
 }  // namespace
