@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/host/text.h"
 #include "engine/render/kernel/render_state.h"
 #include "engine/scene/surfaces/simple_water.h"
 #include "engine/scene/surfaces/stand_in.h"
@@ -122,6 +123,47 @@ TEST_F(Surfaces, EveryStandInDrawsWithItsOwnBox) {
   for (int i = 0; i < 8; ++i)
     EXPECT_THAT(game.Pixel(320 + (placeOf(i).x + 0.4f) * 41.6f, 240 - placeOf(i).z * 41.6f), IsRgb(0xBFBFBF)) << i;
   EXPECT_THAT(game.Pixel(320, 240), IsRgb(kBackground));
+}
+
+// A world file as a stage loads it: the fog and the light of its atmosphere, and shapes of every type in two rows that
+// run off into the fog. The eye stands at the origin and looks along +Z.
+TEST(LitFoggedWorld, ShapesAreLitByTheLightAndFadeIntoTheFog) {
+  // A shape loaded from a file has the size and colours that its section gives, and none otherwise.
+  const auto shape = [](std::string_view name, int type, VECTOR3 pos) {
+    return Format(
+        "[%.*s]\nname=%.*s\nagl=FALSE\ntype=%i\npos.x=%g\npos.y=%g\npos.z=%g\nscale.x=1\nscale.y=1\nscale.z=1\n"
+        "diffuse.a=1\ndiffuse.r=0.75\ndiffuse.g=0.75\ndiffuse.b=0.75\n"
+        "specular.a=1\nspecular.r=0\nspecular.g=0\nspecular.b=0\n",
+        static_cast<int>(name.size()), name.data(), static_cast<int>(name.size()), name.data(), type, pos.x, pos.y,
+        pos.z);
+  };
+  std::string entities = "[Entities]\nSky Clear\nEnvironment Environment\nSun Light\nFront StandIn1\n";
+  std::string sections =
+      "[Sky]\ncolor.r=0\ncolor.g=0\ncolor.b=1\n"
+      "[Environment]\nname=Environment\nambient.r=0\nambient.g=0\nambient.b=0\n"
+      "fogStart=2\nfogEnd=20\nfogClr.r=0\nfogClr.g=0\nfogClr.b=1\nuwFogElv=-100\n"  // no water over the eye
+      "[Sun]\nname=Sun\ntype=3\npitch=0.643501\n" +                                 // shines along (0, -0.6, 0.8)
+      shape("Front", ST_BOX, {0, 0, 5});
+  for (int i = 0; i < 16; ++i) {
+    const std::string name = Format("Shape%i", i);
+    entities += name + " StandIn1\n";
+    sections += shape(name, (i / 2 + i % 2 * 4) % 7, {i % 2 ? 3.0f : -3.0f, -1, 4.0f + 2 * (i / 2)});
+  }
+  Harness game({.files = {{"Shapes.ini", entities + sections}}, .draw = true, .width = 640, .height = 480});
+  EntDestroyTree(gEngine.cursor);
+  game.Lua("Game.LoadEntitiesIni('Shapes.ini')");
+  ViewFrom(game, {}, kAxisZ);
+  game.Step(2);
+  game.Screenshot("lit-fogged-shapes");
+
+  // The box's front face lies 4.5 away and meets the light at a cosine of 0.8: lit 0.8 x 0.75 = 0.6. The fog keeps
+  // (20 - 4.5) / 18 of that and adds the rest of its blue: red and green 0.517, blue 0.656.
+  EXPECT_THAT(game.Pixel(320, 240), IsRgbWithin(0x8484A7, 3));
+  // The side of the nearest box on the left, x = -2.5, is square to the light and unlit. Pixel column 50 sees it at a
+  // depth of 2.5 / (269.5 / 320 x tan 30 x 4 / 3) = 3.86, where the fog adds (3.86 - 2) / 18 of its blue.
+  EXPECT_THAT(game.Pixel(50, 340), IsRgbWithin(0x00001A, 3));
+  EXPECT_THAT(game.Pixel(320, 20), IsRgb(kBackground));
+  EXPECT_THAT(game.Problems(), testing::IsEmpty());
 }
 
 }  // namespace
