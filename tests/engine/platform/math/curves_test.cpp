@@ -15,6 +15,17 @@ TEST(Spring, RisesWithoutOvershootAndCoversThreeFifthsInItsSmoothTime) {
   }
 }
 
+TEST(Spring, AStepOfNoTimeChangesNothing) {
+  FLTSPRING spring;
+  spring.Reset(0.3f);
+  spring.SetTarget(1);
+  spring.Update(0.1f);
+  const FLTSPRING moving = spring;
+  spring.Update(0);
+  EXPECT_EQ(spring.current, moving.current);
+  EXPECT_EQ(spring.velocity, moving.velocity);
+}
+
 TEST(Spring, SnapsWithoutASmoothTimeAndWorksOnAfterwards) {
   SPRINGVECTOR3 spring;
   spring.target = {1, 2, 3};

@@ -112,6 +112,22 @@ TEST_F(KernelState, LightsRunOutAndComeBackWithTheirDefaults) {
   EXPECT_EQ(gLights[7].range, 10000);
 }
 
+TEST_F(KernelState, AResetSwitchesOnOnlyTheLightsThatWereEnabled) {
+  const uint64_t& shining = gRenderState.pipeline.lighting.lightsOn;
+  D3dLightAlloc();
+  D3dLightAlloc();
+  const int spare = D3dLightAlloc();
+  D3dLightEnable(1, false);
+  D3dLightFree(spare);
+  EXPECT_EQ(shining, 0b001u);
+
+  D3dDevice().ForceLoss();
+  ASSERT_EQ(D3dResetDevice(), 0);
+  EXPECT_EQ(shining, 0u) << "the device forgets its lights";
+  D3dLightsReapply();
+  EXPECT_EQ(shining, 0b001u);
+}
+
 TEST_F(KernelState, TheNearestLightsAreTheEnabledOnesInOrder) {
   for (const float x : {5.0f, 1.0f, 2.0f, -2.0f, 100000.0f}) D3dLightSetPosition(D3dLightAlloc(), {x, 0, 0});
   D3dLightEnable(1, false);
