@@ -12,6 +12,7 @@ TEST_F(Raster, ACheckerboardAtOneToOneIsExactEvenWithLinearFiltering) {
   ShowTexture(MakeTexture(kSide, kSide, board));
   D3dStage(0).Linear();
   Cover();
+  SaveScreenshot("gpu-checkerboard");
   EXPECT_EQ(ReadPicture().pixels, board);
 }
 
