@@ -5,6 +5,7 @@
 
 #include "engine/app/window_icon.h"
 #include "engine/host/clock.h"
+#include "engine/host/device_loss.h"
 #include "engine/host/events.h"
 #include "engine/host/instance_lock.h"
 #include "engine/host/window.h"
@@ -95,6 +96,7 @@ int GAMEAPP::Start() {
   active = ready = true;
   SlInputStart();
   SlInputSetFocus(window->HasFocus());
+  host::WatchForDeviceLossRequests();
   return 0;
 }
 
@@ -339,6 +341,7 @@ void GAMEAPP::Deactivate() {
 
 void GAMEAPP::RunFrame() {
   Update();
+  if (host::TakeDeviceLossRequest()) D3dDevice().ForceLoss();
   if (!D3dIsDeviceOk()) {
     deviceLost = true;
     if (D3dIsDeviceResettable()) ResetDevice();

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <cstdlib>
 
 #include "engine/host/debugger.h"
@@ -146,6 +147,13 @@ TEST_F(AppFrame, ALostDeviceIsUpdatedButNotDrawnUntilItCanBeReset) {
   D3dDevice().ForceLoss();
   EXPECT_EQ(app.After({}), "Update Lost Reset Render ");
   EXPECT_EQ(D3dGetDynamicVB()->Capacity(), 4000);
+}
+
+TEST_F(AppFrame, SigUsr1LosesTheDeviceOnceAndTheSameFrameResetsIt) {
+  ASSERT_EQ(app.Start(), 0);
+  ASSERT_EQ(std::raise(SIGUSR1), 0);
+  EXPECT_EQ(app.After({}), "Update Lost Reset Render ");
+  EXPECT_EQ(app.After({}), "Update Render ");
 }
 
 TEST_F(AppFrame, TheMouseReportsItsPositionUnlessItIsLocked) {
