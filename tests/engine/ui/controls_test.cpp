@@ -388,6 +388,9 @@ TEST(Menus, TheStackKeepsTheRightMenuActive) {
   MENU3BASE* const bottom = game.menu;
   for (const char* refused : {"MenuNowhere", "Ctl4StaticText"}) EXPECT_EQ(MenuPushOnRoot(refused), nullptr);
   EXPECT_TRUE(bottom->active);
+  EXPECT_EQ(MenuPushArgOnRoot("ListeningMenu", ListeningMenu::kGivesUp), nullptr);
+  EXPECT_TRUE(bottom->active) << "a menu that gives up in its Init";
+  EXPECT_EQ(MenuDepth(), 1);
 
   auto* const middle = EntCast<ListeningMenu>(MenuPushArgOnRoot("ListeningMenu", 7));
   auto* const top = EntCast<ListeningMenu>(MenuPushOnRoot("ListeningMenu"));
