@@ -339,9 +339,10 @@ TEST(Controls, ABadControlSpoilsNoOther) {
   }
   add("Good", "Ctl4TextButton", "id=9\ncaption=Good\nfontName=Fonts\\MilfordBold16\npos.x=600\npos.y=400\n");
 
-  Screen game({.files = {{"Bad.ini", layout + sections}}}, "Bad.ini");
+  Screen game({.files = {{"Bad.ini", layout + sections}}, .draw = true}, "Bad.ini");
   game.Find<CTL4CARDSTACK1>("WildCardStack1").CreateCards();
   game.ClickOn("Good");
+  game.Screenshot("ui-bad-layout");
   EXPECT_THAT(game.menu->TakeHeard(), Contains(Notice{9, CTLN_CLICKED}));
   EXPECT_EQ(game.menu->CountSubtree(), 1 + 2 * 13 + 1);
 }
