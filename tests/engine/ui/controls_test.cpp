@@ -74,6 +74,10 @@ TEST(Controls, TheGalleryDrawsWithoutAllocating) {
   game.DealCards();
   game.Find<CTL4STATICTEXTBOX>("GalleryBox").ShowText(u"A text box wraps its words to its width.\nAnd keeps newlines.");
   game.Find<CTL4SCROLLINGTEXT>("GalleryCredits").SetLines(kCredits);
+  for (auto name : {"GalleryName", "GalleryPassword"}) {
+    auto& line = game.Find<CTL4EDITLINE>(name);
+    line.colorHover = line.colorPressed = 0xFFF1EAD6;  // parchment, as the sign-in screen types
+  }
   game.ClickOn("GalleryCheck");
   game.ClickOn("GalleryHigh");
   game.ClickOn("GalleryPassword");
