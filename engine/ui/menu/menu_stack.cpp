@@ -35,12 +35,14 @@ MENU3BASE* Open(const EntRef<MENU3BASE> menu) {
 MENU3BASE* MenuPushArg(ENTBASE* parent, std::string_view className, int argument) {
   const ENTCLASSNODE* const node = EntFindClassNode(className);
   if (gStack.IsFull() || !node || !node->callback.desc.IsKindOf(MENU3BASE::classDesc)) return nullptr;
+  const EntRef<MENU3BASE> below = MenuTop();
   DeactivateTop();
   gStack.argument = argument;
   MENU3BASE* const menu = EntCast<MENU3BASE>(EntCreate(className, parent));
   if (menu && !gStack.IsFull()) return Open(menu);
-  // Its Init has taken the last level.
+  // Its Init has given up, or has taken the last level. A push that fails leaves the menu below in charge.
   EntDestroyTree(menu);
+  if (below && MenuTop() == below) below->Activate();
   return nullptr;
 }
 

@@ -74,6 +74,10 @@ TEST(Controls, TheGalleryDrawsWithoutAllocating) {
   game.DealCards();
   game.Find<CTL4STATICTEXTBOX>("GalleryBox").ShowText(u"A text box wraps its words to its width.\nAnd keeps newlines.");
   game.Find<CTL4SCROLLINGTEXT>("GalleryCredits").SetLines(kCredits);
+  for (auto name : {"GalleryName", "GalleryPassword"}) {
+    auto& line = game.Find<CTL4EDITLINE>(name);
+    line.colorHover = line.colorPressed = 0xFFF1EAD6;  // parchment, as the sign-in screen types
+  }
   game.ClickOn("GalleryCheck");
   game.ClickOn("GalleryHigh");
   game.ClickOn("GalleryPassword");
@@ -339,9 +343,10 @@ TEST(Controls, ABadControlSpoilsNoOther) {
   }
   add("Good", "Ctl4TextButton", "id=9\ncaption=Good\nfontName=Fonts\\MilfordBold16\npos.x=600\npos.y=400\n");
 
-  Screen game({.files = {{"Bad.ini", layout + sections}}}, "Bad.ini");
+  Screen game({.files = {{"Bad.ini", layout + sections}}, .draw = true}, "Bad.ini");
   game.Find<CTL4CARDSTACK1>("WildCardStack1").CreateCards();
   game.ClickOn("Good");
+  game.Screenshot("ui-bad-layout");
   EXPECT_THAT(game.menu->TakeHeard(), Contains(Notice{9, CTLN_CLICKED}));
   EXPECT_EQ(game.menu->CountSubtree(), 1 + 2 * 13 + 1);
 }
@@ -388,6 +393,9 @@ TEST(Menus, TheStackKeepsTheRightMenuActive) {
   MENU3BASE* const bottom = game.menu;
   for (const char* refused : {"MenuNowhere", "Ctl4StaticText"}) EXPECT_EQ(MenuPushOnRoot(refused), nullptr);
   EXPECT_TRUE(bottom->active);
+  EXPECT_EQ(MenuPushArgOnRoot("ListeningMenu", ListeningMenu::kGivesUp), nullptr);
+  EXPECT_TRUE(bottom->active) << "a menu that gives up in its Init";
+  EXPECT_EQ(MenuDepth(), 1);
 
   auto* const middle = EntCast<ListeningMenu>(MenuPushArgOnRoot("ListeningMenu", 7));
   auto* const top = EntCast<ListeningMenu>(MenuPushOnRoot("ListeningMenu"));

@@ -140,7 +140,9 @@ TEST(HudScope, CentresOnAndCoversAnyWindow) {
     HUDSCOPE& scope = game.Add<HUDSCOPE>();
     scope.SetScreenPos(640, 360);
     scope.FadeIn();
-    game.StepSeconds(0.52f);
+    game.StepSeconds(0.26f);
+    game.Screenshot(Format("hud-scope-%i-fading", width));
+    game.StepSeconds(0.26f);
     const Picture frame = game.Frame();
     const int x = width / 2, y = height / 2;
     EXPECT_THAT(frame.Rgb(x, y), IsRgbWithin(0xE8B54A, 8));
@@ -161,6 +163,7 @@ TEST(HudLetterbox, OpensOnCommandAlsoInAPauseAndAtOnceWithoutADuration) {
   game.StepSeconds(0.5f);
   for (const int y : {0, 16, 703, 719}) EXPECT_THAT(game.Pixel(640, y), IsRgb(0x4C6680)) << y;
   for (const int y : {19, 700}) EXPECT_THAT(game.Pixel(640, y), IsRgb(kSky)) << y;
+  game.Screenshot("hud-letterbox");
 
   SlTimerPause(*gEngine.timer);
   game.Step(26);

@@ -17,9 +17,14 @@ class ListeningMenu : public MENU3BASE {
   ENT_CLASS(ListeningMenu, MENU3BASE, "ListeningMenu");
 
  public:
+  // This argument makes a menu that destroys itself as it is made.
+  static constexpr int kGivesUp = -7;
+
   int Init() override {
     argument = MenuArgument();
-    return Super::Init();
+    const int result = Super::Init();
+    if (argument == kGivesUp) Destroy();
+    return result;
   }
   int OnInput(const SLINPUTEVENT& event) override {
     if (event.type == SLEV_CONTROL) heard.emplace_back(event.value, event.extra);

@@ -7,14 +7,13 @@
 
 namespace bake {
 
-// Free typefaces from the packages in packages.txt.
+// Free typefaces from the packages in packages.txt. The game shows two: a serif for titles and numbers, and a sans
+// with its narrow cut for everything else. The monospaced one is for developers.
 inline constexpr std::string_view kMonoFace = "truetype/dejavu/DejaVuSansMono.ttf";
 inline constexpr std::string_view kSansFace = "truetype/liberation/LiberationSans-Regular.ttf";
 inline constexpr std::string_view kSansBoldFace = "truetype/liberation/LiberationSans-Bold.ttf";
-inline constexpr std::string_view kNarrowFace = "opentype/urw-base35/NimbusSansNarrow-Regular.otf";
-inline constexpr std::string_view kNarrowBoldFace = "opentype/urw-base35/NimbusSansNarrow-Bold.otf";
-inline constexpr std::string_view kWideBoldFace = "truetype/dejavu/DejaVuSans-Bold.ttf";
-inline constexpr std::string_view kGeometricFace = "opentype/urw-base35/URWGothic-Demi.otf";
+inline constexpr std::string_view kNarrowFace = "truetype/liberation/LiberationSansNarrow-Regular.ttf";
+inline constexpr std::string_view kNarrowBoldFace = "truetype/liberation/LiberationSansNarrow-Bold.ttf";
 inline constexpr std::string_view kSerifFace = "opentype/urw-base35/P052-Roman.otf";
 inline constexpr std::string_view kSerifBoldFace = "opentype/urw-base35/P052-Bold.otf";
 

@@ -16,7 +16,7 @@ BAKE_RECIPE(TextFonts) {
   WriteFont(out, "Fonts/Milford Condensed_22", {.face = kNarrowBoldFace, .size = 26, .shadow = 1});
   WriteFont(out, "Fonts/MilfordCondensed_20_Outlined", {.face = kNarrowBoldFace, .size = 24, .outline = 1.5f});
   WriteFont(out, "Fonts/MilfordBold16", {.face = kSansBoldFace, .size = 19, .shadow = 1});
-  WriteFont(out, "Fonts/WaukeganLDOExtend12", {.face = kGeometricFace, .size = 15, .tracking = 0.5f, .outline = 1.2f});
+  WriteFont(out, "Fonts/WaukeganLDOExtend12", {.face = kSansBoldFace, .size = 15, .tracking = 1, .outline = 1.2f});
 }
 
 // The display dialog and the editor rasterise it themselves.
