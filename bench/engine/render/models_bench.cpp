@@ -27,9 +27,14 @@ void StaticModels(benchmark::State& state) {
   bake::StaticModel crate;
   crate.Add(bake::Box({2, 2, 2}), {"Wood"});
   const ResRef<MDL3EX> model = stage.Load(crate);
+  int draws = 0;
+  stage.frame.Null().onDraw = [&draws](const gpu::State&, const gpu::Geometry&) { ++draws; };
   TimeFrames(state, [&] {
+    draws = 0;
     for (int i = 0; i < kStaticModels; ++i) DrawAt(*model, Mat4Translation({i % 40 - 20.0f, 0, 20 + i / 50.0f}));
   });
+  // Each model is one node, so one draw: none may have been culled.
+  state.counters["draws"] = draws;
 }
 BENCHMARK(StaticModels)->Unit(benchmark::kMillisecond);
 

@@ -3,8 +3,10 @@
 #include <AL/al.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
+#include "engine/platform/log.h"
 #include "engine/platform/sound/device.h"
 #include "engine/platform/sound/ogg_decoder.h"
 #include "engine/platform/sound/sound.h"
@@ -84,8 +86,13 @@ DS2STREAM::~DS2STREAM() { Close(); }
 
 bool DS2STREAM::Open(std::string_view path) {
   Close();
-  std::unique_ptr<OggDecoder> decoder = Ds2IsOn() ? OggDecoder::Open(path) : nullptr;
-  if (!decoder) return false;
+  if (!Ds2IsOn()) return false;
+  std::unique_ptr<OggDecoder> decoder = OggDecoder::Open(path);
+  if (!decoder) {
+    SlLog(SLLOG_GENERAL, "(WARN) DS2STREAM::Open(%s): missing, damaged or unsupported file!\n",
+          std::string(path).c_str());
+    return false;
+  }
   playback = std::make_unique<Playback>(std::move(decoder));
   volume = 1;
   gOpenStreams.push_back(this);

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-// An Ogg Vorbis file that is decoded as it plays, at the listener, and loops for ever. One that could not be opened
-// does nothing.
+// An Ogg Vorbis file that is decoded as it plays, at the listener, and loops for ever. One that could not be opened is
+// logged, and does nothing.
 class DS2STREAM {
  public:
   DS2STREAM();

@@ -35,7 +35,10 @@ CXBFont::~CXBFont() {
 int CXBFont::Load(std::string_view path) {
   const std::string glyphPath = SlSetExt(path, "abc");
   const std::optional<Bytes> bytes = SlLoadFile(glyphPath);
-  if (!bytes) return -1;
+  if (!bytes) {
+    SlLog(SLLOG_D3D, "(WARN) CXBFont::Load(%s): File not found!\n", glyphPath.c_str());
+    return -1;
+  }
   std::optional<GlyphFile> file = ParseGlyphFile(*bytes);
   if (!file) {
     SlLog(SLLOG_D3D, "(WARN) CXBFont::Load(%s): damaged or unsupported file!\n", glyphPath.c_str());

@@ -51,7 +51,10 @@ void ReadZones(HYPMODEL2& model, Description& description) {
 }
 
 bool ReadDescription(std::string_view path, HYPMODEL2& model, Description& description) {
-  if (SlIniOpen(path) < 0) return false;
+  if (SlIniOpen(path) < 0) {
+    SlLog(SLLOG_LOAD, "** WARNING ** could not find %s\n", std::string(path).c_str());
+    return false;
+  }
   SlIniSection("General");
   model.scale = SlIniGetFloat("scale", model.scale);
   model.farCull = SlIniGetFloat("farCull", model.farCull);

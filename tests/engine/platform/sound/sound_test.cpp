@@ -282,8 +282,11 @@ TEST_F(Sound, AStreamThatRanDryGoesOnWithNewAudio) {
 TEST_F(Sound, ABadOrCutStreamIsHarmless) {
   const std::string ogg = ReadWholeFile(kOggFile);
   DS2STREAM stream;
-  for (const std::string& contents : {std::string(), WavFile(100), ogg.substr(0, 100)})
+  for (const std::string& contents : {std::string(), WavFile(100), ogg.substr(0, 100)}) {
+    log.Clear();
     EXPECT_FALSE(stream.Open(folder.Write("bad.ogg", contents)));
+    EXPECT_THAT(log.Text(), testing::HasSubstr("bad.ogg): missing, damaged or unsupported file!\n"));
+  }
   for (size_t length = 500; length < ogg.size(); length += 500) {
     stream.Open(folder.Write("cut.ogg", ogg.substr(0, length)));
     stream.Play();

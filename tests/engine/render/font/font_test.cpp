@@ -62,6 +62,7 @@ TEST_F(Fonts, AreSharedAndRefusedWhenDamaged) {
     EXPECT_FALSE(TEXFONT2::GetOrLoad(folder.Write("Bad.abc", contents)));
   EXPECT_THAT(log.Text(), testing::HasSubstr("Bad.abc): damaged"));
   EXPECT_FALSE(TEXFONT2::GetOrLoad("Missing"));
+  EXPECT_THAT(log.Text(), testing::HasSubstr("CXBFont::Load(Missing.abc): File not found!\n"));
 
   font->SetAsDebugFont();
   font.Reset();

@@ -4,6 +4,7 @@
 #include "engine/render/kernel/render_state.h"
 #include "engine/render/kernel/transforms.h"
 #include "engine/render/material/material.h"
+#include "engine/render/material/material_library.h"
 #include "engine/render/model/color_bar.h"
 #include "engine/render/model/tex_sequence.h"
 #include "engine/render/texture/texture.h"
@@ -241,6 +242,29 @@ TEST_F(ModelPixels, ATextureMatrixScrollsFromItsThirdRow) {
   scroll.m[2][0] = 0.5f;
   UseHalfBlueFog();
   EXPECT_THAT(ColorOf(*model, Mat4Identity(), 24), IsRgb(0x008080));
+}
+
+TEST_F(ModelPixels, WithoutTheirEffectFilesTheMirroringAndScrollingMaterialsStillDrawTheirTexture) {
+  D3dMaterialsRelease();
+  D3dFxSetFolder(stage.PathOf(""));  // holds no effect
+  D3dMaterialsCreate();
+  stage.AddTexture("Steel", 0x400000);
+  stage.AddTexture("SteelSpec", 0x808080);
+  stage.AddTexture("Halves",
+                   bake::Picture(32, 32, [](bake::Point uv) { return bake::Rgb(uv.x < 0.5f ? 0xFF0000 : 0x00FF00); }));
+  stage.UseSky([](float, float, float) { return bake::Rgb(0x00FF00); });
+  const ResRef<MDL3EX> steel = stage.Load(WallOf({"Steel"}), "Steel");
+  ASSERT_FALSE(SHADER1::Find("TexEnv")->HasEffect());
+  // No reflection then: the lit texture alone.
+  EXPECT_THAT(ColorOf(*steel), IsRgb(0x400000));
+
+  const ResRef<MDL3EX> halves = stage.Load(WallOf({"Halves"}), "Halves");
+  ASSERT_FALSE(SHADER1::Find("DifTexTrans")->HasEffect());
+  MAT4 scroll = Mat4Identity();
+  Mdl3MtrlSetTexMatrix(halves->GetMaterial(0), &scroll);
+  EXPECT_THAT(ColorOf(*halves, Mat4Identity(), 24), IsRgb(0xFF0000));
+  scroll.m[2][0] = 0.5f;
+  EXPECT_THAT(ColorOf(*halves, Mat4Identity(), 24), IsRgb(0x00FF00));
 }
 
 TEST_F(ModelPixels, TheBarFillsInTheColourOfItsValue) {

@@ -83,7 +83,9 @@ TEST_F(SkinnedTest, LoadsTheDescriptionOnce) {
   EXPECT_EQ(model->GetAnimDuration(3), 0);
   EXPECT_EQ(model->GetAnimDuration(-1), 0);
   EXPECT_TRUE(Near(model->bindPose.bounds.max, {2.5f, 0, 0.5f}));
+  const host::DebuggerRecorder log;
   EXPECT_FALSE(HypModelLoad(stage.PathOf("Nothing.ini")));
+  EXPECT_EQ(log.Text(), "** WARNING ** could not find " + stage.PathOf("Nothing.ini") + "\n");
 }
 
 TEST_F(SkinnedTest, ClampsTheZones) {
