@@ -222,6 +222,17 @@ TEST_F(WsClientThreads, StarterItemsThatWereCutOffFollowAtTheNextLoad) {
   EXPECT_EQ(Result(client->RequestInventory()), (Codes{49, 88, 50}));
 }
 
+TEST_F(WsClientThreads, AnUpdateCountsEvenWhenTheReloadAfterItFails) {
+  SignIn();
+  Synchronise();
+  service->SetFault("get_player_inventory.php", Fault::kRefuse, 1);
+  client->UpdateInventoryWait(9000, 33);
+  EXPECT_EQ(Posted(), (Codes{49, 49, 86, 94}));
+  EXPECT_EQ(Held(9000), 33);
+  EXPECT_EQ(Result(client->RequestPurchase(true, 9000, 40, 0, 0)), (Codes{60, 61, 58, 49, 49, 88, 50, 94, 93}));
+  EXPECT_EQ(Held(9000), 73);
+}
+
 TEST_F(WsClientThreads, DropsASecondOfAKindAndAnEleventhOfAny) {
   SignIn();
   service->SetFault(".php", Fault::kStall, 1);
@@ -268,6 +279,10 @@ TEST_F(WsClientThreads, OddNamesSignInAndNoFileHoldsThePassword) {
     EXPECT_TRUE(service->Accounts().GrantZelcoins(name, password, 1)) << "both must arrive as they were typed";
   }
   EXPECT_EQ(Result(client->Login("Zo\xC3\xAB", "wrong")), (Codes{42, 44}));
+  std::string letters;
+  for (int i = 0; i < 200; ++i) letters += "\xC3\xA9";
+  EXPECT_EQ(Result(client->Login(letters, password)), (Codes{42, 45}));
+  EXPECT_EQ(client->UserName(), letters.substr(0, 254)) << "no letter is cut in two";
 
   EXPECT_THAT(folder.Read("replies.log"),
               AllOf(HasSubstr("#user_login.php?u='../a#b\\'&p='' "), HasSubstr("\n1 HTTP/1.1 200 OK\n")));
