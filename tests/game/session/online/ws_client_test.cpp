@@ -212,14 +212,22 @@ TEST_F(WsFaultThreads, ARequestThatStallsTimesOut) {
   }
 }
 
+// A refused item is sent again; one whose reply was cut took effect, and the next one follows it.
 TEST_F(WsClientThreads, StarterItemsThatWereCutOffFollowAtTheNextLoad) {
-  SignIn();
-  service->SetFault("add_player_inventory.php", Fault::kRefuse, 1, 30);
-  EXPECT_EQ(Result(client->RequestInventory()), (Codes{49, 49, 86}));
-  EXPECT_EQ(Result(client->RequestInventory()), (Codes{49, 49, 49, 88, 50, 91}));
-  EXPECT_EQ(client->Inventory().size(), 50u);
-  EXPECT_EQ(Held(8100), 12);
-  EXPECT_EQ(Result(client->RequestInventory()), (Codes{49, 88, 50}));
+  for (const auto& [name, fault, sent] : {std::tuple{"ann", Fault::kRefuse, 52}, std::tuple{"bob", Fault::kCut, 51}}) {
+    SCOPED_TRACE(name);
+    const int sentBefore = service->CountRequests("add_player_inventory.php");
+    SignIn(name);
+    service->SetFault("add_player_inventory.php", fault, 1, 30);
+    EXPECT_EQ(Result(client->RequestInventory()), (Codes{49, 49, 86}));
+    service->ClearFaults();
+    EXPECT_EQ(Result(client->RequestInventory()), (Codes{49, 49, 49, 88, 50, 91}));
+    EXPECT_EQ(client->Inventory().size(), 50u);
+    EXPECT_EQ(Held(8100), 12);
+    EXPECT_EQ(Held(6102), 1);
+    EXPECT_EQ(Result(client->RequestInventory()), (Codes{49, 88, 50}));
+    EXPECT_EQ(service->CountRequests("add_player_inventory.php") - sentBefore, sent);
+  }
 }
 
 TEST_F(WsClientThreads, AnUpdateCountsEvenWhenTheReloadAfterItFails) {
