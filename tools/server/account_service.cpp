@@ -49,8 +49,11 @@ struct Request {
     return text.size() >= 2 && text.front() == '\'' && text.back() == '\'' ? text.substr(1, text.size() - 2) : text;
   }
 
-  int64_t Number(const char* key) const {
-    const std::string& text = Text(key);
+  int64_t Number(const char* key) const { return ParseNumber(Text(key)); }
+
+  int64_t NumberOr(const char* key, int64_t missing) const { return query.contains(key) ? Number(key) : missing; }
+
+  static int64_t ParseNumber(const std::string& text) {
     int32_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size()) throw std::runtime_error("not a number");
@@ -86,7 +89,9 @@ std::optional<int64_t> Authenticate(Database& database, const std::string& login
 // Leaderboards show it to everybody, so an e-mail address loses its host.
 std::string PlayerName(std::string_view login) {
   constexpr size_t kMaxLength = 31;
-  std::string name(login.substr(0, std::min(login.find('@'), kMaxLength)));
+  size_t length = std::min({login.find('@'), login.size(), kMaxLength});
+  while (length > 0 && length < login.size() && (static_cast<uint8_t>(login[length]) & 0xC0) == 0x80) --length;
+  std::string name(login.substr(0, length));
   std::erase_if(name, [](unsigned char c) { return c == '|' || c < ' '; });
   return name.empty() ? "Player" : name;
 }
@@ -177,12 +182,16 @@ Rows Inventory(const Request& request) {
   return rows.empty() ? Rows{{"0"}} : rows;
 }
 
-// The game adds an item only when it believes that the player has none, so an item sent again keeps its row.
+// The game adds an item only when it believes that the player has none, so an item sent again keeps its row. A
+// starter item (e=1) sent again changes nothing; a bought one (e=0) adds what was paid for.
 Rows AddItem(const Request& request) {
+  const bool bought = request.NumberOr("e", 1) == 0;
   return request.database.Run(
       "INSERT INTO inventory (player, item, quantity) VALUES (?, ?, ?) "
-      "ON CONFLICT DO UPDATE SET quantity = MAX(quantity, excluded.quantity) RETURNING id",
-      {request.Player(), request.Number("i"), request.Number("q")});
+      "ON CONFLICT DO UPDATE SET "
+      "quantity = IIF(?, MIN(quantity + excluded.quantity, 2147483647), MAX(quantity, excluded.quantity)) "
+      "RETURNING id",
+      {request.Player(), request.Number("i"), request.Number("q"), int64_t{bought}});
 }
 
 Rows UpdateItem(const Request& request) {

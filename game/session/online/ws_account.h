@@ -56,6 +56,13 @@ class SharedAccount {
     account.*field = std::move(value);
   }
 
+  // Of the entry with that row on the service.
+  void SetQuantity(int rowId, int quantity) {
+    const std::lock_guard lock(mutex);
+    for (InventoryEntry& entry : account.inventory)
+      if (entry.rowId == rowId) entry.quantity = quantity;
+  }
+
   void SetExperience(int discipline, int xp) {
     const std::lock_guard lock(mutex);
     account.experience[discipline - kServiceArchery] = xp;

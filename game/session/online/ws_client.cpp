@@ -10,6 +10,14 @@ constexpr size_t kMaxUserNameLength = 255;
 constexpr size_t kMaxPasswordLength = 31;
 constexpr int kTicksBetweenHeartbeats = 60;
 
+// No more bytes than that, and no character cut in two.
+std::string_view CutText(std::string_view text, size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  size_t length = maxBytes;
+  while (length > 0 && (static_cast<uint8_t>(text[length]) & 0xC0) == 0x80) --length;
+  return text.substr(0, length);
+}
+
 }  // namespace
 
 WSCLIENT::WSCLIENT(ServiceSettings settings) : settings(std::move(settings)) {}
@@ -35,8 +43,8 @@ void WSCLIENT::RunNow(const Work& work) {
 }
 
 bool WSCLIENT::Login(std::string_view name, std::string_view password) {
-  userName = name.substr(0, kMaxUserNameLength);
-  return Start(kLogin, [name = userName, password = std::string(password.substr(0, kMaxPasswordLength))](WsJob& job) {
+  userName = CutText(name, kMaxUserNameLength);
+  return Start(kLogin, [name = userName, password = std::string(CutText(password, kMaxPasswordLength))](WsJob& job) {
     job.WsUserLogin(name, password);
   });
 }

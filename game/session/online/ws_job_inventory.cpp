@@ -99,6 +99,8 @@ void WsJob::WsUpdatePlayerInventory(const InventoryEntry& entry, int quantity, i
   const HTTPQUERY reply =
       Ask("update_player_inventory.php?id=%i&pid=%i&i=%i&q=%i&e=1", entry.rowId, playerId, entry.item, quantity);
   if (reply.GetNumber(0) != 1) return Post(KVT1_INVENTORYFAILED);
+  // So that the next absolute quantity starts from this one, even if the reload fails.
+  account.SetQuantity(entry.rowId, quantity);
   ReloadInventory();
   Post(KVT1_INVENTORYUPDATED, quantityBought);
 }

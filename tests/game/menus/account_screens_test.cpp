@@ -124,6 +124,28 @@ TEST(AccountScreens, EveryFailureOfTheSynchronisationIsShownAndLeadsBackToTheFor
   game.SignIn();
 }
 
+TEST(AccountScreens, OddNamesSignInAndKeepTheirSavesInTheUserFolder) {
+  TestService service;
+  const TempFolder documents;
+  MenuDriver game(service, {.documents = documents / "Documents"});
+  // The form takes printable ASCII only; the client's own tests sign in with other letters.
+  const std::string password = "'&#../" + std::string(25, 'p');  // as long as it may be
+  const std::string names[] = {"o'neil\"&p=#x", "../../escape", "..", std::string(255, '.')};
+  for (const std::string& name : names) {
+    game.Open("MenuLogin");
+    game.SignIn(name, password);
+    EXPECT_EQ(game.Session().settings.loginName, name);
+    EXPECT_EQ(game.Session().SaveProfile(), 0) << name;
+  }
+  size_t saves = 0;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(documents.Path())) {
+    if (file.path().extension() != ".sav") continue;
+    ++saves;
+    EXPECT_EQ(file.path().parent_path().parent_path(), game.UserFolder()) << file;
+  }
+  EXPECT_EQ(saves, std::size(names));
+}
+
 TEST(AccountScreens, TheNetworkErrorNamesItsCodeAndLeadsToTheForm) {
   TestService service;
   MenuDriver game(service);

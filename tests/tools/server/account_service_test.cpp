@@ -37,6 +37,12 @@ TEST(AccountService, MakesAnAccountAtItsFirstSignInAndKeepsOnlyAHash) {
                     {"user_login.php", {{"u", "'new'"}, {"p", "''"}}, "+++-1"},
                     {"get_player_list.php", {{"uid", "1"}}, "+++1|a\\\\'; DROP TABLE players"},
                     {"get_player_list.php", {{"uid", "2"}}, "+++0|-"}});
+
+  // A name is cut to 31 bytes, and a letter is not cut in two.
+  std::string letters;
+  for (int i = 0; i < 20; ++i) letters += "\xC3\xA9";
+  Expect(accounts, {{"user_login.php", {{"u", letters}, {"p", "x"}}, "+++2"},
+                    {"get_player_list.php", {{"uid", "2"}}, ("+++2|" + letters.substr(0, 30)).c_str()}});
   EXPECT_THAT(folder.Read("accounts.db"), HasSubstr("$argon2"));
   EXPECT_THAT(folder.Read("accounts.db"), Not(HasSubstr("hunter")));
 }
@@ -58,7 +64,12 @@ TEST(AccountService, KeepsBalancesAndItemsWithinBounds) {
                     {"add_player_inventory.php", {{"pid", "1"}, {"i", "4158"}, {"q", "1"}}, "+++1"},
                     {"update_player_inventory.php", {{"id", "2"}, {"pid", "1"}, {"i", "4158"}, {"q", "9"}}, "+++-1"},
                     {"update_player_inventory.php", {{"id", "1"}, {"pid", "1"}, {"i", "4158"}, {"q", "3"}}, "+++1"},
-                    {"get_player_inventory.php", {{"pid", "1"}}, "+++1|1|4158|3|1000"}});
+                    {"get_player_inventory.php", {{"pid", "1"}}, "+++1|1|4158|3|1000"},
+                    // Bought items add up, also where the game did not know of the player's row.
+                    {"add_player_inventory.php", {{"pid", "1"}, {"i", "8100"}, {"q", "12"}, {"e", "0"}}, "+++2"},
+                    {"add_player_inventory.php", {{"pid", "1"}, {"i", "8100"}, {"q", "12"}, {"e", "0"}}, "+++2"},
+                    {"add_player_inventory.php", {{"pid", "1"}, {"i", "4158"}, {"q", "1"}, {"e", "1"}}, "+++1"},
+                    {"get_player_inventory.php", {{"pid", "1"}}, "+++1|1|4158|3|1000\r\n+++2|1|8100|24|1000"}});
 }
 
 TEST(AccountService, RanksEachPlayersBestScore) {

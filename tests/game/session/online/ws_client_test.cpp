@@ -212,14 +212,33 @@ TEST_F(WsFaultThreads, ARequestThatStallsTimesOut) {
   }
 }
 
+// A refused item is sent again; one whose reply was cut took effect, and the next one follows it.
 TEST_F(WsClientThreads, StarterItemsThatWereCutOffFollowAtTheNextLoad) {
+  for (const auto& [name, fault, sent] : {std::tuple{"ann", Fault::kRefuse, 52}, std::tuple{"bob", Fault::kCut, 51}}) {
+    SCOPED_TRACE(name);
+    const int sentBefore = service->CountRequests("add_player_inventory.php");
+    SignIn(name);
+    service->SetFault("add_player_inventory.php", fault, 1, 30);
+    EXPECT_EQ(Result(client->RequestInventory()), (Codes{49, 49, 86}));
+    service->ClearFaults();
+    EXPECT_EQ(Result(client->RequestInventory()), (Codes{49, 49, 49, 88, 50, 91}));
+    EXPECT_EQ(client->Inventory().size(), 50u);
+    EXPECT_EQ(Held(8100), 12);
+    EXPECT_EQ(Held(6102), 1);
+    EXPECT_EQ(Result(client->RequestInventory()), (Codes{49, 88, 50}));
+    EXPECT_EQ(service->CountRequests("add_player_inventory.php") - sentBefore, sent);
+  }
+}
+
+TEST_F(WsClientThreads, AnUpdateCountsEvenWhenTheReloadAfterItFails) {
   SignIn();
-  service->SetFault("add_player_inventory.php", Fault::kRefuse, 1, 30);
-  EXPECT_EQ(Result(client->RequestInventory()), (Codes{49, 49, 86}));
-  EXPECT_EQ(Result(client->RequestInventory()), (Codes{49, 49, 49, 88, 50, 91}));
-  EXPECT_EQ(client->Inventory().size(), 50u);
-  EXPECT_EQ(Held(8100), 12);
-  EXPECT_EQ(Result(client->RequestInventory()), (Codes{49, 88, 50}));
+  Synchronise();
+  service->SetFault("get_player_inventory.php", Fault::kRefuse, 1);
+  client->UpdateInventoryWait(9000, 33);
+  EXPECT_EQ(Posted(), (Codes{49, 49, 86, 94}));
+  EXPECT_EQ(Held(9000), 33);
+  EXPECT_EQ(Result(client->RequestPurchase(true, 9000, 40, 0, 0)), (Codes{60, 61, 58, 49, 49, 88, 50, 94, 93}));
+  EXPECT_EQ(Held(9000), 73);
 }
 
 TEST_F(WsClientThreads, DropsASecondOfAKindAndAnEleventhOfAny) {
@@ -268,6 +287,10 @@ TEST_F(WsClientThreads, OddNamesSignInAndNoFileHoldsThePassword) {
     EXPECT_TRUE(service->Accounts().GrantZelcoins(name, password, 1)) << "both must arrive as they were typed";
   }
   EXPECT_EQ(Result(client->Login("Zo\xC3\xAB", "wrong")), (Codes{42, 44}));
+  std::string letters;
+  for (int i = 0; i < 200; ++i) letters += "\xC3\xA9";
+  EXPECT_EQ(Result(client->Login(letters, password)), (Codes{42, 45}));
+  EXPECT_EQ(client->UserName(), letters.substr(0, 254)) << "no letter is cut in two";
 
   EXPECT_THAT(folder.Read("replies.log"),
               AllOf(HasSubstr("#user_login.php?u='../a#b\\'&p='' "), HasSubstr("\n1 HTTP/1.1 200 OK\n")));

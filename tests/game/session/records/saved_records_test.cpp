@@ -195,6 +195,24 @@ TEST_F(SavedRecords, TheSettingsImageIsCheckedFromByte16On) {
   EXPECT_EQ(loaded.curProfileSlot, 3);
 }
 
+TEST_F(SavedRecords, TheImageForgetsAPlainPasswordAndStrayText) {
+  Settings().SaveImage("Config.dat");
+  std::string file = Read("Config.dat");
+  file.replace(16493, 18, std::string("hazel-twig\0hazel-t", 18));  // as an older version left it
+  file.replace(16904, 12, "Maps\\Pond\\St");
+  const uint32_t crc = SlCrc32(0, AsBytes(file).subspan(16));
+  std::memcpy(&file[8], &crc, 4);
+  Write("Config.dat", file);
+
+  Settings settings;
+  ASSERT_EQ(settings.LoadImage("Config.dat"), 0);
+  EXPECT_EQ(settings.password, "hazel-twig");
+  settings.SaveImage("Config.dat");
+  file = Read("Config.dat");
+  EXPECT_EQ(file.substr(16493, 260), std::string(260, '\0'));
+  EXPECT_EQ(file.substr(16904), std::string(12, '\0'));
+}
+
 TEST_F(SavedRecords, NewSettingsHaveTopScoresAboveBronze) {
   const int bronze = StageInfoTable::Acquire()->GetAt(0)->bronze;
   const Settings settings;
