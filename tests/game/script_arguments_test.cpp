@@ -20,8 +20,8 @@ constexpr const char* kAbuse = R"(
       return names
     end
 
-    -- Gives each bad value for every argument: from the first on, behind a live entity of each class, and behind such
-    -- an entity and a property's name.
+    -- Gives each bad value for every argument: from the first on, behind a live entity of each class, behind such
+    -- an entity and a property's name, and behind the entity's position as a vector.
     function Abuse(f, classes)
       pcall(f)
       for i = 1, bad.n do
@@ -30,10 +30,12 @@ constexpr const char* kAbuse = R"(
       end
       for _, class in ipairs(classes) do
         local entity = Entity.Create(class, Game.GetWorldEntity())
+        local vector = Entity.GetVector3(entity, "pos")
         for i = 1, bad.n do
           local x = bad[i]
           pcall(f, entity, x, x, x, x, x, x, x, x, x)
           pcall(f, entity, "farClip", x, x, x)
+          pcall(f, vector, x, x, x)
         end
         local x, y, z = Entity.GetPos(entity)
         local sum = x + y + z + (Entity.GetFloat(entity, "farClip") or 0)
