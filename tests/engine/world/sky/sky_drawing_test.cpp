@@ -180,6 +180,8 @@ TEST_F(ValleySky, StormsWithRainLightningAndThunder) {
   game.Find<ENTSTORM>("Storm").TriggerFlash();
   Show("sky-lightning", 0.5f, {-0.5f, 0.1f, -1});
   EXPECT_GT(game.Frame().CountOf(0xFFFFFF, 40), white + 50000);
+  EXPECT_THAT(game.Pixel(640, 500), IsRgbWithin(0xFFFFFF, 40))
+      << "the meadow whites out, not only the grass at our feet";
   const ResRef<DS2SAMPLE> rumble = DS2SAMPLE::CreateFromWav("ThunderRumble.wav");
   ASSERT_TRUE(rumble);
   EXPECT_GT(rumble->PlayCount(), 0);
