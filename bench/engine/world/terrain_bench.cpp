@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/entity/script/lua_script.h"
 #include "engine/render/environment.h"
 #include "tests/engine/world/terrain/terrain_fixture.h"
 
@@ -31,10 +32,11 @@ void TerrainCastRay(benchmark::State& state) {
 }
 BENCHMARK(TerrainCastRay);
 
+// All of it: ground, sky, water, props, the trees and the lake's camera ride.
 void ValleyLoad(benchmark::State& state) {
   Harness game({.draw = true});
   for (auto _ : state) {
-    game.Lua("Game.LoadEntitiesIni('Maps\\\\SplashWorld\\\\SplashWorld.ini')");
+    LbRunScriptFile(gEngine.dataPath + "Maps\\SplashWorld\\SplashWorld.lua");
     state.PauseTiming();
     game.Game().ResetWorld();
     state.ResumeTiming();
