@@ -159,6 +159,8 @@ TEST_F(Results, SavingWaitsForASlowReport) {
   service.SetFault("add_player_score.php", Fault::kStall);
   session.client.RequestAddScore(kServiceRifle, 10100, 300);
   game.Open("MenuSaving");
+  // The report must be held by the server before the stall ends, or it is simply answered.
+  EXPECT_TRUE(game.WaitUntil([&] { return service.CountRequests("add_player_score.php") == 1; }));
   game.StepSeconds(5);
   EXPECT_EQ(game.Screen(), "MenuSaving");
   service.ClearFaults();
