@@ -105,10 +105,13 @@ FileServerConnection::Result FileServerConnection::Ask(const Request& request, R
   return Send(RequestText(request)) ? ReadReplyHeader(header) : Result::kFailed;
 }
 
+// A header comes at once: one that is still unfinished after the pause that raises the question is treated like a
+// silence, however many bytes have dripped in meanwhile.
 FileServerConnection::Result FileServerConnection::ReadReplyHeader(ReplyHeader& header) {
+  Clock::time_point startedAt = Clock::now();
   while (!header.complete) {
     if (header.IsEndless()) return Result::kFailed;
-    if (const Result result = Receive(); result != Result::kStored) return result;
+    if (const Result result = Receive(&startedAt); result != Result::kStored) return result;
     header.Read(unread);
   }
   return Result::kStored;
@@ -124,7 +127,7 @@ bool FileServerConnection::Accepts(const ReplyHeader& header, const Request& req
 
 FileServerConnection::Result FileServerConnection::ReadBody(OutputFile& file, uint64_t length, DlgDownload* progress) {
   while (file.Ok() && length > 0) {
-    if (const Result result = Receive(); result != Result::kStored) return result;
+    if (const Result result = Receive(nullptr); result != Result::kStored) return result;
     const std::string_view bytes = unread.substr(0, length);
     unread.remove_prefix(bytes.size());
     length -= bytes.size();
@@ -134,19 +137,22 @@ FileServerConnection::Result FileServerConnection::ReadBody(OutputFile& file, ui
   return file.Ok() ? Result::kStored : Result::kFailed;
 }
 
-// Waits until there are unread bytes.
-FileServerConnection::Result FileServerConnection::Receive() {
+// Waits until there are unread bytes. Once the pause that `since` counts from grows too long, the player is asked
+// whether to wait on; without `since`, the pause is the silence of this call.
+FileServerConnection::Result FileServerConnection::Receive(Clock::time_point* since) {
   UpdateListener& listener = reporter.Listener();
-  for (Clock::time_point silentSince = Clock::now(); unread.empty();) {
+  Clock::time_point silentSince = Clock::now();
+  Clock::time_point& askedAt = since ? *since : silentSince;
+  while (true) {
+    if (Clock::now() - askedAt > settings.silenceBeforeQuestion) {
+      if (!listener.AskOkCancel(reporter.TextOf(Text::kNoData))) return Result::kRefused;
+      askedAt = Clock::now();
+    }
+    if (!unread.empty()) return Result::kStored;
     const int received = listener.PollCancel() ? Socket::kClosed : socket.Receive(buffer, 100ms);
     if (received == Socket::kClosed) return Result::kFailed;
     unread = {buffer.data(), static_cast<size_t>(received)};
-    if (received == Socket::kSilent && Clock::now() - silentSince > settings.silenceBeforeQuestion) {
-      if (!listener.AskOkCancel(reporter.TextOf(Text::kNoData))) return Result::kRefused;
-      silentSince = Clock::now();
-    }
   }
-  return Result::kStored;
 }
 
 }  // namespace launcher

@@ -47,7 +47,7 @@ class FileServerConnection {
   Result Ask(const Request& request, ReplyHeader& header);
   Result ReadReplyHeader(ReplyHeader& header);
   Result ReadBody(OutputFile& file, uint64_t length, DlgDownload* progress);
-  Result Receive();
+  Result Receive(Clock::time_point* since);
   bool Accepts(const ReplyHeader& header, const Request& request) const;
 
   const Settings& settings;

@@ -49,11 +49,15 @@ bool UpdatePass::CheckLastUpdate() {
   if (stopped) return false;
   const Path file = installation / kLastUpdate;
   const std::string before = ReadFile(file, kLastUpdateComparedBytes).value_or("");
+  const Path download = installation / (std::string(kLastUpdate) + kDownloadEnding);
   const Result result = connection.Download({.path = kLastUpdate, .maxSize = kMaxManifestSize});
   if (result == Result::kFailed) Stop();
-  if (result != Result::kStored) return false;
+  if (result != Result::kStored) {
+    DeleteFileForced(download);  // it is fetched whole or not at all
+    return false;
+  }
 
-  const FileError error = ReplaceFile(installation / (std::string(kLastUpdate) + kDownloadEnding), file);
+  const FileError error = ReplaceFile(download, file);
   reporter.ReportFileError(error, kLastUpdate);
   return before.empty() || (!error && ReadFile(file, kLastUpdateComparedBytes) != before);
 }

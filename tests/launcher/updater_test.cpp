@@ -1,10 +1,15 @@
 #include "launcher/update/updater.h"
 
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include "launcher/common/text.h"
 #include "launcher/update/checksum.h"
@@ -38,6 +43,47 @@ struct Player : UpdateListener {
   std::optional<Path> chosenFolder;
   std::vector<std::string> questions;
   Path opened;
+};
+
+// A server on a loopback port that answers every request with the same bytes, a piece at a time, and then the same
+// bytes again for as long as `endless` says.
+class DrippingServer {
+ public:
+  DrippingServer(std::string reply, size_t piece, std::chrono::milliseconds pause, bool endless)
+      : listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    bind(listener, reinterpret_cast<sockaddr*>(&address), size);
+    listen(listener, 8);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    port = ntohs(address.sin_port);
+    thread = std::thread([=, this] {
+      pollfd watched{.fd = listener, .events = POLLIN};
+      while (!stopping) {
+        if (poll(&watched, 1, 20) <= 0) continue;
+        const int peer = accept(listener, nullptr, nullptr);
+        for (size_t at = 0; !stopping && (endless || at < reply.size());
+             at = (at + piece) % (endless ? reply.size() : SIZE_MAX)) {
+          if (send(peer, reply.data() + at, std::min(piece, reply.size() - at), MSG_NOSIGNAL) < 0) break;
+          std::this_thread::sleep_for(pause);
+        }
+        close(peer);
+      }
+    });
+  }
+  ~DrippingServer() {
+    stopping = true;
+    thread.join();
+    close(listener);
+  }
+
+  std::string Host() const { return Printed("127.0.0.1:%d", port); }
+
+ private:
+  int listener;
+  int port = 0;
+  std::atomic<bool> stopping = false;
+  std::thread thread;
 };
 
 class Updating : public ReleaseSite {
@@ -127,6 +173,32 @@ TEST_F(Updating, NoFaultOfTheServerEndsUpToDateOrHarmsAFile) {
 
   settings.DefaultFileServerHost = "127.0.0.1:1";
   EXPECT_EQ(Run(), LST_STOPPED);
+}
+
+TEST_F(Updating, AReplyThatNeverEndsIsGivenUpOn) {
+  Publish({{"file", "contents"}});
+  ASSERT_EQ(Run(), LST_CURRENT);
+  const Files before = FilesOf(player);
+  settings.silenceBeforeQuestion = 300ms;
+  const struct {
+    const char* what;
+    std::string reply;
+    size_t piece;
+    bool endless;
+  } replies[] = {
+      {"a header that drips", "HTTP/1.1 200 OK\r\nX-Padding: " + std::string(100, 'x'), 1, true},
+      {"a header without end", "HTTP/1.1 200 OK\r\nX-Padding: " + std::string(1000, 'x') + "\r\n", 1000, true},
+      {"a body without a length", "HTTP/1.1 200 OK\r\n\r\n" + std::string(1000, 'x'), 1000, true},
+      {"a body longer than any file", "HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n", 1000, false},
+      {"a body cut short", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n" + std::string(100, 'x'), 100, false},
+  };
+  for (const auto& [what, reply, piece, endless] : replies) {
+    const DrippingServer hostile(reply, piece, 20ms, endless);
+    settings.DefaultFileServerHost = hostile.Host();
+    user = {};
+    EXPECT_EQ(Run(), LST_STOPPED) << what;
+    EXPECT_EQ(FilesOf(player), before) << what;
+  }
 }
 
 TEST_F(Updating, InstallsNothingThatThePublisherDidNotSign) {
