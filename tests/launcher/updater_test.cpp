@@ -343,5 +343,44 @@ TEST_F(Updating, KilledAtAnyStepEveryFileIsWholeAndTheNextRunCompletes) {
   }
 }
 
+// The updater dies at a random moment of its run: in a write, between a write and a rename, anywhere.
+TEST_F(Updating, KilledAtRandomMomentsEveryFileIsWholeAndTheNextRunCompletes) {
+  Files old, fresh;
+  for (unsigned number = 0; number < 6; ++number) {
+    const std::string name = Printed("Data/%u", number);
+    old[name] = Noise(300000 + 1000 * number, number);
+    fresh[name] = Noise(300000 + 1000 * number, number + 100);
+  }
+  old["Kvt1.exe"] = Noise(200000, 1);
+  fresh["Kvt1.exe"] = Noise(200000, 2);
+  Publish(fresh);
+  const auto installOld = [&] {
+    for (const auto& [name, contents] : old) player.Write(name, contents);
+  };
+
+  installOld();
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(Run(), LST_CURRENT);
+  const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  std::minstd_rand random(12);
+  int interrupted = 0;
+  for (int time = 0; time < 100; ++time) {
+    installOld();
+    const auto moment = std::chrono::microseconds(random() % whole.count());
+    const pid_t child = fork();
+    if (child == 0) _exit(Run());
+    std::this_thread::sleep_for(moment);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    interrupted += WIFSIGNALED(status);
+    for (const auto& [name, contents] : old)
+      ASSERT_TRUE(player.Read(name) == contents || player.Read(name) == fresh.at(name)) << name << " at " << moment;
+    ASSERT_EQ(Run(), LST_CURRENT) << moment;
+    ExpectPlayerHasTheRelease();
+  }
+  EXPECT_GT(interrupted, 50);
+}
+
 }  // namespace
 }  // namespace launcher
