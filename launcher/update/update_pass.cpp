@@ -47,20 +47,26 @@ UpdatePass::UpdatePass(const Settings& settings, const LaunchFile& launchFile, I
 
 bool UpdatePass::CheckLastUpdate() {
   if (stopped) return false;
-  const Path file = installation / kLastUpdate;
-  const std::string before = ReadFile(file, kLastUpdateComparedBytes).value_or("");
-  const Path download = installation / (std::string(kLastUpdate) + kDownloadEnding);
+  const std::string before = ReadFile(installation / kLastUpdate, kLastUpdateComparedBytes).value_or("");
   const Result result = connection.Download({.path = kLastUpdate, .maxSize = kMaxManifestSize});
   if (result == Result::kFailed) Stop();
   if (result != Result::kStored) {
-    DeleteFileForced(download);  // it is fetched whole or not at all
+    DeleteFileForced(LastUpdateDownload());  // it is fetched whole or not at all
     return false;
   }
-
-  const FileError error = ReplaceFile(download, file);
-  reporter.ReportFileError(error, kLastUpdate);
-  return before.empty() || (!error && ReadFile(file, kLastUpdateComparedBytes) != before);
+  return before.empty() || ReadFile(LastUpdateDownload(), kLastUpdateComparedBytes) != before;
 }
+
+// The server's LastUpdate.dat takes the place of ours only once all that it announces is in place: after a pass that
+// failed, or a server whose manifest was not the publisher's, the next run asks again.
+void UpdatePass::SettleLastUpdate(bool upToDate) {
+  if (upToDate && FileSize(LastUpdateDownload()))
+    reporter.ReportFileError(ReplaceFile(LastUpdateDownload(), installation / kLastUpdate), kLastUpdate);
+  else
+    DeleteFileForced(LastUpdateDownload());
+}
+
+Path UpdatePass::LastUpdateDownload() { return installation / (std::string(kLastUpdate) + kDownloadEnding); }
 
 bool UpdatePass::ReadManifest() {
   mandatory.clear();

@@ -26,8 +26,10 @@ class UpdatePass {
   UpdatePass(const Settings& settings, const LaunchFile& launchFile, Installation& installation,
              const DlgBase& reporter, bool mini);
 
-  // Whether the server's "LastUpdate.dat" differs from ours, which it then replaces.
+  // Whether the server's "LastUpdate.dat" differs from ours.
   bool CheckLastUpdate();
+  // Ours becomes the server's when the pass has brought everything up to date; else it stays as it was.
+  void SettleLastUpdate(bool upToDate);
   // Fetches the manifest and sorts what it lists. False when nothing is to be transferred by it.
   bool ReadManifest();
   void Transfer();
@@ -57,6 +59,7 @@ class UpdatePass {
   void OfferToDownloadAgain(const ManifestEntry& entry);
 
   Path DownloadOf(const ManifestEntry& entry);
+  Path LastUpdateDownload();
   Path TargetOf(const ManifestEntry& entry);
   bool Cancelled();
   void Stop();

@@ -138,9 +138,12 @@ UpdaterState Updater::Update(bool force) {
   }
 
   if (pass.changesInstalled) ShowChangesPrompt();
-  if (pass.newLauncherReady) return LST_SELFUPDATE;
-  if (pass.markerOutdated) return LST_FULLUPDATE;
-  const UpdaterState result = pass.failed || pass.downloadFailed ? LST_STOPPED : LST_CURRENT;
+  const UpdaterState result = pass.newLauncherReady                ? LST_SELFUPDATE
+                              : pass.markerOutdated                ? LST_FULLUPDATE
+                              : pass.failed || pass.downloadFailed ? LST_STOPPED
+                                                                   : LST_CURRENT;
+  pass.SettleLastUpdate(result == LST_CURRENT);
+  if (result == LST_SELFUPDATE || result == LST_FULLUPDATE) return result;
   listener.SetState(result);
   ReportEnd(pass.downloadFailed, pass.failed);
   return result;

@@ -141,11 +141,13 @@ TEST_F(Updating, ResumesByRangeAfterACancelAndAfterACut) {
   user.cancels = [&] { return FileSize(player / "big.zipdl") > 0u; };
   EXPECT_EQ(Run(), LST_STOPPED);
   const uint64_t partial = *FileSize(player / "big.zipdl");
+  EXPECT_FALSE(fs::exists(player / "LastUpdate.dat")) << "an unfinished update is announced as done";
 
   user = {};
   server.SetFault("big.zip", Fault::kCut, 1);
   EXPECT_EQ(Run(), LST_CURRENT);
   ExpectPlayerHasTheRelease();
+  EXPECT_EQ(player.Read("LastUpdate.dat"), ReadWholeFile(Served("LastUpdate.dat")));
   for (uint64_t offset : {partial, fs::file_size(Served("big.zip")) / 2})
     EXPECT_THAT(server.Requests(), Contains(Printed("/PC/My-Game/big.zip bytes=%lu-", offset)));
 }
@@ -210,7 +212,7 @@ TEST_F(Updating, InstallsNothingThatThePublisherDidNotSign) {
   const std::string manifest = ReadWholeFile(Served("manifest.txt"));
   const std::string signature = ReadWholeFile(Served("manifest.txt.sig"));
   const Files forgeries[] = {
-      {{"manifest.txt", manifest + "'precious' 0 0 0 0 0 '' 9\n"}},
+      {{"manifest.txt", manifest + "'precious' 0 0 0 0 0 '' 9\n"}, {"LastUpdate.dat", "forged"}},
       {{"manifest.txt", ReadWholeFile(Served("manifest_mini.txt"))},
        {"manifest.txt.sig", ReadWholeFile(Served("manifest_mini.txt.sig"))}},
       {{"manifest.txt", manifest},
@@ -222,6 +224,7 @@ TEST_F(Updating, InstallsNothingThatThePublisherDidNotSign) {
     for (const auto& [name, contents] : forgery) WriteWholeFile(Served(name), contents);
     EXPECT_EQ(Run(), LST_STOPPED);
     EXPECT_EQ(FilesOf(player), before);
+    EXPECT_FALSE(fs::exists(player / "LastUpdate.dat"));
   }
 }
 
