@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <climits>
 #include <cstdio>
 #include <future>
 #include <map>
@@ -113,6 +114,8 @@ ManifestLine Describe(const std::string& name, const Path& file, const Path& dow
   ManifestLine line{.path = ManifestPath(name), .checksum = SumOf(file), .mandatory = true};
   if (download != file) line.zipChecksum = SumOf(download);
   line.size = fs::file_size(download);
+  // Launchers read the size as a signed 32-bit number, and would refuse the file for ever.
+  Require(line.size <= INT32_MAX, "a manifest cannot list " + name + ", which takes 2 GiB or more");
   line.comment = FileDigest(download);
   return line;
 }
