@@ -112,11 +112,18 @@ void ApplicationWin::OnLoopThread(const std::function<void()>& work) {
   workDone.wait(lock, [this] { return !pendingWork; });
 }
 
+// The turn that asked waits for the answer, so the page beneath is kept current by a tick of the dialog's own.
 int ApplicationWin::RunDialog(GtkWidget* dialog) {
+  const GSourceFunc update = [](void* self) -> gboolean {
+    static_cast<ApplicationWin*>(self)->listener->OnUpdate();
+    return G_SOURCE_CONTINUE;
+  };
   gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
   gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
   openDialog = dialog;
+  const unsigned ticking = g_timeout_add(kTurnMilliseconds, update, this);
   const int answer = gtk_dialog_run(GTK_DIALOG(dialog));
+  g_source_remove(ticking);
   openDialog = nullptr;
   return answer;
 }
