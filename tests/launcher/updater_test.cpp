@@ -361,22 +361,30 @@ TEST_F(Updating, KilledAtRandomMomentsEveryFileIsWholeAndTheNextRunCompletes) {
     for (const auto& [name, contents] : old) player.Write(name, contents);
   };
 
+  // Runs the updater in a child, and kills it after a while if asked; whether it was killed. The whole run is timed
+  // in a child too, as one starts more slowly than a run here.
+  const auto runInChild = [&](std::optional<std::chrono::microseconds> killedAfter) {
+    const pid_t child = fork();
+    if (child == 0) _exit(Run());
+    if (killedAfter) {
+      std::this_thread::sleep_for(*killedAfter);
+      kill(child, SIGKILL);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status);
+  };
   installOld();
   const auto start = std::chrono::steady_clock::now();
-  ASSERT_EQ(Run(), LST_CURRENT);
+  ASSERT_FALSE(runInChild({}));
   const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+  ExpectPlayerHasTheRelease();
   std::minstd_rand random(12);
   int interrupted = 0;
   for (int time = 0; time < 100; ++time) {
     installOld();
     const auto moment = std::chrono::microseconds(random() % whole.count());
-    const pid_t child = fork();
-    if (child == 0) _exit(Run());
-    std::this_thread::sleep_for(moment);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    interrupted += WIFSIGNALED(status);
+    interrupted += runInChild(moment);
     for (const auto& [name, contents] : old)
       ASSERT_TRUE(player.Read(name) == contents || player.Read(name) == fresh.at(name)) << name << " at " << moment;
     ASSERT_EQ(Run(), LST_CURRENT) << moment;
