@@ -22,6 +22,8 @@ constexpr uint32_t kComponentMask = 0;
 
 bool IsLauncher(const ManifestLine& line) { return Lowered(line.path) == Lowered(kLauncherProgram); }
 
+bool IsVersionMarker(const ManifestLine& line) { return line.path.starts_with(kVersionMarker); }
+
 bool IsSelected(const ManifestLine& line) {
   return line.mandatory || (line.component >= 1 && line.component <= 32 && kComponentMask >> (line.component - 1) & 1);
 }
@@ -122,7 +124,7 @@ void UpdatePass::ProcessLine(const ManifestLine& line) {
   }
   if (!needed) return;
 
-  if (mini && line.path.starts_with(kVersionMarker)) markerOutdated = true;
+  if (mini && IsVersionMarker(line)) markerOutdated = true;
   if (IsLauncher(line)) {
     mandatory.clear();
     downloaded.clear();
@@ -203,9 +205,13 @@ void UpdatePass::InstallEntry(const ManifestEntry& entry, DlgDownload& progress)
   progress.SetStatus(entry.path);
   if (Cancelled()) return;
 
+  // The quick check only fetches a new version marker. It moves in with the full update that it stands for, so that
+  // a launcher that dies before then still finds that update owed.
+  const bool leftForFullUpdate = mini && IsVersionMarker(entry.line);
   if (!IsIntact(entry))
     OfferToDownloadAgain(entry);
-  else if (entry.Zipped() ? Unpack(entry) : PutInPlace(DownloadOf(entry), TargetOf(entry), entry)) {
+  else if (!leftForFullUpdate &&
+           (entry.Zipped() ? Unpack(entry) : PutInPlace(DownloadOf(entry), TargetOf(entry), entry))) {
     if (BeginsWith(entry.path, kReleaseNotes)) changesInstalled = true;
     if (selfUpdate) newLauncherReady = true;
   }

@@ -126,8 +126,11 @@ TEST_F(Updating, InstallsChangesAndDeletesUntilTheFoldersAreEqual) {
 
   fs::remove(master / "Data/old");
   Publish({{"Kvt1.exe", "GAME 2"}, {"changes.txt", "news"}});
+  const std::string oldMarker = player.Read("kvversion.txt");
   EXPECT_EQ(Run("launch.qyb 1", true), LST_FULLUPDATE);
   EXPECT_EQ(player.Read("Kvt1.exe"), "game 1");
+  EXPECT_EQ(player.Read("kvversion.txt"), oldMarker) << "a launcher that died now would forget the update";
+  EXPECT_EQ(Run("launch.qyb 1", true), LST_FULLUPDATE);
   server.SetFault("a b.dds.zip", Fault::kMissing);  // unchanged, so not asked for
   user.agreements = 1;
   EXPECT_EQ(Run(), LST_CURRENT);
