@@ -155,5 +155,18 @@ TEST_F(LauncherThreads, HandsOverToANewLauncherWithTheOwedUpdate) {
   ExpectPlayerHasTheRelease();
 }
 
+TEST_F(LauncherThreads, TheServersNamesReachThePageAsText) {
+  const std::string name = "<img src=x onerror=App.Play()>&amp;";
+  settings.PublicKey.clear();
+  WriteWholeFile(Served("manifest_mini.txt"), "'" + name + "' 16843009 1 0 0 4 ''\n");
+  StallAt(name);
+  Launch();
+  AwaitStall(name);
+  TurnUntil([&] { return application.elements["TxtStatus"].find("img") != std::string::npos; });
+  EXPECT_EQ(application.elements["TxtStatus"], "innerHTML = '&#60;img src=x onerror=App.Play()&#62;&#38;amp;'");
+  server.ClearFaults();  // the stalled request is then refused
+  EXPECT_THAT(Settle(), HasSubstr("UPDATE CANCELLED"));
+}
+
 }  // namespace
 }  // namespace launcher
