@@ -1,0 +1,258 @@
+// A marksman who never misses plays whole stages through the program, from the loading screen to the main menu.
+
+#include <charconv>
+
+#include "engine/entity/entity.h"
+#include "game/player/cameras/main_camera.h"
+#include "game/player/shooter_player.h"
+#include "game/player/shots/arrow.h"
+#include "game/player/shots/ballistics.h"
+#include "game/player/shots/bullet.h"
+#include "game/player/targets/tactical_target.h"
+#include "game/player/weapons/bow.h"
+#include "tests/game/menus/menu_driver.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int kMeadowRange = 10000;
+constexpr int kValleyBoards = 10100;
+
+// Where a projectile from `position` crosses the upright plane through `centre` that faces it.
+VECTOR3 CrossingPoint(VECTOR3 position, VECTOR3 velocity, VECTOR3 centre) {
+  constexpr float kFrame = 4 / 700.0f;
+  const VECTOR3 towards = Vec3Normalize(VECTOR3{centre.x - position.x, 0, centre.z - position.z});
+  const float range = Vec3Dot(centre - position, towards);
+  const VECTOR3 start = position;
+  for (int frame = 0; frame < 5000; ++frame) {
+    const VECTOR3 before = position;
+    FlyProjectile(position, velocity, Mat4FromDir(Vec3Normalize(velocity)), kFrame);
+    const float after = Vec3Dot(position - start, towards);
+    if (after >= range) {
+      const float from = Vec3Dot(before - start, towards);
+      return Vec3Lerp(before, position, (range - from) / (after - from));
+    }
+  }
+  return position;
+}
+
+// A field of the first row of a reply of the service, such as "+++1|400\r\n"; -1 when there is none.
+int Field(const std::string& reply, int index) {
+  size_t start = reply.find_first_not_of('+');
+  for (int field = 0; field < index && start != std::string::npos; ++field) start = reply.find('|', start) + 1;
+  int value = -1;
+  if (start != std::string::npos && start != 0)
+    std::from_chars(reply.data() + start, reply.data() + reply.size(), value);
+  return value;
+}
+
+class Marksman : public testing::Test {
+ protected:
+  // As the stage selection and the loadout would leave it.
+  void EnterStage(int guid, int discipline, int category) {
+    game.Unseen([&] { game.SignIn(); });
+    const auto stages = session.tables.stages->Records();
+    const auto stage = std::ranges::find(stages, guid, &StageInfo::guid);
+    ASSERT_NE(stage, stages.end());
+    session.currentDiscipline = discipline;
+    session.eventCategory = category;
+    session.selectedStage = &*stage;
+    session.stageSlot = static_cast<int>(stage - stages.begin());
+    const WeaponInfo* weapon = session.GetEquippedWeaponInfo(session.GetEquippedWeaponItem()->type);
+    session.selectedAmmoItem = session.GetEquippedItem(weapon->ammoType, -1)->id;
+    session.LocalPlayerState().ammo = 40;
+    session.SetStageScriptPath(stage->scriptFile);
+    game.Open("MenuLoadScript");
+  }
+
+  // Until the round is over and the main menu is back. Between stations it clicks the table away.
+  void PlayToTheEnd() {
+    for (float seconds = 0; seconds < 1500; seconds += 0.02f) {
+      const std::string screen = game.Screen();
+      if (screen == "MenuMain") return;
+      if (screen == "MenuStationOver" || screen == "MenuLoadScript" || screen == "MenuRoundOver" ||
+          screen == "MenuRoundOverLeaderboard" || screen == "MenuRankUp") {
+        ClickThrough(screen);
+        continue;
+      }
+      if (screen == "MenuGameRunning" || screen.empty()) Shoot();
+      game.Step();
+    }
+    FAIL() << "the round never ended, at " << game.Screen();
+  }
+
+  void ClickThrough(const std::string& screen) {
+    ReleaseAll();
+    if (screen == "MenuRankUp") return game.ClickOn("BtnRankUpContinue");
+    if (screen == "MenuRoundOver" || screen == "MenuRoundOverLeaderboard") {
+      game.WaitUntil([&] { return !session.client.IsReporting(); });
+      return game.Tap("Enter");
+    }
+    game.Click(100, 100);
+    game.StepSeconds(0.2f);
+  }
+
+  // Aims at the first target that is open to a hit until its shot would strike the middle, and then shoots.
+  void Shoot() {
+    auto* player = EntFind<ENTSHOOTERPLAYER>(gEngine.root, "Player1");
+    if (!player || session.inputEntity != player || !player->weapon) return ReleaseAll();
+    Steady(*player);
+    ENTTACTICALTARGET* target = NextTarget();
+    if (!target) return ReleaseAll();
+    if (target != aimedAt) {
+      aimedAt = target;
+      lastTurn = {};
+    }
+    if (!zooming) {
+      game.Press("MouseRight");
+      zooming = true;
+      return;
+    }
+    if (firing) {
+      game.Release("MouseLeft");
+      firing = false;
+      // A weapon that was not ready yet has not fired.
+      if (session.LocalPlayerState().shotsFired == shotsBefore) return;
+      // The bow must be let down before it can be drawn again.
+      if (EntCast<ENTWEAPON1BOW>(player->weapon.Get())) ReleaseAll();
+      shotAt = target;
+      return;
+    }
+
+    const ENTKVT1PROJECTILE* ready = ReadyProjectile();
+    if (!ready) return;
+    const VECTOR3 centre = target->GetWorldMatrix().Position();
+    const VECTOR3 miss = CrossingPoint(ready->pos, ready->velocity, centre) - centre;
+    const VECTOR3 flat = Vec3Normalize(VECTOR3{centre.x - ready->pos.x, 0, centre.z - ready->pos.z});
+    const float range = Vec3Length(centre - ready->pos);
+    const float aside = Vec3Dot(miss, {flat.z, 0, -flat.x}) / range;
+    const float high = miss.y / range;
+    // The aim follows on springs: it is corrected only once it has come to rest, by as much as the last correction
+    // turned out to move it.
+    const bool settled = Vec3Length(miss - lastMiss) < 0.002f && ++framesSinceTurn > kSettleFrames;
+    lastMiss = miss;
+    if (!settled) return;
+    if (Vec3Length(miss) < 0.005f) {
+      game.Press("MouseLeft");
+      firing = true;
+      shotsBefore = session.LocalPlayerState().shotsFired;
+      lastTurn = {};
+      return;
+    }
+    const auto learn = [](float& gain, float moved, float turned) {
+      if (std::abs(turned) > 1e-3f) gain = std::clamp(moved / turned, 0.2f, 5.0f);
+    };
+    learn(yawGain, lastAside - aside, lastTurn.first);
+    learn(pitchGain, lastHigh - high, lastTurn.second);
+    lastTurn = {aside / yawGain, high / pitchGain};
+    lastAside = aside;
+    lastHigh = high;
+    player->yawTarget -= lastTurn.first;
+    player->pitchTarget += lastTurn.second;
+    framesSinceTurn = 0;
+  }
+
+  // None while the last shot is still on its way to the only one left.
+  ENTTACTICALTARGET* NextTarget() {
+    for (ENTTACTICALTARGET& target : EntInstances<ENTTACTICALTARGET>()) {
+      const bool open = target.TestFlags(EF_DRAW) && target.allowHit && !target.gotHit;
+      const bool standing = target.poppedUp || target.behavior != BEH_POPUP;
+      if (open && standing && &target != shotAt.Get()) return &target;
+    }
+    return nullptr;
+  }
+
+  static const ENTKVT1PROJECTILE* ReadyProjectile() {
+    for (const ENTKVT1ARROW& arrow : EntInstances<ENTKVT1ARROW>())
+      if (!arrow.isFired) return &arrow;
+    for (const ENTKVT1BULLET& bullet : EntInstances<ENTKVT1BULLET>())
+      if (!bullet.isFired) return &bullet;
+    return nullptr;
+  }
+
+  // No slop and no sway.
+  void Steady(ENTSHOOTERPLAYER& player) {
+    player.weapon->perfectAim = true;
+    if (auto* camera = EntFind<ENTKVT1CAMERA>(gEngine.root, "MainCamera")) camera->WobbleOff();
+  }
+
+  void ReleaseAll() {
+    if (zooming) game.Release("MouseRight");
+    if (firing) game.Release("MouseLeft");
+    zooming = firing = false;
+  }
+
+  int ServiceValue(std::string_view endpoint, int field, server::Query query = {}) {
+    query.emplace("pid", std::to_string(session.playerId));
+    return Field(service.Accounts().Answer(endpoint, query).value_or(""), field);
+  }
+
+  TestService service;
+  MenuDriver game{service};
+  ENTKVT1GAME& session = game.Session();
+  EntRef<ENTTACTICALTARGET> shotAt;
+  static constexpr int kSettleFrames = 10;
+
+  EntRef<ENTTACTICALTARGET> aimedAt;
+  int framesSinceTurn = 0;
+  int shotsBefore = 0;
+  VECTOR3 lastMiss;
+  // How far the aim moves for each radian that it is turned.
+  float yawGain = 1;
+  float pitchGain = 1;
+  std::pair<float, float> lastTurn;  // yaw, pitch
+  float lastAside = 0;
+  float lastHigh = 0;
+  bool zooming = false;
+  bool firing = false;
+};
+
+// Every shot in the middle gives 11 points. A target pays 10 coins a point, and a point more for each half of the
+// range and difficulty factor: 0 below 20 m, 0.5 below 40 m, 1 below 60 m, then 1.5; medium targets add 0.5 and hard
+// ones 1. Each station ends with 40 experience for the discipline.
+TEST_F(Marksman, ScoresEveryButtOfTheArcheryRange) {
+  EnterStage(kMeadowRange, kDisciplineBow, kCategoryArchery);
+  PlayToTheEnd();
+
+  // Easy butts at 13.7, 18.3 and 22.9 m: 110, 110, 115. Easy at 22.9, 27.4 and 32.0 m: 3 x 115. Medium at 27.4, 32.0
+  // and 36.6 m, factor 1: 3 x 121. Hard at 41.1, 50.3 and 59.4 m, factor 2: 3 x 132.
+  constexpr int kCoins = 335 + 345 + 363 + 396;
+  // 20 for each arrow on a target.
+  constexpr int kXp = 12 * 20 + 4 * 40;
+  const PLAYERSTATE& round = session.LocalPlayerState();
+  EXPECT_EQ(round.summary.score, 12 * 11);
+  EXPECT_EQ(round.summary.glintcoins, kCoins);
+  EXPECT_EQ(round.summary.xp, kXp);
+  EXPECT_EQ(session.profile.xp[kDisciplineBow], kXp);
+  EXPECT_EQ(session.profile.GetBestScore(session.stageSlot), 12 * 11);
+
+  EXPECT_EQ(ServiceValue("get_player_credits.php", 0), server::AccountService::kStartingGlintcoins + kCoins);
+  EXPECT_EQ(ServiceValue("get_player_exp.php", 1, {{"t", "1"}}), kXp);
+  EXPECT_EQ(ServiceValue("get_player_top_score.php", 3, {{"t", "1"}, {"s", std::to_string(kMeadowRange)}}), 12 * 11);
+  EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
+TEST_F(Marksman, ScoresEveryBoardOfTheRifleRange) {
+  EnterStage(kValleyBoards, kDisciplineRifle, kCategoryRifle);
+  PlayToTheEnd();
+
+  // Easy boards at 18.3, 22.9, 27.4 and 32.0 m: 110 + 3 x 115. Easy at 27.4, 32.0, 36.6 and 41.1 m: 3 x 115 + 121.
+  // Medium between 27.4 and 36.6 m, factor 1: 4 x 121. Hard at 45.7, 54.9, 64.0 and 50.3 m: 132, 132, 137, 132.
+  constexpr int kCoins = 455 + 466 + 484 + 533;
+  // 10 for each bullet on a target.
+  constexpr int kXp = 16 * 10 + 4 * 40;
+  const PLAYERSTATE& round = session.LocalPlayerState();
+  EXPECT_EQ(round.summary.score, 16 * 11);
+  EXPECT_EQ(round.summary.glintcoins, kCoins);
+  EXPECT_EQ(round.summary.xp, kXp);
+  EXPECT_EQ(session.profile.xp[kDisciplineRifle], kXp);
+
+  EXPECT_EQ(ServiceValue("get_player_credits.php", 0), server::AccountService::kStartingGlintcoins + kCoins);
+  EXPECT_EQ(ServiceValue("get_player_exp.php", 1, {{"t", "2"}}), kXp);
+  EXPECT_EQ(ServiceValue("get_player_top_score.php", 3, {{"t", "2"}, {"s", std::to_string(kValleyBoards)}}), 16 * 11);
+  EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
+}  // namespace
