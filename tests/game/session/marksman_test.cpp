@@ -255,4 +255,53 @@ TEST_F(Marksman, ScoresEveryBoardOfTheRifleRange) {
   EXPECT_THAT(game.Problems(), IsEmpty());
 }
 
+// The stage still opens, says so and logs what it lacks, and the player can leave it for the main menu.
+TEST(StageScripts, AStageThatLacksWhatItNeedsCanBeLeft) {
+  constexpr const char* kLacking = "Maps/Meadow/Lacking.lua";
+  const struct {
+    const char* lack;
+    std::map<std::string, std::string> files;
+    const char* logged;
+  } kCases[] = {
+      {"a camera", {{"Maps/Shared/Cameras.ini", "[Entities]\n"}}, "The stage lacks MainCamera"},
+      {"a weapon row", {}, "The stage lacks weapon01"},
+      {"targets and a waypoint",
+       {{kLacking,
+         "local Stage = loadfile(Game.GetDataPath() .. 'Maps\\\\Shared\\\\Stage.lua')()\n"
+         "local Targets = Stage.Include('Maps\\\\Shared\\\\Targets.lua', Stage)\n"
+         "Stage.Run{world = 'Maps\\\\SplashWorld\\\\Valley.lua', entities = 'Maps\\\\Meadow\\\\MeadowRange.ini',\n"
+         "          play = Targets.OneArrowEach, stations = {{waypoint = 'Station1', targets = {'Butt1A', 'NoButt'}},\n"
+         "                                                   {waypoint = 'NoStation', targets = {'Butt2A'}}}}\n"}},
+       "The stage lacks NoButt"},
+  };
+  for (const auto& [lack, files, logged] : kCases) {
+    SCOPED_TRACE(lack);
+    TestService service;
+    MenuDriver game(service, {.files = files});
+    game.Unseen([&] { game.SignIn(); });
+    ENTKVT1GAME& session = game.Session();
+    session.currentDiscipline = kDisciplineBow;
+    session.eventCategory = kCategoryArchery;
+    session.selectedStage = &session.tables.stages->Records()[0];
+    session.LocalPlayerState().ammo = 10;
+    const ItemInfo* bow = session.GetEquippedWeaponItem();
+    ASSERT_NE(bow, nullptr);
+    // The table has no row for the bow.
+    if (files.empty()) const_cast<ItemInfo*>(bow)->weapon = nullptr;
+    session.SetStageScriptPath(files.contains(kLacking) ? "Maps\\Meadow\\Lacking.lua"
+                                                        : "Maps\\Meadow\\MeadowRange.lua");
+    game.Open("MenuLoadScript");
+    game.Click(100, 100);
+
+    ASSERT_TRUE(game.StepUntil([&] { return game.Screen() == "MenuRoundOver"; }, 30)) << game.Screen();
+    EXPECT_THAT(game.Log(), HasSubstr(logged));
+    EXPECT_EQ(session.LocalPlayerState().summary.score, 0);
+    game.WaitUntil([&] { return !session.client.IsReporting(); });
+    game.Tap("Enter");
+    game.Tap("Enter");
+    EXPECT_TRUE(game.StepUntil([&] { return game.Screen() == "MenuMain"; }, 30)) << game.Screen();
+    if (files.empty()) const_cast<ItemInfo*>(bow)->weapon = session.tables.weapons->FindById(bow->id);
+  }
+}
+
 }  // namespace
