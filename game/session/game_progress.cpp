@@ -52,8 +52,8 @@ void ENTKVT1GAME::AwardStationXp() {
   PLAYERSTATE& round = LocalPlayerState();
   round.AddXp(kStationXp);
   round.AddPendingXp(kStationXp);
-  // What a busy client drops goes with the next station's report.
-  if (!client.RequestAddExperience(discipline, round.pendingXp)) return;
+  // What a busy client drops goes with the next station's report, and so does what belongs to no discipline.
+  if (discipline == 0 || !client.RequestAddExperience(discipline, round.pendingXp)) return;
   round.pendingXp = 0;
   if (serverStatus != ServerStatus::kFailed) serverStatus = ServerStatus::kPending;
 }

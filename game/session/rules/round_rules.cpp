@@ -63,6 +63,8 @@ int ServiceDisciplineOfCategory(int eventCategory) {
 
 int AddXpByCategory(Profile& profile, int eventCategory, int xp) {
   int discipline = 0;
+  // -1 is no category, not all of them.
+  if (eventCategory < 0) return discipline;
   if (eventCategory & kCategoryArchery) {
     profile.AddBowXp(xp);
     discipline = kServiceArchery;

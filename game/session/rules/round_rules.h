@@ -16,7 +16,7 @@ std::optional<int> WeaponTypeOfCategory(int eventCategory);
 int ServiceDisciplineOfCategory(int eventCategory);
 
 // Adds experience to every discipline that the category has a bit of. Gives the service's number of the last one, in
-// the order bow, rifle, shotgun; 0 for none.
+// the order bow, rifle, shotgun; 0 for none, as for -1.
 int AddXpByCategory(Profile& profile, int eventCategory, int xp);
 // The sums, the bests, the objectives and the coins.
 void AddRoundToCareer(Profile& profile, const PLAYERSTATE& round, int stageSlot);

@@ -100,6 +100,21 @@ TEST_F(Progress, ExperienceThatABusyClientDropsStaysPending) {
   service.ClearFaults();
 }
 
+// Only the record gains it; there is no discipline to report it under.
+TEST_F(Progress, AStationWithoutACategoryAddsNoDisciplinesExperience) {
+  SignIn();
+  for (const int category : {-1, 0}) {
+    game.eventCategory = category;
+    Send(KVT1_STATIONEND);
+    Settle();
+    EXPECT_EQ(game.profile.xp, (std::array{0, 0, 0})) << category;
+  }
+  EXPECT_EQ(round.xp, 80);
+  EXPECT_EQ(round.pendingXp, 80);
+  EXPECT_EQ(game.serverStatus, ServerStatus::kAccepted);
+  EXPECT_EQ(service.CountRequests("add_player_exp.php"), 0);
+}
+
 TEST_F(Progress, BalancesAreRefreshedFiveTimes) {
   SignIn();
   const size_t before = service.Requests().size();
