@@ -38,6 +38,8 @@ void ENTKVT1GAME::RecordStageStats() {
   AddSaturating(total, round.extraHits);
   if (selectedStage) client.RequestAddScore(ServiceDisciplineOfCategory(eventCategory), selectedStage->guid, total);
   client.RequestAddCredits(round.glintcoins);
+  // While both the career and the round that it now holds can be seen.
+  EvaluateAchievements();
 
   round.AccumulateTotals();
   round.Reset();

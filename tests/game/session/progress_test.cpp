@@ -152,4 +152,16 @@ TEST_F(Progress, AchievementsAreEarnedAtTheirThresholds) {
   EXPECT_FALSE(IsAchievementMet(objectives, game.profile, round, false, *game.tables.stages));
 }
 
+// Row 6 needs ten clays in the round, row 2 one rare animal in the career, row 1 a round without illegal hits.
+TEST_F(Progress, TheEndOfARoundEarnsWhatTheRoundAndTheCareerHoldTogether) {
+  game.stageRunning = true;
+  round.claysHit = 10;
+  round.rareHits = 1;
+  round.illegalHits = 1;
+  game.RecordStageStats();
+  EXPECT_EQ(round.claysHit, 0);
+  for (const auto& [row, earned] : {std::pair{6, true}, {2, true}, {1, false}, {0, false}})
+    EXPECT_EQ(game.profile.IsAchievementEarned(row), earned) << row;
+}
+
 }  // namespace
