@@ -19,6 +19,7 @@ using testing::IsEmpty;
 
 constexpr int kMeadowRange = 10000;
 constexpr int kValleyBoards = 10100;
+constexpr int kCleanRound = 1;  // the achievement of a round without illegal hits
 
 // Where a projectile from `position` crosses the upright plane through `centre` that faces it.
 VECTOR3 CrossingPoint(VECTOR3 position, VECTOR3 velocity, VECTOR3 centre) {
@@ -227,6 +228,7 @@ TEST_F(Marksman, ScoresEveryButtOfTheArcheryRange) {
   EXPECT_EQ(round.summary.xp, kXp);
   EXPECT_EQ(session.profile.xp[kDisciplineBow], kXp);
   EXPECT_EQ(session.profile.GetBestScore(session.stageSlot), 12 * 11);
+  EXPECT_TRUE(session.profile.IsAchievementEarned(kCleanRound));
 
   EXPECT_EQ(ServiceValue("get_player_credits.php", 0), server::AccountService::kStartingGlintcoins + kCoins);
   EXPECT_EQ(ServiceValue("get_player_exp.php", 1, {{"t", "1"}}), kXp);
