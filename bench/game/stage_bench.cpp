@@ -39,6 +39,8 @@ void StageFrame(benchmark::State& state) {
     game.StepUntil([&] { return session.inputEntity && session.inputEntity == session.player; }, 60);
   });
   if (!session.player || session.inputEntity != session.player) return state.SkipWithError("the stage did not start");
+  // Long enough a station for any number of iterations.
+  if (ENTBASE* clock = EntFindName(gEngine.root, "Timer")) clock->SetPropFloat("value", 3600);
   game.Press("MouseRight");
   game.StepSeconds(2);
 
