@@ -5,7 +5,9 @@
 #include <set>
 
 #include "engine/scene/paths/fear.h"
+#include "engine/world/view/scene_view.h"
 #include "engine/world/water/ripple_manager.h"
+#include "game/player/cameras/fishing_cameras.h"
 #include "game/wildlife/fish/fish_spawner.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/stills.h"
@@ -129,6 +131,60 @@ TEST(Fish, APondRunsTenMinutesWithAllItsEverydayStates) {
   EXPECT_EQ(game.CountFish(), 12);
   EXPECT_GT(leaps, 0);
   EXPECT_THAT(states, IsSupersetOf({FST_IDLE, FST_SWIM, FST_FLEE, FST_LEAP, FST_FOLLOW, FST_ATTACK}));
+}
+
+// The angler's camera on the shore keeps a swimming fish in the middle of its view, and the fight camera, while nobody
+// pulls at its offsets, shows what the plain shot camera does.
+TEST(FishPicture, TheFishingCamerasFollowAFish) {
+  constexpr VECTOR3 kShore = {214, 11.5f, 262};
+  Pond game(kOneFish, true);
+  ENTFISHKVT1& fish = game.OnlyFish();
+  ViewFrom(game, kShore + VECTOR3{0, 1, -2}, kMiddle);
+  auto& rod = game.Create<ENTKVT1RODFISHCAM>("Rod");
+  rod.Start();
+  rod.StartFromSceneView(&fish, kShore);
+  ASSERT_EQ(game.Find<ENTSCENEVIEW>("Scene").entCamera.Get(), &rod);
+  const auto looksAtFish = [&](ENTBASE& camera) {
+    const MAT4 eye = Mat4InverseRigid(camera.GetView()->view);
+    return Vec3Dot(eye.Row(2), Vec3Normalize(fish.pos - eye.Row(3))) > std::cos(0.02f);
+  };
+  for (int look = 0; look < 5; ++look) {
+    game.Unseen([&] { game.StepSeconds(2); });
+    EXPECT_TRUE(looksAtFish(rod)) << "after " << 2 * look + 2 << " s";
+    EXPECT_LT(Vec3Distance(rod.pos, kShore), 0.01f);
+  }
+  game.Step();
+  game.Screenshot("fish-rod-camera");
+  // A leap that aims out of the swim area is given up, so it may take a few.
+  game.Unseen([&] {
+    for (int tries = 0; tries < 10 && fish.IsUnderwater(); ++tries) {
+      fish.pos = kMiddle;
+      fish.ChangeState(FST_LEAP);
+      game.StepUntil([&] { return !fish.IsUnderwater() || fish.GetState() != FST_LEAP; }, 3);
+    }
+  });
+  ASSERT_FALSE(fish.IsUnderwater());
+  game.Step();
+  EXPECT_TRUE(looksAtFish(rod));
+  game.Screenshot("fish-rod-camera-leap");
+
+  auto& fight = game.Create<ENTKVT1CAMFISHFIGHT>("Fight");
+  auto& lure = game.Create<ENTKVT1CAMLURE>("Lure");
+  for (ENTKVT1CAMBASE* camera : std::initializer_list<ENTKVT1CAMBASE*>{&fight, &lure}) {
+    camera->Start();
+    camera->followOffsetOn = true;
+    camera->followOffset = {0, 1.6f, -3};
+    camera->SetTarget(&fish);
+    camera->SetLookAt(&fish);
+  }
+  game.Find<ENTSCENEVIEW>("Scene").entCamera = &fight;
+  game.Unseen([&] { game.StepSeconds(3); });
+  game.Step();
+  game.Screenshot("fish-fight-camera");
+  const MAT4 fightView = fight.GetView()->view, lureView = lure.GetView()->view;
+  for (int row = 0; row < 4; ++row) EXPECT_LT(Vec3Distance(fightView.Row(row), lureView.Row(row)), 1e-4f) << row;
+  EXPECT_LT(Vec3Distance(fight.pos, fish.pos), 4);
+  EXPECT_THAT(game.Problems(), IsEmpty());
 }
 
 }  // namespace
