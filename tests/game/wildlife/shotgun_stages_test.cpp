@@ -123,11 +123,13 @@ struct ShotgunStage {
   int category = kCategoryClays;
   const char* name = "";
   int clays = 0;
+  bool bought = false;  // a new player does not have it yet
 };
 
 constexpr ShotgunStage kStages[] = {
     {10200, kCategoryClays, "stage-trap", 25},
     {10201, kCategoryClays, "stage-skeet", 25},
+    {10202, kCategoryClays, "stage-sporting", 25, true},
     {10300, kCategoryHunting, "stage-marsh"},
     {10301, kCategoryHunting, "stage-drive"},
 };
@@ -148,6 +150,16 @@ TEST(ShotgunStages, TheMarksmanPlaysEachFromTheMenusToTheLeaderboard) {
     session.currentDiscipline = kDisciplineShotgun;
     game.Open("MenuStageSelect", stage.guid);
     ASSERT_EQ(session.selectedStage->guid, stage.guid);
+    if (stage.bought) {
+      EXPECT_FALSE(game.IsEnabled("BtnNavigateNext"));
+      game.ClickOn("BtnBuyUseSilver");
+      game.WaitFor("MenuBuyResults");
+      ASSERT_TRUE(game.WaitUntil([&] { return game.IsShown("BtnOk"); }));
+      game.Step(2);
+      game.ClickOn("BtnOk");
+      game.WaitFor("MenuStageSelect");
+      ASSERT_TRUE(session.profile.HasItem(stage.guid));
+    }
     for (const auto& [button, screen] : {std::pair{"BtnNavigateNext", "MenuWeaponSelect"},
                                          {"BtnNavigateNext", "MenuLoadoutGun"},
                                          {"BtnNavigatePlay", "MenuLoadScript"}}) {
