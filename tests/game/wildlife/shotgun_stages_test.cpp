@@ -10,7 +10,7 @@
 #include "engine/entity/entity.h"
 #include "engine/host/text.h"
 #include "engine/ui/hud/mouse_cursor.h"
-#include "game/menus/round/leaderboard.h"
+#include "game/menus/shop/prices.h"
 #include "game/player/cameras/main_camera.h"
 #include "game/player/shooter_player.h"
 #include "game/wildlife/animals/animal.h"
@@ -134,6 +134,15 @@ constexpr ShotgunStage kStages[] = {
     {10301, kCategoryHunting, "stage-drive"},
 };
 
+// The first field of the service's answer that comes after so many others, such as 400 from "+++1|400"; -1 for none.
+int ServiceValue(TestService& service, std::string_view endpoint, int field, server::Query query) {
+  const std::string reply = service.Accounts().Answer(endpoint, query).value_or("");
+  size_t start = reply.find_first_not_of('+');
+  for (int skipped = 0; skipped < field && start != std::string::npos; ++skipped) start = reply.find('|', start) + 1;
+  if (start == std::string::npos || start == 0) return -1;
+  return std::atoi(reply.c_str() + start);
+}
+
 int TotalScoreOn(const MenuDriver& game) {
   const std::string text = game.Text("TxtTotalScore");
   return std::stoi(text.substr(text.find(':') + 1));
@@ -202,6 +211,14 @@ TEST(ShotgunStages, TheMarksmanPlaysEachFromTheMenusToTheLeaderboard) {
     const std::string top = Format("Your Top Score: %i", total);
     EXPECT_TRUE(game.WaitUntil([&] { return game.Text("TxtPlayerSelf") == top; })) << game.Text("TxtPlayerSelf");
     game.Shoot(std::string(stage.name) + "-leaderboard");
+
+    // What the round earned is what the service holds.
+    const std::string player = std::to_string(session.playerId), guid = std::to_string(stage.guid);
+    const int spent = stage.bought ? FindShopItem(*session.tables.items, stage.guid)->silverPrice : 0;
+    EXPECT_EQ(ServiceValue(service, "get_player_credits.php", 0, {{"pid", player}}),
+              server::AccountService::kStartingGlintcoins - spent + round.summary.glintcoins);
+    EXPECT_EQ(ServiceValue(service, "get_player_exp.php", 1, {{"pid", player}, {"t", "3"}}), round.summary.xp);
+    EXPECT_EQ(ServiceValue(service, "get_player_top_score.php", 3, {{"pid", player}, {"t", "3"}, {"s", guid}}), total);
     EXPECT_THAT(game.Problems(), IsEmpty());
   }
 }
