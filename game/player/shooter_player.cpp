@@ -126,12 +126,13 @@ void ENTSHOOTERPLAYER::Activate() {
   controls.zoomKeyHeld = false;
 }
 
+// Buttons let go while out of play would otherwise stay held when play resumes.
 void ENTSHOOTERPLAYER::Deactivate() {
   Super::Deactivate();
   if (weapon) weapon->Deactivate();
   GAME::Instance()->RequestMouseLock(false);
   BlankReticle();
-  controls.zoomKeyHeld = false;
+  LoseKeyboard();
 }
 
 void ENTSHOOTERPLAYER::ReadControlStyle() {

@@ -211,7 +211,9 @@ void ENTKVT1PROJECTILE::ReportHit(ENTBASE* target, VECTOR3 direction) {
   GetRoot()->GameEventPre(KVT1_PROJECTILEHIT, hit);
 }
 
+// What it stuck in took it, wherever the surface lies.
 void ENTKVT1PROJECTILE::TestWater() {
+  if (attached) return;
   const std::optional<VECTOR3> entry = water.Test(lastPos, pos);
   if (!entry) return;
   SplashShot(*entry, kSoundGroup, waterSound);

@@ -176,6 +176,18 @@ TEST(Projectiles, SplashOnceWhereTheyEnterWaterAndStopInTheBed) {
   EXPECT_EQ(range.officer->hits[0].target, &range.Find("Terrain"));
 }
 
+TEST(Projectiles, DoNotSplashWhereWhatTheyHitStandsInTheWater) {
+  ShootingRange range;
+  range.Lua(R"(Game.LoadEntitiesIni("Maps\\SplashWorld\\SplashWorld.ini"))");
+  range.AddBackstop(270.2f);
+  FireBullet(range, {205, 12, 268}, {0, -30, 30});
+  range.StepSeconds(0.2f);
+  ASSERT_EQ(range.officer->hits.size(), 1u);
+  EXPECT_LT(range.officer->hits[0].point.y, 10) << "under the surface";
+  const auto sprites = EntFirstInstance<ENTSPLASH2MGR>()->Sprites();
+  EXPECT_TRUE(std::ranges::all_of(sprites, [](const auto& sprite) { return sprite.IsFree(); }));
+}
+
 TEST(ShotgunShot, ReportsItsTouchesOrElseOneMiss) {
   ShootingRange range;
   ENTWEAPON1GUN& gun = range.TakeGun(range.kBramble);

@@ -73,6 +73,27 @@ TEST(Shooter, PlaysOnWithoutCameraReticleOrWeapon) {
   EXPECT_EQ(range.player->GetAmmo(), 0);
 }
 
+// The stage takes control away between shots; a button let go meanwhile is not seen by the player.
+TEST(Shooter, ForgetsButtonsHeldWhenControlIsTakenAway) {
+  ShootingRange range;
+  ENTWEAPON1GUN& gun = range.TakeGun(range.kLarkspur);
+  gun.LoadRounds(5);
+  for (const char* button : {"MouseRight", "MouseLeft", "Z", "F", "Q"}) range.Press(button);
+  range.StepSeconds(0.5f);
+  ASSERT_TRUE(gun.IsZoomed());
+  ASSERT_EQ(range.Count(KVT1_SHOTFIRED), 1);
+
+  range.player->EnableControl(false);
+  range.Step();
+  for (const char* button : {"MouseRight", "MouseLeft", "Z", "F", "Q"}) range.Release(button);
+  range.Step();
+  range.player->EnableControl(true);
+  range.StepSeconds(4);
+  EXPECT_FALSE(gun.IsZoomed());
+  EXPECT_EQ(range.Count(KVT1_SHOTFIRED), 1);
+  EXPECT_LT(Vec3Length(range.camera->aimShift), 0.001f) << "no longer stepping aside";
+}
+
 TEST(Shooter, KeepsOneFearAndAnnouncesOnlyNoise) {
   ShootingRange range;
   range.TakeGun(range.kLarkspur);

@@ -118,4 +118,28 @@ TEST_F(Targets, SlideWithTheirLastTenHoles) {
   EXPECT_FALSE(target.poppedUp);
 }
 
+// Entity files hold enums by their numbers; a name there would read as 0, a static target of the easiest kind.
+TEST_F(Targets, TheRangesGiveEachTargetItsKindAndDifficulty) {
+  const struct {
+    const char* file;
+    const char* target;
+    TargetBehavior behavior;
+    TargetDifficulty difficulty;
+  } kTargets[] = {
+      {"Meadow\\MeadowRange", "Butt1A", BEH_STATIC, DIF_EASY},
+      {"Meadow\\MeadowRange", "Butt4A", BEH_STATIC, DIF_HARD},
+      {"Woodland\\WoodlandTrail", "Deer2A", BEH_STATIC, DIF_MEDIUM},
+      {"RifleRange\\ValleyBoards", "Board1A", BEH_POPUP, DIF_EASY},
+      {"RifleRange\\RunningSteel", "Plate1A", BEH_POPUP, DIF_EASY},
+      {"RifleRange\\RunningSteel", "Plate4C", BEH_SLIDE, DIF_HARD},
+  };
+  for (const auto& [file, name, behavior, difficulty] : kTargets) {
+    game.Lua(Format("Game.LoadEntitiesIni([[Maps\\%s.ini]])", file));
+    const auto& target = game.Find<ENTTACTICALTARGET>(name);
+    EXPECT_EQ(target.behavior, behavior) << name;
+    EXPECT_EQ(target.difficulty, difficulty) << name;
+    EXPECT_EQ(target.poppedUp, behavior == BEH_STATIC) << name << " stands only when it is static";
+  }
+}
+
 }  // namespace
