@@ -1,5 +1,6 @@
 // A marksman who never misses plays whole stages through the program, from the loading screen to the main menu.
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/entity/entity.h"
@@ -190,6 +191,19 @@ class Marksman : public testing::Test {
     return Field(service.Accounts().Answer(endpoint, query).value_or(""), field);
   }
 
+  // The quantity of one item in the service's inventory rows, rowid|pid|item|qty|1000.
+  int ServiceQuantity(int item) {
+    const std::string rows =
+        service.Accounts().Answer("get_player_inventory.php", {{"pid", std::to_string(session.playerId)}}).value_or("");
+    for (size_t start = 0; start < rows.size();) {
+      const size_t end = std::min(rows.find('\n', start), rows.size());
+      const std::string row = rows.substr(start, end - start);
+      if (Field(row, 2) == item) return Field(row, 3);
+      start = end + 1;
+    }
+    return -1;
+  }
+
   TestService service;
   MenuDriver game{service};
   ENTKVT1GAME& session = game.Session();
@@ -254,6 +268,9 @@ TEST_F(Marksman, ScoresEveryBoardOfTheRifleRange) {
   EXPECT_EQ(ServiceValue("get_player_credits.php", 0), server::AccountService::kStartingGlintcoins + kCoins);
   EXPECT_EQ(ServiceValue("get_player_exp.php", 1, {{"t", "2"}}), kXp);
   EXPECT_EQ(ServiceValue("get_player_top_score.php", 3, {{"t", "2"}, {"s", std::to_string(kValleyBoards)}}), 16 * 11);
+  // Forty rounds taken to the range, one fired at each board.
+  EXPECT_EQ(round.ammo, 40 - 16);
+  EXPECT_EQ(ServiceQuantity(session.selectedAmmoItem), 40 - 16);
   EXPECT_THAT(game.Problems(), IsEmpty());
 }
 
