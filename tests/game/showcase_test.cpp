@@ -8,6 +8,7 @@
 #include "engine/scene/props/animated_object.h"
 #include "engine/scene/props/articulated_model.h"
 #include "engine/scene/props/deferred_object.h"
+#include "engine/world/terrain/terrain_base.h"
 #include "game/player/cameras/camera_follower.h"
 #include "game/player/cameras/main_camera.h"
 #include "game/wildlife/ambient/bird_flock.h"
@@ -119,6 +120,36 @@ TEST_F(Showcase, ABaleAndAMothRideWithTheCameraOverItsMarkedWay) {
   EXPECT_NEAR(Vec3Distance(bale.worldMatrix.Position(), camera.pos), Vec3Length({0, -2, 6}), 0.01f);
   const VECTOR3 ahead = Vec3Normalize(bale.worldMatrix.Position() - camera.pos);
   EXPECT_GT(Vec3Dot(ahead, Vec3Normalize(camera.GetTravelDirection().value())), 0.9f) << "it rides ahead, on the way";
+  EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
+// The garden of the tile terrain, seen from its own fixed camera in front of its south edge.
+TEST(TileGarden, ShowsThreeTilesTheBaseTextureAndEveryShape) {
+  Harness game({.draw = true});
+  EntDestroyTree(gEngine.cursor);
+  game.Lua("Game.LoadEntitiesIni('Maps\\\\Showcase\\\\TileGarden.ini')");
+  game.Find<ENTSCENEVIEW>("Scene").entCamera = &game.Find("GardenView");
+  game.Step(2);
+  game.Screenshot("showcase-tile-garden");
+  const Picture far = game.Frame();
+  // The lawn, the beds, the gravel and the bare ground beside each other, and none of them drawn twice.
+  const std::array<uint32_t, 4> corners = {far.Rgb(300, 600), far.Rgb(900, 600), far.Rgb(450, 220), far.Rgb(820, 220)};
+  for (size_t i = 0; i < corners.size(); ++i)
+    for (size_t j = i + 1; j < corners.size(); ++j) EXPECT_GT(RgbDistance(corners[i], corners[j]), 20) << i << j;
+  ViewFrom(game, {128, 45, 80}, {128, 18, 128});
+  game.Step();
+  game.Screenshot("showcase-tile-garden-shapes");
+
+  const auto* const terrain = ENTTERRAINBASE::Cached();
+  ASSERT_NE(terrain, nullptr);
+  EXPECT_EQ(terrain->GetName(), "Terrain");
+  EXPECT_GT(terrain->HeightAt({128, 0, 128}), 10) << "the mound";
+  EXPECT_LT(terrain->HeightAt({2, 0, 2}), 2);
+  // Each stands on the ground, lifted by its "aglOffset".
+  for (const auto& [shape, lift] : {std::pair("GardenBox", 3.75f), {"GardenCone", 0.0f}, {"GardenTorus", 1.5f}}) {
+    const VECTOR3 place = game.Find(shape).CopyPos();
+    EXPECT_NEAR(place.y - terrain->HeightAt(place), lift, 1e-3f) << shape;
+  }
   EXPECT_THAT(game.Problems(), IsEmpty());
 }
 
