@@ -142,6 +142,11 @@ TEST(BallisticShower, KeepsItsNumberFallingAndGustsPushThem) {
   game.StepSeconds(20);
   EXPECT_EQ(allocations.Count(), 0);
   EXPECT_LT(std::abs(meanSpeedX()), 4);
+
+  // A new number takes the place of the old objects, which do not fall on for ever.
+  game.Lua("Entity.SetInt(it, 'numBallistics', 20) Entity.Recalc(it)");
+  game.Step();
+  EXPECT_EQ(game.it->CountSubtree(), 21);
 }
 
 TEST(ModelCloud, MovesOnlyWhileItIsSeen) {
