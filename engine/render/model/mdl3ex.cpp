@@ -52,6 +52,8 @@ ResRef<MDL3EX> Mdl3ExLoad(std::string_view path) {
   return Mdl3ExLoadFromMemory(path, Mdl3ExReadFiles(path));
 }
 
+bool Mdl3ExIsLoaded(std::string_view path) { return MANAGEDRES::Find(SlGetFileTitle(path), gResources) != nullptr; }
+
 ResRef<MDL3EX> Mdl3ExLoadFromMemory(std::string_view path, const MDL3EXFILES& files) {
   if (ResRef<MDL3EX> loaded = MANAGEDRES::Find(SlGetFileTitle(path), gResources)) return loaded;
   const ResRef<MDL3> model = files.model ? Mdl3LoadFromMemory(path, *files.model, true) : nullptr;

@@ -68,6 +68,8 @@ struct MDL3EXFILES {
 };
 MDL3EXFILES Mdl3ExReadFiles(std::string_view path);
 ResRef<MDL3EX> Mdl3ExLoadFromMemory(std::string_view path, const MDL3EXFILES& files);
+// Whether a load of that path would find the model already there, and build nothing.
+bool Mdl3ExIsLoaded(std::string_view path);
 
 // From 0 up, models are blended and alpha-tested against it. Whoever sets it puts it back to -1 after the draw.
 extern int Mdl3ExAlphaRef;

@@ -134,8 +134,11 @@ int ENTBALLISTICSHOWER::Update(float dt) {
 }
 
 void ENTBALLISTICSHOWER::CountDownGusts(float dt) {
-  for (WindSource& source : wind)
-    if (source.on && source.gust && (source.gustTimer -= dt) <= 0) source.on = source.gust = false;
+  for (WindSource& source : wind) {
+    if (!source.on || !source.gust || (source.gustTimer -= dt) > 0) continue;
+    source.on = source.gust = false;
+    source.gustTimer = 0;
+  }
 }
 
 void ENTBALLISTICSHOWER::Push(ENTBALLISTICOBJECT& object) const {

@@ -93,6 +93,7 @@ int ANIMATEDOBJECT::Update(float dt) {
   if (state == AO_ST_IDLE || state == AO_ST_ACTIVE) aiTimer -= dt;
   if (state == AO_ST_ACTIVE && aiTimer <= 0) SetState(AO_ST_POSTACTIVE_IDLE);
   if (IsAnimated(state)) modelMatrix = Mat4Translation(pos);
+  if (animModel) animModel->alpha = 1;
   collisionBox = BoxTransform(boundingBox, modelMatrix);
   if (animModel) animModel->Update(dt);
   return kVisitChildren;

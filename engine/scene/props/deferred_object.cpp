@@ -1,6 +1,7 @@
 #include "engine/scene/props/deferred_object.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/entity/entity.h"
 #include "engine/platform/files/data_path.h"
@@ -9,6 +10,13 @@
 namespace {
 
 std::optional<DeferLoader> loader;
+
+// A model that is built makes its textures and device buffers on this thread. So that a crowd of props arriving
+// together does not stall one frame, a model that must be built waits while another was built less than this ago.
+constexpr std::chrono::milliseconds kBuildSpacing{4};
+std::chrono::steady_clock::time_point lastBuild;
+
+bool MayBuildNow() { return std::chrono::steady_clock::now() - lastBuild >= kBuildSpacing; }
 
 }  // namespace
 
@@ -57,11 +65,14 @@ int STATICOBJECTDEFER::Update(float dt) {
 }
 
 void STATICOBJECTDEFER::TakeModel() {
+  const std::string path = gDp.Make(modelFile);
+  const bool builds = !Mdl3ExIsLoaded(path);
+  if (builds && !MayBuildNow()) return;  // the files stay in the slot
   const std::optional<MDL3EXFILES> files = loader->Take(*slot);
   if (!files) return;
   slot.reset();
-  const std::string path = gDp.Make(modelFile);
   SetModel(files->Empty() ? ResRef<MDL3EX>() : Mdl3ExLoadFromMemory(path, *files), path);
+  if (builds) lastBuild = std::chrono::steady_clock::now();
   fadeTimer = fadePeriod;
   Recalc();
 }

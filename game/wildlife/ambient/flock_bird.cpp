@@ -77,17 +77,19 @@ int BIRD::Init() {
 
 int BIRD::Start() {
   Super::Start();
+  const BIRDFLOCK* const flock = Flock();
+  // Outside a flock the timers that the flock's settings scale stay as they are.
+  if (flock) driftTimer = SlRandFloat(flock->driftFrequency);
   mode = kFlying;
+  if (flock) perchTimer = SlRandFloat(flock->perchFrequency);
   flapPhase = SlRandFloat(10);
   flapSpeed = SlRandFloatRange(0.7f, 1.3f);
   flapLimit = ChooseFlapLimit();
   callTimer = SlRandFloat(kLongestSilence);
+  if (flock) searchTimer = SlRandFloat(flock->searchFrequency);
   fearTimer = 0;
   Recalc();
-  if (const BIRDFLOCK* const flock = Flock()) {
-    driftTimer = SlRandFloat(flock->driftFrequency);
-    perchTimer = SlRandFloat(flock->perchFrequency);
-    searchTimer = SlRandFloat(flock->searchFrequency);
+  if (flock) {
     FindNeighbors(*flock);
     FindObstacles();
   }

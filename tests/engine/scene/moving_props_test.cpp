@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/entity/script/lua_script.h"
 #include "engine/host/text.h"
 #include "engine/render/kernel/device.h"
@@ -139,6 +142,11 @@ TEST(BallisticShower, KeepsItsNumberFallingAndGustsPushThem) {
   game.StepSeconds(20);
   EXPECT_EQ(allocations.Count(), 0);
   EXPECT_LT(std::abs(meanSpeedX()), 4);
+
+  // A new number takes the place of the old objects, which do not fall on for ever.
+  game.Lua("Entity.SetInt(it, 'numBallistics', 20) Entity.Recalc(it)");
+  game.Step();
+  EXPECT_EQ(game.it->CountSubtree(), 21);
 }
 
 TEST(ModelCloud, MovesOnlyWhileItIsSeen) {
@@ -193,6 +201,19 @@ TEST_F(DeferredPropsThreads, FadeInWithoutTouchingTheSharedModel) {
 
   ASSERT_TRUE(Await(Place(1, "Nowhere.md3")));
   EXPECT_THAT(game.Problems(), ElementsAre(HasSubstr("Nowhere.md3")));
+}
+
+TEST_F(DeferredPropsThreads, ModelsThatArriveTogetherAreBuiltOverSeveralFrames) {
+  std::vector<EntRef<STATICOBJECTDEFER>> props;
+  for (const char* file : {"Models\\Props\\HayBale.md3", "Models\\Props\\Rock.md3", "Models\\Props\\SignBoard.md3",
+                           "Models\\Props\\TrapHouse.md3", "Models\\Props\\Windmill.md3", "Models\\Props\\LogHut.md3"})
+    for (int twice = 0; twice < 2; ++twice) props.push_back(Place(1, file).front());
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // long enough for the loader to read them all
+  game.Step();
+  // Those that share a model take it with the first; at most two of the six models are built in one frame.
+  EXPECT_LE(std::ranges::count_if(props, [](const auto& prop) { return prop->model.Get() != nullptr; }), 4);
+  ASSERT_TRUE(Await(props));
+  for (size_t i = 0; i < props.size(); i += 2) EXPECT_EQ(props[i]->model.Get(), props[i + 1]->model.Get());
 }
 
 TEST_F(DeferredPropsThreads, AWorldTornDownInMidLoadLeavesEverySlotFree) {

@@ -11,13 +11,6 @@ constexpr int kShadowTexelsPerCell = 2;
 // The noise repeats after this many of its largest features.
 constexpr int kNoisePeriod = 256;
 
-Bytes ElevationFile(const HeightField& ground) {
-  ByteWriter file;
-  for (int row = ground.Cells(); row >= 0; --row)
-    for (int col = 0; col <= ground.Cells(); ++col) file.F32(ground.Post(col, row));
-  return file.Written();
-}
-
 Bytes ChannelDds(Canvas picture, float Color::*channel) {
   return Dds(picture.Shade([&](Point, Color color) { return Grey(0, color.*channel); }), kAlphaMap);
 }
@@ -87,6 +80,13 @@ float DistanceToPath(Point place, const Points& path) {
     nearest = std::min(nearest, Dot(aside, aside));
   }
   return std::sqrt(nearest);
+}
+
+Bytes ElevationFile(const HeightField& ground) {
+  ByteWriter file;
+  for (int row = ground.Cells(); row >= 0; --row)
+    for (int col = 0; col <= ground.Cells(); ++col) file.F32(ground.Post(col, row));
+  return file.Written();
 }
 
 void WriteTerrain(Output& out, const std::string& map, const HeightField& ground,

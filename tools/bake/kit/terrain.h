@@ -44,6 +44,9 @@ struct Cover {
   float fourth = 0;
 };
 
+// The posts, as the terrain reads them: the row at the largest z first.
+Bytes ElevationFile(const HeightField& ground);
+
 // Writes "<map> Elevation.elv" and the masks <map>Mask2.dds, Mask3, Mask4 and Mask234, for a map such as
 // "Maps/SplashWorld/Valley".
 void WriteTerrain(Output& out, const std::string& map, const HeightField& ground,

@@ -110,3 +110,17 @@ BAKE_RECIPE(WaterFrames) {
     out.Write(Format("Textures/Water/Wavelets%03i.dds", frame), Dds(water));
   }
 }
+
+// A still pond for the plainer water plane, in as many frames as a sequence holds, so that none is looked for past the
+// last.
+BAKE_RECIPE(PondFrames) {
+  constexpr int kFrames = 32;
+  const Waves waves(16, 2, 7, 29);
+  const Ramp shades({{0, Rgb(0x2E5560)}, {0.5f, Rgb(0x4F7E88)}, {0.85f, Rgb(0x86B1B8)}, {1, Rgb(0xD6ECEE)}});
+  for (int frame = 0; frame < kFrames; ++frame) {
+    const Canvas water = TilingPicture(128, 128, [&](Point uv) {
+      return shades(LinearStep(-1.4f, 1.4f, Dot(waves.Slope(uv, static_cast<float>(frame) / kFrames), {0.8f, 0.6f})));
+    });
+    out.Write(Format("Textures/Water/Pond%03i.dds", frame), Dds(water));
+  }
+}
