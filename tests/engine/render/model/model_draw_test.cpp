@@ -1,3 +1,5 @@
+#include "engine/platform/files/file.h"
+#include "engine/platform/log.h"
 #include "engine/render/draw/particle_group.h"
 #include "engine/render/environment.h"
 #include "engine/render/kernel/lights.h"
@@ -16,6 +18,8 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 // Its diagonal is 5, so it is seen up to 100 and fades from 90.
 bake::Mesh Wall() { return bake::Card(4, 3).Moved({0, -1.5f, 0}); }
@@ -134,11 +138,22 @@ TEST_F(ModelDrawLogic, TheSharedMaterialsLastAsLongAsAModel) {
 
 TEST_F(ModelDrawLogic, ASequenceEndsAtItsFirstMissingFrame) {
   for (const char* frame : {"Wave000", "Wave001", "Wave002", "Wave004", "Drop000"}) stage.AddTexture(frame, 0);
+  const std::string log = stage.PathOf("Sequences.txt");
+  SlLogSetMask(kLogEverything);
+  SlLogSetOutput(SLLOG_TOFILE);
+  SlLogSetFile(log);
   TEXSEQUENCE sequence;
   EXPECT_EQ(sequence.Load(stage.PathOf("Wave")), 3);
   EXPECT_EQ(sequence.Frame(2)->Name(), "WAVE002");
   EXPECT_EQ(sequence.Load(stage.PathOf("Drop")), 1);
   EXPECT_FALSE(sequence.Frame(1) || sequence.Frame(-1));
+  EXPECT_EQ(sequence.Load(stage.PathOf("None")), 0);
+  SlLogSetFile("");
+  // Only the sequence without a first frame is missing.
+  const std::string written = SlLoadTextFile(log).value_or("");
+  EXPECT_THAT(written, HasSubstr("None000.dds"));
+  EXPECT_THAT(written, Not(HasSubstr("Wave003"))) << written;
+  EXPECT_THAT(written, Not(HasSubstr("Drop001"))) << written;
   sequence.Release();
   EXPECT_TRUE(gTextures.Empty());
 }
