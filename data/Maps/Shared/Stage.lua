@@ -194,8 +194,15 @@ end
 -- The start screen listens only while it is on top, so no other may open before it has gone.
 local function WaitForPlayer(stage)
   Stage.Broadcast(GE_WORLDLOADED)
-  if #stage.stations[1].targets == 0 then
-    EntGame.SetNumOfStations(#stage.stations)  -- otherwise the station screen counts them
+  -- The station screen counts the stations that show it; the game is told of the others.
+  local untargeted = 0
+  for _, station in ipairs(stage.stations) do
+    if #station.targets == 0 then
+      untargeted = untargeted + 1
+    end
+  end
+  if untargeted > 0 then
+    EntGame.SetNumOfStations(untargeted)
   end
   while not EntGame.GetFlag(GF_READYTOSTART) do
     Script.WaitFrame(1)
