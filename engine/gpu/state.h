@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/gpu/types.h"
 
@@ -197,6 +198,7 @@ struct State {
   Cull cull = Cull::kCounterClockwise;
   Fill fill = Fill::kSolid;
   ClipPlane clipPlane;
+  std::optional<Rect> scissor;  // draws change only this part of the target
 
   // An effect takes the place of all that follows it here.
   const Effect* effect = nullptr;

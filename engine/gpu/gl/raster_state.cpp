@@ -30,6 +30,7 @@ void RasterState::Apply(const State& state, bool opaque) {
   SetCull(state.cull);
   if (Changes(fill, state.fill)) glPolygonMode(GL_FRONT_AND_BACK, fill == Fill::kSolid ? GL_FILL : GL_LINE);
   Switch(GL_CLIP_DISTANCE0, clip, state.clipPlane.enabled);
+  SetScissor(state.scissor);
 }
 
 void RasterState::Clear(const std::optional<Rect>& area, const ClearValues& values) {
@@ -53,9 +54,15 @@ void RasterState::Clear(const std::optional<Rect>& area, const ClearValues& valu
   if (area) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(area->x, area->y, area->width, area->height);
+  } else if (scissor) {
+    glDisable(GL_SCISSOR_TEST);
   }
   glClear(buffers);
-  if (area) glDisable(GL_SCISSOR_TEST);
+  // Back to the scissor of the draws.
+  if (area || scissor) {
+    Switch(GL_SCISSOR_TEST, scissor.has_value());
+    if (scissor) glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
+  }
 }
 
 void RasterState::SetViewport(const Viewport& wanted) {
@@ -87,6 +94,12 @@ void RasterState::SetBlending(const Blending& blending, bool opaque) {
   Switch(GL_BLEND, blend, blending.enabled && !replaces);
   if (blend && Changes(blendFactors, factors))
     glBlendFunc(kBlendFactors[static_cast<size_t>(factors.first)], kBlendFactors[static_cast<size_t>(factors.second)]);
+}
+
+void RasterState::SetScissor(const std::optional<Rect>& area) {
+  if (!Changes(scissor, area)) return;
+  Switch(GL_SCISSOR_TEST, scissor.has_value());
+  if (scissor) glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
 }
 
 // With the picture upside down, OpenGL's counter-clockwise front is the engine's clockwise one.

@@ -21,6 +21,7 @@ class RasterState {
   void SetDepthWrite(bool on);
   void SetBlending(const Blending& blending, bool opaque);
   void SetCull(Cull cull);
+  void SetScissor(const std::optional<Rect>& area);
 
   // As in a new context.
   Viewport viewport;
@@ -34,6 +35,7 @@ class RasterState {
   Cull culled = Cull::kCounterClockwise;
   Fill fill = Fill::kSolid;
   bool clip = false;
+  std::optional<Rect> scissor;
 };
 
 }  // namespace gpu::gl

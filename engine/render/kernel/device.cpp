@@ -1,5 +1,6 @@
 #include "engine/render/kernel/device.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -76,7 +77,12 @@ bool HasRenderArea() { return gD3d.renderWidth > 0 && gD3d.renderHeight > 0; }
 // A window shows only a corner of a desktop-sized back buffer. Clearing all of it is much quicker than clearing that.
 gpu::Rect AreaToClear() {
   const gpu::Rect& viewport = gRenderState.pipeline.viewport.rect;
-  return !D3dDevice().Target() && viewport == RenderArea() ? BackBufferArea() : viewport;
+  const std::optional<gpu::Rect>& scissor = gRenderState.pipeline.scissor;
+  if (!scissor) return !D3dDevice().Target() && viewport == RenderArea() ? BackBufferArea() : viewport;
+  const int left = std::max(viewport.x, scissor->x), top = std::max(viewport.y, scissor->y);
+  const int right = std::min(viewport.x + viewport.width, scissor->x + scissor->width);
+  const int bottom = std::min(viewport.y + viewport.height, scissor->y + scissor->height);
+  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
 }  // namespace

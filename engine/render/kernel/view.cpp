@@ -1,5 +1,7 @@
 #include "engine/render/kernel/view.h"
 
+#include <algorithm>
+
 #include "engine/render/kernel/device.h"
 #include "engine/render/kernel/render_state.h"
 #include "engine/render/kernel/transforms.h"
@@ -21,6 +23,12 @@ void D3dSetViewport(int x, int y, int width, int height, float minZ, float maxZ)
   if (rect.width > 0 && rect.height > 0)
     gView.aspect = static_cast<float>(rect.width) / static_cast<float>(rect.height);
 }
+
+void D3dSetScissor(int x, int y, int width, int height) {
+  gRenderState.pipeline.scissor = gpu::Rect{x, y, std::max(width, 0), std::max(height, 0)};
+}
+
+void D3dDisableScissor() { gRenderState.pipeline.scissor.reset(); }
 
 MAT4 D3dPerspective(float fovY, float aspect, float zNear, float zFar) {
   return Mat4PerspectiveFovLH(fovY, aspect, zNear, zFar);

@@ -22,6 +22,9 @@ extern D3DVIEWSTATE gView;
 
 // A rectangle that reaches beyond the back buffer becomes the whole back buffer.
 void D3dSetViewport(int x, int y, int width, int height, float minZ = 0, float maxZ = 1);
+// Until it is turned off, draws and clears change only this rectangle of the target, in pixels from its top left.
+void D3dSetScissor(int x, int y, int width, int height);
+void D3dDisableScissor();
 inline float D3dGetAspect() { return gView.aspect; }
 // The factor on every field of view.
 constexpr float D3dGetAspectScale() { return 1; }

@@ -1,5 +1,10 @@
 #include "engine/world/water/reflection_plane.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
 #include "engine/entity/entity.h"
 #include "engine/entity/view_steps.h"
 #include "engine/render/draw/quads.h"
@@ -15,6 +20,9 @@
 namespace {
 
 constexpr float kPreviewSize = 512;  // pixels
+// How far the water's bump map can shift where the reflection is read, as a share of the picture's width and height.
+// The valley's shifts it by at most 0.04.
+constexpr float kBumpReach = 0.125f;
 
 ResRef<SHADER1> hudMaterial;
 
@@ -23,6 +31,47 @@ bool IsAnyWaterInView() {
   for (const ENTWATERPLANE2& water : EntInstances<ENTWATERPLANE2>())
     if (D3dIsWorldBoxVisible(water.collisionBox)) return true;
   return false;
+}
+
+// The rectangle of the picture that the waters in view cover, widened by the bump map's reach, in pixels. Only there is
+// the reflection read. Each box is cut at the near plane, for behind it lies no picture.
+gpu::Rect WaterArea(int width, int height) {
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  struct Point {
+    float x, y;
+  } low = {kInfinity, kInfinity}, high = {-kInfinity, -kInfinity};
+  const auto add = [&](const VECTOR4& clip) {
+    const Point pixel = {gView.x + (clip.x / clip.w + 1) / 2 * gView.width,
+                         gView.y + (1 - clip.y / clip.w) / 2 * gView.height};
+    low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+    high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
+  };
+  for (const ENTWATERPLANE2& water : EntInstances<ENTWATERPLANE2>()) {
+    if (!D3dIsWorldBoxVisible(water.collisionBox)) continue;
+    std::array<VECTOR4, 8> corners;
+    for (int i = 0; i < 8; ++i) {
+      const VECTOR3 corner = water.collisionBox.Corner(i);
+      corners[i] = Vec4Transform({corner.x, corner.y, corner.z, 1}, gTransforms.viewProj);
+    }
+    // Along each edge of the box; the near plane is where z is 0.
+    for (int from = 0; from < 8; ++from) {
+      if (corners[from].z >= 0) add(corners[from]);
+      for (int axis = 1; axis < 8; axis <<= 1) {
+        const int to = from | axis;
+        const VECTOR4 &a = corners[from], &b = corners[to];
+        if (to == from || (a.z >= 0) == (b.z >= 0)) continue;
+        const float t = a.z / (a.z - b.z);
+        add({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, 0, a.w + (b.w - a.w) * t});
+      }
+    }
+  }
+  const float marginX = kBumpReach * width, marginY = kBumpReach * height;
+  const auto within = [](float value, int size) {
+    return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(size)));
+  };
+  const int left = within(std::floor(low.x - marginX), width), top = within(std::floor(low.y - marginY), height);
+  const int right = within(std::ceil(high.x + marginX), width), bottom = within(std::ceil(high.y + marginY), height);
+  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 
 }  // namespace
@@ -84,9 +133,12 @@ int ENTREFLECTIONPLANE::Draw() {
 void ENTREFLECTIONPLANE::DrawReflMap() {
   const int width = gD3d.renderWidth;
   const int height = gD3d.renderHeight;
+  const gpu::Rect area = WaterArea(reflMap->Width(), reflMap->Height());
   if (D3dSetRenderTarget(reflMap) != 0) return;
   D3dSetScreenSize(reflMap->Width(), reflMap->Height());
+  D3dSetScissor(area.x, area.y, area.width, area.height);
   sceneView->DrawMirrored({0, 1, 0, waterPlane->pos.y});
+  D3dDisableScissor();
   D3dRestoreRenderTarget();
   D3dSetScreenSize(width, height);
 }

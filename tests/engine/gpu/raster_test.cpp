@@ -143,6 +143,32 @@ TEST_F(Raster, ClearingAndDrawingStayInTheViewport) {
   EXPECT_EQ(PixelRgb(36, 15), 0x0000FF);
 }
 
+TEST_F(Raster, AScissorKeepsDrawsAndClearsInsideItUntilItIsTurnedOff) {
+  frame.Clear(0x0000FF);
+  D3dSetScissor(8, 4, 16, 8);
+  Cover();
+  Picture picture = ReadPicture();
+  EXPECT_EQ(picture.CountOf(0xFFFFFF), 16 * 8);
+  EXPECT_EQ(picture.Rgb(8, 4), 0xFFFFFF);
+  EXPECT_EQ(picture.Rgb(23, 11), 0xFFFFFF);
+  EXPECT_EQ(picture.Rgb(24, 11), 0x0000FF);
+  EXPECT_EQ(picture.Rgb(23, 12), 0x0000FF);
+
+  // Also where the viewport and the scissor overlap only in part.
+  D3dSetViewport(16, 0, 48, 64);
+  frame.Clear(0x00FF00);
+  EXPECT_EQ(ReadPicture().CountOf(0x00FF00), 8 * 8);
+  EXPECT_EQ(PixelRgb(15, 4), 0xFFFFFF);
+  EXPECT_EQ(PixelRgb(16, 4), 0x00FF00);
+
+  D3dDisableScissor();
+  D3dSetViewport(0, 0, kSide, kSide);
+  frame.Clear(0xFF0000);
+  EXPECT_EQ(ReadPicture().CountOf(0xFF0000), kSide * kSide);
+  Cover();
+  EXPECT_EQ(ReadPicture().CountOf(0xFFFFFF), kSide * kSide);
+}
+
 TEST_F(Raster, AClipPlaneInWorldSpaceCutsFromTheNextDrawOn) {
   D3dSetWorld(Mat4Translation({10, 0, 0}));
   D3dEnableClipPlane(2, true);
