@@ -9,6 +9,7 @@
 #include "engine/host/window.h"
 #include "engine/platform/input/input_queue.h"
 #include "engine/platform/log.h"
+#include "engine/world/terrain/terrain_base.h"
 #include "tools/editor/edit_session.h"
 
 namespace {
@@ -129,17 +130,17 @@ bool ViewController::StartDrag(host::Point step) {
 }
 
 void ViewController::Drag(host::Point step) {
-  if (!terrain) {
+  const ENTTERRAINBASE* const ground = EntCast<ENTTERRAINBASE>(terrain.Get());
+  if (!ground) {
     const VECTOR3 forward = Mat4InverseRigid(GameGetPickViewMatrix()).Row(2);
     const float right = step.x * kDragFactor, ahead = -step.y * kDragFactor;
     return edit.MoveSelectionXZ(forward.z * right + ahead * forward.x, forward.z * ahead - forward.x * right);
   }
   const std::optional<ENTPICKQUERY> ray = CursorRay();
   const ENTBASE* const first = edit.selection.First();
-  if (!ray || !first || !first->GetPos()) return;
-  ENTCOLLISIONQUERY query{.from = ray->origin, .direction = ray->direction, .kind = CollisionKind::kTerrainRay};
-  terrain->CollisionQuery(query);
-  if (query.result) edit.MoveSelectionXZ(query.hitPoint.x - first->GetPos()->x, query.hitPoint.z - first->GetPos()->z);
+  VECTOR3 hit;
+  if (!ray || !first || !first->GetPos() || ground->CastRay(ray->origin, ray->direction, hit) != kCastHit) return;
+  edit.MoveSelectionXZ(hit.x - first->GetPos()->x, hit.z - first->GetPos()->z);
 }
 
 std::optional<ENTPICKQUERY> ViewController::CursorRay() const {

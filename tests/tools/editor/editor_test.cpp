@@ -3,6 +3,7 @@
 #include "engine/entity/ent_typical.h"
 #include "engine/entity/entity.h"
 #include "engine/entity/picking.h"
+#include "engine/world/terrain/terrain2.h"
 #include "tests/harness/harness.h"
 #include "tools/editor/dev_win.h"
 #include "tools/editor/dev_win_host.h"
@@ -123,6 +124,27 @@ TEST_F(Editor, ClicksSelectAndOnlyARealDragMoves) {
   EXPECT_THAT(Selected(), IsEmpty());
   EXPECT_FALSE(Crate("Crate0012").TestFlags(EF_SELECTED));
   EXPECT_EQ(Window().Tools().entityProperties.Caption(), "No entity selected");
+}
+
+// From ten metres above flat ground, a pixel at the bottom quarter of the view looks at the ground 20 metres ahead, and
+// 180 pixels to the side of it is 10 metres to the side.
+TEST_F(Editor, ADragOverTheGroundPutsTheSelectionWhereTheCursorMeetsIt) {
+  game.Create<ENTTERRAIN2>("Terrain").Start();
+  GameSetPickViewMatrix(Mat4Translation({0, -10, 0}));
+  Edit().selection.SelectOnly(&Crate("Crate0040"));
+  Edit().selection.AddToSelection(&Crate("Crate0012"));
+  game.Tap("Space");
+  Drag({{640, 540}, {820, 540}});
+  EXPECT_THAT(Selected(), ElementsAre("Crate0040", "Crate0012"));
+  for (const auto& [name, x, z] : {std::tuple{"Crate0040", 10.0f, 20.0f}, {"Crate0012", 6.0f, 20.0f}}) {
+    EXPECT_NEAR(Crate(name).pos.x, x, 1e-3) << name;
+    EXPECT_NEAR(Crate(name).pos.z, z, 1e-3) << name;
+    EXPECT_EQ(Crate(name).pos.y, 0) << name;
+  }
+
+  // Above the horizon the cursor meets no ground, and nothing moves.
+  Drag({{640, 540}, {820, 100}});
+  EXPECT_NEAR(Crate("Crate0040").pos.x, 10, 1e-3);
 }
 
 TEST_F(Editor, EverythingDoneIsThereAfterSavingAndLoading) {
