@@ -90,6 +90,16 @@ Point Window::Position() const {
   return position;
 }
 
+Point Window::FramePosition() const {
+  Point position = Position();
+  int top = 0, left = 0;
+  if (handle && SDL_GetWindowBordersSize(handle, &top, &left, nullptr, nullptr) == 0) {
+    position.x -= left;
+    position.y -= top;
+  }
+  return position;
+}
+
 void Window::SetPosition(Point position) {
   if (handle) SDL_SetWindowPosition(handle, position.x, position.y);
 }

@@ -45,6 +45,9 @@ class Window {
   void SetClientSize(Size size);
   void SetMinimumSize(Size size);
   Point Position() const;
+  // Of the window manager's frame around it; the same as Position() without one.
+  Point FramePosition() const;
+  // Before the window is first shown, this places the frame; afterwards, the inside.
   void SetPosition(Point position);
   void CenterOn(int display);
   // Covers a monitor without changing its mode: the picture of the given size is stretched over it.

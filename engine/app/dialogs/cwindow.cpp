@@ -51,10 +51,11 @@ void CWINDOW::LoadPosition() {
   window->Native().SetPosition({place.x, place.y});
 }
 
+// The window is placed before it is shown, when a position is that of its frame.
 void CWINDOW::SavePosition() {
   const host::Window& native = window->Native();
-  place.x = native.Position().x;
-  place.y = native.Position().y;
+  place.x = native.FramePosition().x;
+  place.y = native.FramePosition().y;
   place.width = native.ClientSize().width;
   place.height = native.ClientSize().height;
   place.Save();
