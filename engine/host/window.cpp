@@ -142,6 +142,10 @@ void Window::Raise() {
   SDL_RaiseWindow(handle);
 }
 
+void Window::Focus() {
+  if (handle) SDL_RaiseWindow(handle);
+}
+
 bool Window::HasFocus() const { return !handle || IsUnattended() || SDL_GetKeyboardFocus() == handle; }
 
 void Window::SetCursorVisible(bool visible) {

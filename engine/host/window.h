@@ -60,6 +60,8 @@ class Window {
   void Hide();
   // Flashes the window and brings it to the front.
   void Raise();
+  // Gives it the keyboard, and brings it to the front.
+  void Focus();
   bool HasFocus() const;
 
   // Whether the system's cursor is drawn while it is over this window's client area.

@@ -43,7 +43,7 @@ DEVWIN::DEVWIN() {
 
 DEVWIN::~DEVWIN() { Close(); }
 
-void DEVWIN::Open(const host::Window& gameWindow) {
+void DEVWIN::Open(host::Window& gameWindow) {
   if (IsOpen()) return;
   view.emplace(edit, gameWindow);
   place.fileName = SlMakeUserDir("VornicEditor", "") + "EditorConfig.ini";
@@ -57,6 +57,8 @@ void DEVWIN::Open(const host::Window& gameWindow) {
   SetText("Editor Mode");
   Show();
   RefreshChecks();
+  // Once the new window has been drawn, which may have drawn the focus to it.
+  Later([&gameWindow] { gameWindow.Focus(); });
 }
 
 void DEVWIN::Close() {

@@ -19,7 +19,8 @@ class DEVWIN : public CWINDOW {
   ~DEVWIN() override;
 
   bool IsOpen() const { return view.has_value(); }
-  void Open(const host::Window& gameWindow);
+  // Leaves the keyboard with the game's window.
+  void Open(host::Window& gameWindow);
   // Not from within a frame of the window: see Later.
   void Close();
   // Once a frame: what happened over the game's window, then the editor's own.
