@@ -24,16 +24,12 @@ ENTWPTPATH& LayTrail(Harness& game) {
   return trail;
 }
 
-// One update of so many deer and their dust: a third each graze, walk and run. "posed" adds the posing of every
-// skeleton, which otherwise waits until an animal is drawn or shot at.
-void AnimalsUpdate(benchmark::State& state) {
-  Harness game;
-  game.Lua("dofile(Game.GetDataPath() .. 'Maps/SplashWorld/SplashWorld.lua')");
+// So many deer on the trail, under one parent: a third each graze, walk and run. The table must outlive them.
+ENTWAYPOINTGENERIC& GatherHerd(Harness& game, const AnimalInfoTable& table, int count) {
   ENTWPTPATH& trail = LayTrail(game);
   auto& herd = game.Create<ENTWAYPOINTGENERIC>("Herd");
-  const TableRef<AnimalInfoTable> table = AnimalInfoTable::Acquire();
-  for (int i = 0; i < state.range(0); ++i) {
-    ENTANIMAL1& deer = *table->GetAt(AID_WHITE_TAIL_DEER)->CreateAnimal(&herd);
+  for (int i = 0; i < count; ++i) {
+    ENTANIMAL1& deer = *table.GetAt(AID_WHITE_TAIL_DEER)->CreateAnimal(&herd);
     deer.walkSpeed = 1;
     deer.runSpeed = 8;
     deer.loopAtPathEnd = true;
@@ -42,6 +38,16 @@ void AnimalsUpdate(benchmark::State& state) {
     deer.ChangeState(std::array{ST_GRAZING, ST_WPT_WALK, ST_WPT_RUN}[i % 3]);
     deer.aiTimer = 0;
   }
+  return herd;
+}
+
+// One update of so many deer and their dust: a third each graze, walk and run. "posed" adds the posing of every
+// skeleton, which otherwise waits until an animal is drawn or shot at.
+void AnimalsUpdate(benchmark::State& state) {
+  Harness game;
+  game.Lua("dofile(Game.GetDataPath() .. 'Maps/SplashWorld/SplashWorld.lua')");
+  const TableRef<AnimalInfoTable> table = AnimalInfoTable::Acquire();
+  ENTWAYPOINTGENERIC& herd = GatherHerd(game, *table, static_cast<int>(state.range(0)));
   const auto update = [&] {
     EntUpdateTree(&herd, 0.02f);
     if (!state.range(1)) return;
@@ -67,20 +73,9 @@ BENCHMARK(AnimalsUpdate)
 void WildlifeUpdate(benchmark::State& state) {
   Harness game;
   game.Lua("dofile(Game.GetDataPath() .. 'Maps/SplashWorld/SplashWorld.lua')");
-  ENTWPTPATH& trail = LayTrail(game);
-  auto& herd = game.Create<ENTWAYPOINTGENERIC>("Herd");
-  auto& shoal = game.Create<ENTWAYPOINTGENERIC>("Shoal");
   const TableRef<AnimalInfoTable> table = AnimalInfoTable::Acquire();
-  for (int i = 0; i < state.range(0); ++i) {
-    ENTANIMAL1& deer = *table->GetAt(AID_WHITE_TAIL_DEER)->CreateAnimal(&herd);
-    deer.walkSpeed = 1;
-    deer.runSpeed = 8;
-    deer.loopAtPathEnd = true;
-    deer.Start();
-    deer.SetPath(&trail, i % 5);
-    deer.ChangeState(std::array{ST_GRAZING, ST_WPT_WALK, ST_WPT_RUN}[i % 3]);
-    deer.aiTimer = 0;
-  }
+  ENTWAYPOINTGENERIC& herd = GatherHerd(game, *table, static_cast<int>(state.range(0)));
+  auto& shoal = game.Create<ENTWAYPOINTGENERIC>("Shoal");
   const SwimArea lake = {.centre = {205, 8, 270}, .radius = 6, .height = 3};
   for (int i = 0; i < state.range(1); ++i) {
     ENTFISHKVT1& fish = *ENTFISHKVT1::Create(&shoal, AID_LARGEMOUTHBASS, *table->GetAt(AID_LARGEMOUTHBASS), lake);
