@@ -1,10 +1,10 @@
--- Field archery: foam deer at distances that the archer must judge.
+-- Field archery: foam deer on the shore of the autumn lake, at distances that the archer must judge.
 
 local Stage = loadfile(Game.GetDataPath() .. "Maps\\Shared\\Stage.lua")()
 local Targets = Stage.Include("Maps\\Shared\\Targets.lua", Stage)
 
 Stage.Run{
-  world = "Maps\\SplashWorld\\Valley.lua",
+  world = "Maps\\AutumnLake\\AutumnLake.lua",
   entities = "Maps\\Woodland\\WoodlandTrail.ini",
   play = Targets.OneArrowEach,
   stations = {
