@@ -25,8 +25,8 @@ float DistanceToBasin(Point place) {
 
 float Hills(Point place) {
   const float outwards = DistanceToBasin(place) + 70 * (LandNoise(place, 120, 2, 101) - 0.5f);
-  const float rim = SmoothStep(8, 150, outwards);
-  const float peaks = 24 + 52 * LandNoise(place, 115, 3, 102) + 24 * LandRidges(place, 80, 4, 103);
+  const float rim = SmoothStep(8, 170, outwards);
+  const float peaks = 20 + 38 * LandNoise(place, 115, 3, 102) + 16 * LandRidges(place, 80, 4, 103);
   // The edge of the world stays behind a crest.
   const Point fromMiddle = place - Point{256, 256};
   const float edge = SmoothStep(170, 250, std::max(std::abs(fromMiddle.x), std::abs(fromMiddle.y)));
@@ -67,7 +67,7 @@ float DistanceToTrail(Point place) {
 float Woods(const HeightField& ground, Point place) {
   const float height = ground.At(place);
   const float stands = SmoothStep(0.3f, 0.46f, LandNoise(place, 55, 3, 111));
-  const float slopes = Mix(0.15f, 1, SmoothStep(12.3f, 15, height)) * SmoothStep(92, 70, height);
+  const float slopes = Mix(0.15f, 1, SmoothStep(12.3f, 15, height)) * SmoothStep(105, 80, height);
   return Mix(0.12f, 1, stands) * slopes * SmoothStep(6, 16, DistanceToTerrace(place));
 }
 
@@ -75,7 +75,7 @@ Cover CoverAt(const HeightField& ground, Point place) {
   const float height = ground.At(place), slope = ground.Slope(place);
   const float ragged = LandNoise(place, 5, 2, 121) - 0.5f;
 
-  const float litter = SmoothStep(0.25f, 0.6f, Woods(ground, place) + 0.3f * ragged) +
+  const float litter = SmoothStep(0.12f, 0.45f, Woods(ground, place) + 0.3f * ragged) +
                        0.5f * SmoothStep(0.6f, 0.75f, LandNoise(place, 30, 3, 122));
   const float fallen = std::min(1.0f, litter) * SmoothStep(0.5f, 1.5f, height - kLakeLevel);
 

@@ -10,7 +10,7 @@ float AboveLake(const HeightField& ground, Point place) { return ground.At(place
 
 // 0 in the water, on the trail, around the hut and on rock.
 float Soil(const HeightField& ground, Point place) {
-  const float soil = SmoothStep(0.7f, 1.3f, AboveLake(ground, place)) * SmoothStep(1.2f, 0.8f, ground.Slope(place));
+  const float soil = SmoothStep(0.7f, 1.3f, AboveLake(ground, place)) * SmoothStep(1.4f, 0.9f, ground.Slope(place));
   return soil > 0 ? soil * SmoothStep(2, 4, DistanceToTrail(place)) * SmoothStep(9, 14, Length(place - kHut)) : 0;
 }
 
@@ -53,7 +53,7 @@ Plants Undergrowth(const HeightField& ground) {
 Plants Grass(const HeightField& ground) {
   const Area area = kTerrace.Grown(40);
   Plants grass;
-  Sow(grass, {kTawnyGrass, area, 0.75f, 1, 1, 107}, [&](Point place) {
+  Sow(grass, {kTawnyGrass, area, 0.6f, 1, 1, 107}, [&](Point place) {
     const Cover cover = CoverAt(ground, place);
     // Grass takes no shadow, so it would glow under the trees.
     const float turf = SmoothStep(0.5f, 0.1f, std::max({cover.second, cover.third, cover.fourth}));
