@@ -7,6 +7,12 @@ Stage.Run{
   world = "Maps\\AutumnLake\\AutumnLake.lua",
   entities = "Maps\\Woodland\\WoodlandTrail.ini",
   play = Targets.OneArrowEach,
+  -- Live does graze on the far shore, well beyond an arrow's reach.
+  load = function()
+    EntGame.LoadAnimal(AID_WHITE_TAIL_DOE)
+    EntGame.SpawnAnimalPos(AID_WHITE_TAIL_DOE, 374, 11, 246, ST_GRAZING, 100000)
+    EntGame.SpawnAnimalPos(AID_WHITE_TAIL_DOE, 378, 11, 300, ST_GRAZING, 100000)
+  end,
   stations = {
     {waypoint = "Station1", seconds = 90, targets = {"Deer1A", "Deer1B", "Deer1C"},
      caption = "One arrow for each deer. Aim behind the shoulder"},

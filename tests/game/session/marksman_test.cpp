@@ -11,6 +11,7 @@
 #include "game/player/shots/bullet.h"
 #include "game/player/targets/tactical_target.h"
 #include "game/player/weapons/bow.h"
+#include "game/wildlife/animals/animal.h"
 #include "tests/game/menus/menu_driver.h"
 
 namespace {
@@ -265,6 +266,11 @@ TEST_F(Marksman, HitsTheVitalsOfEveryDeerOfTheFieldCourse) {
   constexpr int kFewestCoins = 305 + 325 + 330 + 350;
   constexpr int kXp = 12 * 20 + 4 * 40;
   for (const ENTTACTICALTARGET& deer : EntInstances<ENTTACTICALTARGET>()) EXPECT_TRUE(deer.gotHit) << deer.displayName;
+  // The live does across the lake have grazed undisturbed all along.
+  int grazing = 0;
+  for (const ENTANIMAL1& doe : EntInstances<ENTANIMAL1>())
+    grazing += doe.GetState() == ST_GRAZING && doe.CopyPos().x > 360;
+  EXPECT_EQ(grazing, 2);
   const PLAYERSTATE& round = session.LocalPlayerState();
   EXPECT_GE(round.summary.score, 12 * 10);
   EXPECT_LE(round.summary.score, 12 * 11);
