@@ -55,6 +55,18 @@ TEST_F(AutumnLake, PicturesFromThePegs) {
   ViewFrom(game, {368, 14, 300}, {200, 13, 262});
   game.Step(3);
   game.Screenshot("autumn-far-shore");
+  // The crows wheel within their box over the far shore.
+  int crows = 0;
+  for (const ENTBASE* bird = game.Find("Crows").FirstChild(); bird; bird = bird->NextSibling(), ++crows) {
+    const VECTOR3 place = bird->CopyPos();
+    EXPECT_GT(place.x, 300);
+    EXPECT_GT(place.y, 20);
+  }
+  EXPECT_EQ(crows, 9);
+  const VECTOR3 flock = game.Find("Crows").FirstChild()->CopyPos();
+  ViewFrom(game, {300, 20, 262}, flock);
+  game.Step(3);
+  game.Screenshot("autumn-crows");
   EXPECT_THAT(game.Problems(), IsEmpty());
 }
 
