@@ -37,6 +37,21 @@ TEST_F(AutumnLake, TheTrailStandsOnTheLevelTerrace) {
   EXPECT_THAT(game.Problems(), IsEmpty());
 }
 
+// Marsh Flight's stands are on the terrace's edge, and the reeds where its birds get up lie under a hand of water.
+TEST_F(AutumnLake, TheMarshStandsLookOverTheReedyFlat) {
+  game.Lua("Game.LoadEntitiesIni('Maps\\\\Marsh\\\\MarshFlight.ini')");
+  for (const char* name : {"Shore1", "Shore2", "Shore3"}) {
+    const VECTOR3 place = game.Find(name).CopyPos();
+    EXPECT_NEAR(GroundAt(place.x, place.z), kTerrace, 0.05f) << name;
+  }
+  for (const char* name : {"Reeds1", "Reeds2", "Reeds3", "Reeds4", "Geese", "Golden"}) {
+    const VECTOR3 place = game.Find(name).CopyPos();
+    EXPECT_LT(GroundAt(place.x, place.z), kLake) << name;
+    EXPECT_GT(GroundAt(place.x, place.z), kLake - 0.6f) << name;
+  }
+  EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
 // What the archer sees at each peg, and the lake from the hut and the far shore.
 TEST_F(AutumnLake, PicturesFromThePegs) {
   game.StepSeconds(3);

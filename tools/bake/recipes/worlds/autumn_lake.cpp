@@ -40,7 +40,12 @@ float HeightAt(Point place) {
   // The island's crown stands 3 m out of the water; away from it, it sinks below the bed.
   const float islandDistance = Length(place - kIsland) + 6 * (LandNoise(place, 9, 2, 106) - 0.5f);
   const float island = kLakeLevel - 8 + 11 * SmoothStep(kIslandRadius, 2, islandDistance);
-  if (reach < 1) return std::max(kLakeLevel - kLakeDepth * (1 - reach * reach), island);
+  if (reach < 1) {
+    const float bed = std::max(kLakeLevel - kLakeDepth * (1 - reach * reach), island);
+    // Before the middle of the terrace the bed rises to a reedy flat, a hand's depth under the water.
+    const float flat = SmoothStep(46, 30, std::abs(place.y - 264)) * SmoothStep(288, 268, place.x);
+    return Mix(bed, kLakeLevel - 0.2f - 0.35f * LandNoise(place, 7, 2, 107), flat);
+  }
   const float bank = Mix(kTerraceLevel, kLakeLevel, std::exp(6 * (1 - reach)));
   const float land = bank + Hills(place) * SmoothStep(1, 1.7f, reach);
   const float terrace = SmoothStep(26, 0, DistanceToTerrace(place));

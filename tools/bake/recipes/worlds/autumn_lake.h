@@ -4,9 +4,9 @@
 #include "tools/bake/kit/vegetation.h"
 
 // The autumn lake, data/Maps/AutumnLake: 512 m square. A long lake fills the middle, its surface at y = 10 and its bed
-// up to 7 below that, with a wooded island near its north end. Along its west shore lies the terrace, dead level at
-// y = 11 over x 160 to 222 and z 175 to 345, where the stands are; behind it and all around the lake the ground climbs
-// through broadleaf woods to spruce and rock, up to about 80 m.
+// up to 7 below that, with a wooded island near its south end. Along its west shore lies the terrace, dead level at
+// y = 11 over x 160 to 222 and z 175 to 345, where the stands are, with a reedy flat in the water before its middle;
+// behind it and all around the lake the ground climbs through broadleaf woods to spruce and rock, up to about 80 m.
 //
 // The afternoon sun stands low in the west, behind the archer, and lights the far shore.
 

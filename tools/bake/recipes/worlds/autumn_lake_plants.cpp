@@ -41,11 +41,11 @@ Plants Undergrowth(const HeightField& ground) {
       [&](Point p) { return thicket(p, 133) * Mix(0.3f, 1, Woods(ground, p)); });
   Sow(plants, {kFern, kTerrace.Grown(60), 2.2f, 0.7f, 1.3f, 105},
       [&](Point p) { return thicket(p, 134) * Woods(ground, p); });
-  // Reeds fringe the shallows, but leave the terrace's shore open.
+  // Reeds fringe the shallows and fill the flat before the terrace, where ducks hide.
   Sow(plants, {kReeds, kBasin, 1.0f, 0.7f, 1.3f, 106}, [&](Point place) {
-    const float shallows = SmoothStep(0.5f, 0.2f, std::abs(AboveLake(ground, place) + 0.15f));
-    return shallows * SmoothStep(0.42f, 0.56f, LandNoise(place, 16, 2, 135)) *
-           SmoothStep(6, 16, DistanceToTerrace(place));
+    const float shallows = SmoothStep(0.5f, 0.2f, std::abs(AboveLake(ground, place) + 0.25f));
+    return shallows * SmoothStep(0.4f, 0.54f, LandNoise(place, 16, 2, 135)) *
+           SmoothStep(3, 6, DistanceToTerrace(place));
   });
   return plants;
 }
