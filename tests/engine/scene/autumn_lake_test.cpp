@@ -49,6 +49,12 @@ TEST_F(AutumnLake, TheMarshStandsLookOverTheReedyFlat) {
     EXPECT_LT(GroundAt(place.x, place.z), kLake) << name;
     EXPECT_GT(GroundAt(place.x, place.z), kLake - 0.6f) << name;
   }
+  game.StepSeconds(1);
+  const VECTOR3 stand = game.Find("Shore2").CopyPos();
+  const VECTOR3 eye = {stand.x, GroundAt(stand.x, stand.z) + 1.7f, stand.z};
+  ViewFrom(game, eye, eye + VECTOR3{1, 0.05f, 0});
+  game.Step(3);
+  game.Screenshot("autumn-marsh");
   EXPECT_THAT(game.Problems(), IsEmpty());
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tools/bake/kit/terrain.h"
-#include "tools/bake/kit/vegetation.h"
 
 // The autumn lake, data/Maps/AutumnLake: 512 m square. A long lake fills the middle, its surface at y = 10 and its bed
 // up to 7 below that, with a wooded island near its south end. Along its west shore lies the terrace, dead level at
@@ -36,14 +35,5 @@ float DistanceToTerrace(Point place);
 float DistanceToTrail(Point place);
 // From 0 to 1: how thickly trees stand.
 float Woods(const HeightField& ground, Point place);
-
-enum TreeType { kSpruce, kOak, kBirch };
-enum UndergrowthType { kBush, kFern, kReeds };
-enum GrassType { kTawnyGrass, kWitheredGrass, kSeedHeads, kAsters };
-
-Plants Trees(const HeightField& ground);
-Plants Undergrowth(const HeightField& ground);
-Plants Grass(const HeightField& ground);
-std::vector<ShadowCaster> TreeShadows(const HeightField& ground);
 
 }  // namespace bake::autumn_lake

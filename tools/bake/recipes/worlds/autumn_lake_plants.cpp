@@ -1,3 +1,5 @@
+#include "tools/bake/recipes/worlds/autumn_lake_plants.h"
+
 #include "tools/bake/recipes/worlds/autumn_lake.h"
 
 namespace bake::autumn_lake {
@@ -41,11 +43,12 @@ Plants Undergrowth(const HeightField& ground) {
       [&](Point p) { return thicket(p, 133) * Mix(0.3f, 1, Woods(ground, p)); });
   Sow(plants, {kFern, kTerrace.Grown(60), 2.2f, 0.7f, 1.3f, 105},
       [&](Point p) { return thicket(p, 134) * Woods(ground, p); });
-  // Reeds fringe the shallows and fill the flat before the terrace, where ducks hide.
+  // Reeds fringe the shallows and stand in beds on the flat before the terrace, where ducks hide, with open water
+  // between them.
   Sow(plants, {kReeds, kBasin, 1.0f, 0.7f, 1.3f, 106}, [&](Point place) {
     const float shallows = SmoothStep(0.5f, 0.2f, std::abs(AboveLake(ground, place) + 0.25f));
-    return shallows * SmoothStep(0.4f, 0.54f, LandNoise(place, 16, 2, 135)) *
-           SmoothStep(3, 6, DistanceToTerrace(place));
+    const float beds = SmoothStep(0.52f, 0.62f, LandNoise(place, 16, 2, 135));
+    return shallows * beds * SmoothStep(5, 9, DistanceToTerrace(place));
   });
   return plants;
 }

@@ -1,4 +1,5 @@
 #include "tools/bake/recipes/worlds/autumn_lake.h"
+#include "tools/bake/recipes/worlds/autumn_lake_plants.h"
 
 using namespace bake;
 
