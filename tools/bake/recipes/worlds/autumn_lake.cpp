@@ -89,7 +89,7 @@ Cover CoverAt(const HeightField& ground, Point place) {
   const float yard = SmoothStep(7, 4, Length(place - kHut) + 3 * ragged);
   const float scree = 0.5f * SmoothStep(0.8f, 1.05f, slope + 0.5f * ragged);
 
-  const float rock = SmoothStep(0.9f, 1.15f, slope + 0.45f * ragged + 0.3f * SmoothStep(70, 100, height));
+  const float rock = SmoothStep(1.05f, 1.35f, slope + 0.45f * ragged + 0.3f * SmoothStep(70, 100, height));
   return {fallen, std::max({shore, trail, yard, scree}), rock};
 }
 
