@@ -4,7 +4,7 @@ local Stage = loadfile(Game.GetDataPath() .. "Maps\\Shared\\Stage.lua")()
 local Shotgun = Stage.Include("Maps\\Shared\\Shotgun.lua", Stage)
 
 Stage.Run{
-  world = "Maps\\SplashWorld\\Valley.lua",
+  world = "Maps\\AutumnLake\\AutumnLake.lua",
   entities = "Maps\\Marsh\\MarshFlight.ini",
   load = function()
     for _, species in ipairs({AID_HARLEQUINN, AID_GOOSE, AID_HARLEQUINNX}) do

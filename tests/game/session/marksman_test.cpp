@@ -11,6 +11,7 @@
 #include "game/player/shots/bullet.h"
 #include "game/player/targets/tactical_target.h"
 #include "game/player/weapons/bow.h"
+#include "game/wildlife/animals/animal.h"
 #include "tests/game/menus/menu_driver.h"
 
 namespace {
@@ -19,6 +20,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr int kMeadowRange = 10000;
+constexpr int kWoodlandTrail = 10006;
 constexpr int kValleyBoards = 10100;
 constexpr int kCleanRound = 1;  // the achievement of a round without illegal hits
 
@@ -247,6 +249,36 @@ TEST_F(Marksman, ScoresEveryButtOfTheArcheryRange) {
   EXPECT_EQ(ServiceValue("get_player_credits.php", 0), server::AccountService::kStartingGlintcoins + kCoins);
   EXPECT_EQ(ServiceValue("get_player_exp.php", 1, {{"t", "1"}}), kXp);
   EXPECT_EQ(ServiceValue("get_player_top_score.php", 3, {{"t", "1"}, {"s", std::to_string(kMeadowRange)}}), 12 * 11);
+  EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
+// On the terrace of the autumn lake. The distances are those from the peg to the deer on level ground. A shot at a
+// deer's middle lands in its vitals, but their small inner zone lies off the middle, so it scores 10 or 11 by the way
+// the deer is turned.
+TEST_F(Marksman, HitsTheVitalsOfEveryDeerOfTheFieldCourse) {
+  EnterStage(kWoodlandTrail, kDisciplineBow, kCategoryArchery);
+  PlayToTheEnd();
+
+  // Easy deer at 14, 19 and 24 m: 110, 110, 115 for 11 points, or 100, 100, 105 for 10. Medium at 27, 18 and 23 m:
+  // 121, 115, 121 or 110, 105, 110. Medium at 22, 34 and 28 m, factor 1: 3 x 121 or 3 x 110. Hard at 33, 44 and 38 m:
+  // 126, 132, 126 or 115, 120, 115.
+  constexpr int kMostCoins = 335 + 357 + 363 + 384;
+  constexpr int kFewestCoins = 305 + 325 + 330 + 350;
+  constexpr int kXp = 12 * 20 + 4 * 40;
+  for (const ENTTACTICALTARGET& deer : EntInstances<ENTTACTICALTARGET>()) EXPECT_TRUE(deer.gotHit) << deer.displayName;
+  // The live does across the lake have grazed undisturbed all along.
+  int grazing = 0;
+  for (const ENTANIMAL1& doe : EntInstances<ENTANIMAL1>())
+    grazing += doe.GetState() == ST_GRAZING && doe.CopyPos().x > 360;
+  EXPECT_EQ(grazing, 2);
+  const PLAYERSTATE& round = session.LocalPlayerState();
+  EXPECT_GE(round.summary.score, 12 * 10);
+  EXPECT_LE(round.summary.score, 12 * 11);
+  EXPECT_GE(round.summary.glintcoins, kFewestCoins);
+  EXPECT_LE(round.summary.glintcoins, kMostCoins);
+  EXPECT_EQ(round.summary.xp, kXp);
+  EXPECT_EQ(ServiceValue("get_player_top_score.php", 3, {{"t", "1"}, {"s", std::to_string(kWoodlandTrail)}}),
+            round.summary.score);
   EXPECT_THAT(game.Problems(), IsEmpty());
 }
 

@@ -109,7 +109,7 @@ BAKE_RECIPE(SummerPlants) {
 
 BAKE_RECIPE(AutumnPlants) {
   WritePlants(out, {"Autumn", kSpruceGreen, Tones(0x4A2410, 0xA5501C, 0xE09A38), Tones(0x6B5416, 0xC49A26, 0xF0D560),
-                    Tones(0x43261A, 0x8A4A26, 0xBF8A3E), Tones(0x555529, 0x85803F, 0xB8A966), 0.8f});
+                    Tones(0x43261A, 0x8A4A26, 0xBF8A3E), Tones(0x5A5226, 0x978440, 0xCDB36C), 0.8f});
 }
 
 BAKE_RECIPE(WinterPlants) {

@@ -66,6 +66,12 @@ BAKE_RECIPE(GroundDryGrass) {
   WriteGround(out, "DryGrass", Turf(Ramp(Rgb(0x454223), Rgb(0x655838)), blades, 11));
 }
 
+// Tawny autumn turf, gone to straw at the tips.
+BAKE_RECIPE(GroundAutumnGrass) {
+  const Ramp blades({{0, Rgb(0x5C5A2A)}, {0.45f, Rgb(0x8A7A3A)}, {0.8f, Rgb(0xAE9048)}, {1, Rgb(0xC8AC6A)}});
+  WriteGround(out, "AutumnGrass", Turf(Ramp(Rgb(0x524A2C), Rgb(0x6A5A38)), blades, 71));
+}
+
 BAKE_RECIPE(GroundDirt) {
   Canvas dirt = Embossed(Mottled(Ramp(Rgb(0x7A684D), Rgb(0x9C8A69)), 21), Lumps(24, 5, 22), {.depth = 2.5f});
   Strew(dirt, 1700, {4.5f, 3.2f}, Ramp(Rgb(0x6B6051), Rgb(0xA89D88)), 23);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "tools/bake/kit/vegetation.h"
+
+namespace bake::autumn_lake {
+
+// The types of the lake's foliage entities. The trees are those of "Forest", and the rest those of "Undergrowth".
+enum TreeType { kSpruce, kOak, kBirch };
+enum UndergrowthType { kBush, kFern, kReeds };
+enum GrassType { kTawnyGrass, kWitheredGrass, kSeedHeads, kAsters };
+
+// They leave the lake, the trail and the terrace clear; reeds grow in the shallows.
+Plants Trees(const HeightField& ground);
+Plants Undergrowth(const HeightField& ground);
+// Only around the terrace, where the eye comes near the ground.
+Plants Grass(const HeightField& ground);
+std::vector<ShadowCaster> TreeShadows(const HeightField& ground);
+
+}  // namespace bake::autumn_lake

@@ -1,0 +1,38 @@
+#include "tools/bake/recipes/worlds/autumn_lake.h"
+#include "tools/bake/recipes/worlds/autumn_lake_plants.h"
+
+using namespace bake;
+
+BAKE_RECIPE(AutumnLakeTerrain) {
+  const HeightField ground = autumn_lake::Ground();
+  WriteTerrain(out, autumn_lake::kMap, ground, [&](Point place) { return autumn_lake::CoverAt(ground, place); });
+}
+
+BAKE_RECIPE(AutumnLakeShadow) {
+  const HeightField ground = autumn_lake::Ground();
+  out.Write(std::string().append(autumn_lake::kMap).append("Shadow.dds"),
+            StaticShadowDds(ground, autumn_lake::kSun, autumn_lake::TreeShadows(ground)));
+}
+
+// Trees near the terrace are entities, which sway, show detail and stop shots. The rest are pictures in the foliage.
+BAKE_RECIPE(AutumnLakeVegetation) {
+  constexpr float kNearTerrace = 40;
+  const std::string models[] = {"Models\\Plants\\SpruceAutumn", "Models\\Plants\\OakAutumn",
+                                "Models\\Plants\\BirchAutumn"};
+  const std::string map = autumn_lake::kMap;
+  const HeightField ground = autumn_lake::Ground();
+
+  Plants near, far;
+  for (const Plant& tree : autumn_lake::Trees(ground))
+    (autumn_lake::DistanceToTerrace(tree.place) < kNearTerrace ? near : far).push_back(tree);
+  // What is drawn first hides the rest cheaply, and the eye is mostly on the terrace.
+  for (Plants* trees : {&near, &far})
+    std::stable_sort(trees->begin(), trees->end(), [](const Plant& a, const Plant& b) {
+      return autumn_lake::DistanceToTerrace(a.place) < autumn_lake::DistanceToTerrace(b.place);
+    });
+
+  out.Write(map + "Trees.ini", TreeEntities(near, models, "Trees"));
+  out.Write(map + "Forest.dat", PlantFile(far, ground));
+  out.Write(map + "Undergrowth.dat", PlantFile(autumn_lake::Undergrowth(ground), ground));
+  out.Write(map + "Grass.fol", GrassFile(autumn_lake::Grass(ground)));
+}
