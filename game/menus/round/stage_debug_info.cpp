@@ -1,9 +1,12 @@
 #include "game/menus/round/stage_debug_info.h"
 
 #include "engine/entity/entity.h"
+#include "engine/entity/utility/viewport.h"
 #include "engine/host/text.h"
 #include "engine/platform/frame_clock.h"
 #include "engine/ui/controls/static_text.h"
+#include "engine/world/view/menu_root.h"
+#include "engine/world/view/scene_view.h"
 #include "game/menus/round/hud_controls.h"
 #include "game/player/player.h"
 #include "game/session/kvt1_game.h"
@@ -27,12 +30,18 @@ std::string PlaceReport(const ENTBASE& entity) {
   return place + Format("heading: %i\n1m right: x=%6.2f, z=%6.2f\n", degrees, right.x, right.z);
 }
 
+// The views always carry the selection flag, so that the editor's selection pass goes through them.
+bool IsSelected(ENTBASE& entity) {
+  return entity.TestFlags(EF_SELECTED) && !EntCast<ENTSCENEVIEW>(&entity) && !EntCast<ENTVIEWPORT>(&entity) &&
+         !EntCast<ENTMENUROOT>(&entity);
+}
+
 // Empty without the camera or a selection.
 std::string RangeReport(ENTBASE* root) {
   const ENTBASE* const camera = EntFindName(root, "MainCamera");
   const ENTBASE* selected = nullptr;
   EntVisitAll(root, [&](ENTBASE& entity) {
-    if (!selected && entity.TestFlags(EF_SELECTED)) selected = &entity;
+    if (!selected && IsSelected(entity)) selected = &entity;
   });
   if (!camera || !selected) return {};
   return Format("Cam to Target: %f yards\n", Vec3Length(selected->CopyPos() - camera->CopyPos()) * kYardsPerMetre);

@@ -2,6 +2,7 @@
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/hud/scope.h"
 #include "engine/ui/hud/timer.h"
+#include "engine/world/view/scene_view.h"
 #include "tests/game/menus/round/round_fixture.h"
 #include "tests/render_support/allocation_counter.h"
 
@@ -107,6 +108,8 @@ TEST_F(InGameScreen, FollowsTheWeaponsEvents) {
 
 TEST_F(InGameScreen, DeveloperReadoutsNeedTheirKeys) {
   StartRound(kDisciplineRifle);
+  TakeTheWorldAway();
+  game.Create<ENTSCENEVIEW>("View").SetPos({0, 0, 500});  // a view carries the selection flag for the editor
   ENTBASE& selection = game.Create<CTL4STATICTEXT>("Selection");
   selection.SetPos({0, 0, 100});
   game.Tap("F2");

@@ -53,6 +53,7 @@ class Results : public RoundFixture {
 
 TEST_F(Results, AStationListsItsTargets) {
   StartRound(kDisciplineBow);
+  TakeTheWorldAway();
   game.Create<CTL4STATICTEXT>("MainCamera");
   AddTarget("Far Target", 50);
   AddTarget("Elsewhere", 10, false);
@@ -161,7 +162,8 @@ TEST_F(Results, SavingWaitsForASlowReport) {
   game.Open("MenuSaving");
   // The report must be held by the server before the stall ends, or it is simply answered.
   EXPECT_TRUE(game.WaitUntil([&] { return service.CountRequests("add_player_score.php") == 1; }));
-  game.StepSeconds(5);
+  // Drawn frames of the world would let the report run into the client's time limit.
+  game.Unseen([&] { game.StepSeconds(5); });
   EXPECT_EQ(game.Screen(), "MenuSaving");
   service.ClearFaults();
   game.WaitFor("MenuNetworkError");  // a stall ends in "not found"

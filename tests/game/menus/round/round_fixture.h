@@ -41,6 +41,13 @@ class RoundFixture : public testing::Test {
     game.Step();
   }
 
+  // Pictures want the world behind the menus, whose camera is another "MainCamera". Tests that place their own take
+  // it away.
+  void TakeTheWorldAway() {
+    session.DestroyWorld();
+    game.Step();
+  }
+
   static void Broadcast(int code, const GameEventData& data = {}) { gEngine.root->GameEventPre(code, data); }
   MENUGAMERUNNING& Hud() const { return game.Find<MENUGAMERUNNING>("MenuGameRunning"); }
 
