@@ -2,6 +2,8 @@
 
 #include "engine/app/game.h"
 #include "engine/entity/game_event_codes.h"
+#include "engine/host/scan_codes.h"
+#include "engine/platform/input/keyboard_mouse.h"
 #include "engine/ui/controls/button_base.h"
 #include "engine/ui/controls/edit_line.h"
 #include "game/session/kvt1_game.h"
@@ -85,10 +87,26 @@ void MENULOGIN::StoreLogin() {
 }
 
 int MENULOGIN::OnInput(const SLINPUTEVENT& event) {
+  if (event.type == SLEV_KEYDOWN && event.value == kScanTab) return MoveFocus(SlShiftIsDown());
   // A line that has the focus shows its caret, so typing must reach it without a click.
   auto* const line = EntCast<CTL4EDITLINE>(Ctl4FocusControl.Get());
   if (line && event.type == SLEV_CHAR && event.value >= ' ' && !Ctl4CaptureControl) line->Press();
   return kInputPassOn;
+}
+
+int MENULOGIN::MoveFocus(bool backwards) {
+  auto* const from = EntCast<CTL4BASE>(Ctl4FocusControl.Get());
+  if (!from) {
+    Ctl4SetFocus(Find(kFocusOrder.front()));
+    return kInputConsumed;
+  }
+  if (Ctl4CaptureControl == from) {
+    from->state = CTLS_FOCUSED;
+    from->ReleaseCapture();
+    Ctl4CaptureControl = nullptr;
+  }
+  from->NavigateTo(backwards ? from->NextUp() : from->NextDown());
+  return kInputConsumed;
 }
 
 int MENULOGIN::OnClick(int id) {

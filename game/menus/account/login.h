@@ -14,6 +14,8 @@ class MENULOGIN : public KVT1MENUBASE {
  private:
   int OnClick(int id) override;
   void LinkNeighbours();
+  // Along the ring of neighbours, also out of a line that is being typed in.
+  int MoveFocus(bool backwards);
   void FillForm();
   std::string TypedText(std::string_view lineName);
   void ShowStatus(std::u16string_view text, bool waiting);

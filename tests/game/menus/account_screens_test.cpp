@@ -69,6 +69,32 @@ TEST(AccountScreens, TypingReachesThePasswordAtOnce) {
   EXPECT_EQ(game.Find<CTL4EDITLINE>("EdtPassword").Text(), "abc");
 }
 
+TEST(AccountScreens, TabMovesBetweenTheFieldsWhileTyping) {
+  TestService service;
+  MenuDriver game(service);
+  game.Open("MenuLogin");
+  game.ClickOn("EdtEmail");
+  game.Type("robin");
+  game.Tap("Tab");
+  game.Type("quiver");
+  EXPECT_EQ(game.Find<CTL4EDITLINE>("EdtEmail").Text(), "robin");
+  EXPECT_EQ(game.Find<CTL4EDITLINE>("EdtPassword").Text(), "quiver");
+
+  game.Press("LShift");
+  game.Tap("Tab");
+  game.Release("LShift");
+  game.Type("!");
+  EXPECT_EQ(game.Find<CTL4EDITLINE>("EdtEmail").Text(), "robin!") << "a line keeps what it had before";
+  EXPECT_EQ(game.Find<CTL4EDITLINE>("EdtPassword").Text(), "quiver");
+
+  game.Tap("Tab");
+  game.Tap("Tab");
+  EXPECT_EQ(Ctl4FocusControl.Get(), &game.Find("BtnForgotPassword"));
+  game.Tap("Tab");
+  game.Tap("Enter");
+  game.WaitFor("MenuMessageOfDay");
+}
+
 TEST(AccountScreens, AFailedSignInCanBeTriedAgain) {
   TestService service;
   MenuDriver game(service);
