@@ -7,8 +7,41 @@
 
 namespace {
 
-constexpr std::array kScreens = {"MenuLogin",   "MenuMain",        "MenuHelp",         "MenuEvents",  "MenuOptions",
-                                 "MenuCredits", "MenuStageSelect", "MenuWeaponSelect", "MenuLoadout", "MenuConvert"};
+// Every screen that opens on its own; the stage start, the running stage and the end of a stage need a world.
+constexpr std::array kScreens = {"MenuTitleCard",
+                                 "MenuLoading",
+                                 "MenuLogin",
+                                 "MenuServerSynch",
+                                 "MenuMessageOfDay",
+                                 "MenuMain",
+                                 "MenuHelp",
+                                 "MenuEvents",
+                                 "MenuEventOffers",
+                                 "MenuCredits",
+                                 "MenuConfirmExit",
+                                 "MenuStageSelect",
+                                 "MenuWeaponSelect",
+                                 "MenuWeaponOffers",
+                                 "MenuLeaderboard",
+                                 "MenuLoadout",
+                                 "MenuLoadoutGun",
+                                 "MenuAccessorySelect",
+                                 "MenuAmmoWarn",
+                                 "MenuBuyItem",
+                                 "MenuBuyResults",
+                                 "MenuConvert",
+                                 "MenuInGame",
+                                 "MenuConfirmExitEvent",
+                                 "MenuOptions",
+                                 "MenuStationOver",
+                                 "MenuRoundOver",
+                                 "MenuSaving",
+                                 "MenuRoundOverLeaderboard",
+                                 "MenuRankUp",
+                                 "MenuNetworkError",
+                                 "MenuMenuHelp",
+                                 "MenuLogout",
+                                 "MenuQuickDebug"};
 
 // So that the shops have something to show.
 void ChooseArchery(ENTKVT1GAME& session) {
