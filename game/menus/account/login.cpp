@@ -90,8 +90,21 @@ int MENULOGIN::OnInput(const SLINPUTEVENT& event) {
   if (event.type == SLEV_KEYDOWN && event.value == kScanTab) return MoveFocus(SlShiftIsDown());
   // A line that has the focus shows its caret, so typing must reach it without a click.
   auto* const line = EntCast<CTL4EDITLINE>(Ctl4FocusControl.Get());
+  // Enter in either line sends the form.
+  if (line && event.type == SL_MENUSELECT) {
+    StopTyping(line);
+    Login();
+    return kInputConsumed;
+  }
   if (line && event.type == SLEV_CHAR && event.value >= ' ' && !Ctl4CaptureControl) line->Press();
   return kInputPassOn;
+}
+
+void MENULOGIN::StopTyping(CTL4BASE* line) {
+  if (Ctl4CaptureControl != line) return;
+  line->state = CTLS_FOCUSED;
+  line->ReleaseCapture();
+  Ctl4CaptureControl = nullptr;
 }
 
 int MENULOGIN::MoveFocus(bool backwards) {
@@ -100,11 +113,7 @@ int MENULOGIN::MoveFocus(bool backwards) {
     Ctl4SetFocus(Find(kFocusOrder.front()));
     return kInputConsumed;
   }
-  if (Ctl4CaptureControl == from) {
-    from->state = CTLS_FOCUSED;
-    from->ReleaseCapture();
-    Ctl4CaptureControl = nullptr;
-  }
+  StopTyping(from);
   from->NavigateTo(backwards ? from->NextUp() : from->NextDown());
   return kInputConsumed;
 }

@@ -16,6 +16,7 @@ class MENULOGIN : public KVT1MENUBASE {
   void LinkNeighbours();
   // Along the ring of neighbours, also out of a line that is being typed in.
   int MoveFocus(bool backwards);
+  static void StopTyping(CTL4BASE* line);
   void FillForm();
   std::string TypedText(std::string_view lineName);
   void ShowStatus(std::u16string_view text, bool waiting);

@@ -95,6 +95,19 @@ TEST(AccountScreens, TabMovesBetweenTheFieldsWhileTyping) {
   game.WaitFor("MenuMessageOfDay");
 }
 
+TEST(AccountScreens, EnterInALineSendsTheForm) {
+  TestService service;
+  MenuDriver game(service);
+  game.Open("MenuLogin");
+  game.ClickOn("EdtEmail");
+  game.Type("robin");
+  game.Tap("Tab");
+  game.Type("quiver");
+  game.Tap("Enter");
+  game.WaitFor("MenuMessageOfDay");
+  EXPECT_EQ(game.Session().settings.loginName, "robin");
+}
+
 TEST(AccountScreens, AFailedSignInCanBeTriedAgain) {
   TestService service;
   MenuDriver game(service);
