@@ -35,3 +35,8 @@ int MENUNETWORKERROR::Start() {
 }
 
 int MENUNETWORKERROR::OnClick(int id) { return id == kOk ? SwitchTo("MenuLogin", kLeaveBelow) : kInputPassOn; }
+
+int MENUNETWORKERROR::OnInput(const SLINPUTEVENT& event) {
+  if (event.type == SL_MENUSELECT) PostClick(kOk);
+  return kInputPassOn;
+}

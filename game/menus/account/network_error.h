@@ -16,6 +16,8 @@ class MENUNETWORKERROR : public KVT1MENUBASE {
  private:
   static void ReleaseShared() { code = 0; }
   int OnClick(int id) override;
+  // Enter stands for the one button.
+  int OnInput(const SLINPUTEVENT& event) override;
 
   static inline int code = 0;
 };

@@ -27,3 +27,8 @@ int KVT1MENUMESSAGEOFDAY::Init() {
 int KVT1MENUMESSAGEOFDAY::Update(float dt) { return leaving ? ReplaceWith("MenuMain") : Super::Update(dt); }
 
 int KVT1MENUMESSAGEOFDAY::OnClick(int id) { return id == kContinue ? SwitchTo("MenuMain") : kInputPassOn; }
+
+int KVT1MENUMESSAGEOFDAY::OnInput(const SLINPUTEVENT& event) {
+  if (event.type == SL_MENUSELECT) PostClick(kContinue);
+  return kInputPassOn;
+}

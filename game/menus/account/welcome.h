@@ -12,6 +12,8 @@ class KVT1MENUMESSAGEOFDAY : public KVT1MENUBASE {
 
  private:
   int OnClick(int id) override;
+  // Enter stands for the one button.
+  int OnInput(const SLINPUTEVENT& event) override;
 
   bool leaving = false;
 };

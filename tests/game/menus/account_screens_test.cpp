@@ -95,7 +95,7 @@ TEST(AccountScreens, TabMovesBetweenTheFieldsWhileTyping) {
   game.WaitFor("MenuMessageOfDay");
 }
 
-TEST(AccountScreens, EnterInALineSendsTheForm) {
+TEST(AccountScreens, EnterSendsTheFormAndPassesTheWelcome) {
   TestService service;
   MenuDriver game(service);
   game.Open("MenuLogin");
@@ -106,6 +106,8 @@ TEST(AccountScreens, EnterInALineSendsTheForm) {
   game.Tap("Enter");
   game.WaitFor("MenuMessageOfDay");
   EXPECT_EQ(game.Session().settings.loginName, "robin");
+  game.Tap("Enter");
+  EXPECT_EQ(game.Screen(), "MenuMain") << "so does the welcome's one button";
 }
 
 TEST(AccountScreens, AFailedSignInCanBeTriedAgain) {
@@ -194,7 +196,7 @@ TEST(AccountScreens, TheNetworkErrorNamesItsCodeAndLeadsToTheForm) {
     game.Open("MenuNetworkError");
     EXPECT_EQ(game.Text("MNETxtMessage"), text);
     game.Shoot("menus-network-error");
-    game.ClickOn("MNEBtnOk");
+    code == 86 ? game.ClickOn("MNEBtnOk") : game.Tap("Enter");
     EXPECT_EQ(game.Screen(), "MenuLogin");
   }
 }

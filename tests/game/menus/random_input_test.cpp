@@ -13,9 +13,13 @@ namespace {
 
 constexpr int kActionsPerVisit = 100;
 
-constexpr std::array kStartScreens = {"MenuMain",        "MenuEvents",       "MenuEvents",  "MenuHelp",
-                                      "MenuEventOffers", "MenuCredits",      "MenuOptions", "MenuConfirmExit",
-                                      "MenuLogin",       "MenuNetworkError", "MenuLogout",  "MenuQuickDebug"};
+constexpr std::array kStartScreens = {"MenuMain",        "MenuEvents",       "MenuEvents",          "MenuHelp",
+                                      "MenuEventOffers", "MenuCredits",      "MenuOptions",         "MenuConfirmExit",
+                                      "MenuLogin",       "MenuNetworkError", "MenuLogout",          "MenuQuickDebug",
+                                      "MenuStageSelect", "MenuWeaponSelect", "MenuWeaponOffers",    "MenuLeaderboard",
+                                      "MenuLoadout",     "MenuLoadoutGun",   "MenuAccessorySelect", "MenuAmmoWarn",
+                                      "MenuBuyItem",     "MenuBuyResults",   "MenuConvert",         "MenuMessageOfDay",
+                                      "MenuMenuHelp",    "MenuRankUp",       "MenuRoundOver",       "MenuTitleCard"};
 constexpr std::array kKeys = {"Enter", "Enter", "Esc", "ExUp", "ExDown", "ExLeft", "ExRight", "Space", "E", "Crl"};
 
 // $FERNHOLLOW_RANDOM_ACTIONS asks for a longer run.
