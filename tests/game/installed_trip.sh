@@ -1,0 +1,232 @@
+#!/usr/bin/env bash
+# The installed game in a real window, played as a new player would: sign in, a round of archery with its results,
+# leaderboard and rank-up, a sight bought and fitted, coins converted, an option changed, a stage paused and left,
+# signing out and quitting. A second start must find all of it again.
+#
+# usage: installed_trip.sh <installation folder> <local server program>
+# Pictures of each step land in $FERNHOLLOW_SHOTS when that is set. Without Xvfb or xdotool the test is skipped (77).
+set -euo pipefail
+
+installation=$1
+server_program=$2
+for tool in Xvfb xdotool xwininfo sqlite3 import; do
+  if ! command -v "$tool" > /dev/null; then
+    echo "skipped: $tool is missing"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2> /dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  shot failure
+  exit 1
+}
+
+# A display of our own.
+exec 3> "$work/display"
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do [[ -s $work/display ]] && break || sleep 0.1; done
+[[ -s $work/display ]] || fail "Xvfb did not start"
+export DISPLAY=:$(< "$work/display")
+if command -v openbox > /dev/null; then
+  openbox > "$work/openbox.log" 2>&1 &
+  pids+=($!)
+fi
+
+# A server of our own, on a free loopback port.
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+mkdir -p "$work/site"
+"$server_program" --port "$port" --database "$work/accounts.db" --site "$work/site" > "$work/server.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do grep -q listens "$work/server.log" && break || sleep 0.1; done
+grep -q listens "$work/server.log" || fail "the server did not start: $(cat "$work/server.log")"
+
+cp -r "$installation" "$work/game"
+sed -i "s/127\.0\.0\.1:[0-9]*/127.0.0.1:$port/g" "$work/game/Services.ini"
+export HOME=$work/home ALSOFT_DRIVERS=null
+user_folder=$HOME/Documents/Fernhollow
+mkdir -p "$user_folder"
+# No display dialog before the game.
+printf '[Vornic Config]\nrunHwConfig=FALSE\nwindowed=TRUE\n' > "$user_folder/Config.ini"
+
+step=0
+shot() {
+  [[ -n ${FERNHOLLOW_SHOTS:-} && -n ${window:-} ]] || return 0
+  mkdir -p "$FERNHOLLOW_SHOTS"
+  step=$((step + 1))
+  import -window "$window" "$FERNHOLLOW_SHOTS/$(printf 'trip-%02d' $step)-$1.png" 2> /dev/null || true
+}
+# Places are those of the 1280 x 720 layouts, within the window.
+click() {
+  xdotool mousemove $((left + $1)) $((top + $2))
+  sleep 0.2
+  xdotool click 1
+  sleep "${3:-1}"
+}
+key() {
+  xdotool key --delay 150 "$@"
+  sleep 1
+}
+type_text() { xdotool type --delay 80 "$1"; }
+
+start_game() {
+  (cd "$work/game" && exec ./Kvt1.exe) > "$work/game-$1.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+  window=$(xdotool search --sync --onlyvisible --name Fernhollow | head -1)
+  xdotool windowactivate --sync "$window" 2> /dev/null || true
+  left=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')
+  top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
+}
+running() { kill -0 "$game_pid" 2> /dev/null; }
+database() { sqlite3 "file:$work/accounts.db?mode=ro" "$1"; }
+
+sign_in() {
+  sleep 6 # the title cards, and the world behind the menus
+  key space
+  sleep 8
+  shot sign-in
+  # The password line has the focus, and the name line lies before it.
+  key shift+Tab
+  type_text robin
+  key Tab
+  type_text quiver
+  key Return
+  sleep 6
+  running || fail "the game ended while signing in"
+}
+
+# The first start
+
+start_game first
+sign_in
+[[ $(database "SELECT COUNT(*) FROM players WHERE login = 'robin'") == 1 ]] || fail "no account was made"
+shot welcome
+key Return
+shot main-menu
+
+# Developer experience, so that the round ends in a rank-up.
+key ctrl+e
+shot quick-debug
+click 790 378
+click 640 494
+sleep 1
+[[ $(database "SELECT MAX(points) FROM experience") == 1000 ]] || fail "the experience did not reach the server"
+
+# Choose event, archery, the first stage, the bow, the pro shop, play.
+key Return
+shot sports
+key Return
+shot stages
+key Return
+shot weapons
+key Return
+shot pro-shop
+click 1136 684 20
+shot stage-start
+key space
+sleep 3
+shot stage
+
+# Every station: draw, loose and go on, until the stage is over.
+shoot() {
+  xdotool mousemove $((left + 640)) $((top + 360)) mousedown 3
+  sleep 2.5
+  xdotool click 1
+  sleep 0.5
+  xdotool mouseup 3
+  sleep 2
+}
+for station in 1 2 3 4 5 6; do
+  for _ in 1 2 3 4; do shoot; done
+  shot "station-$station"
+  key space
+  sleep 2
+done
+sleep 6
+shot round-totals
+key space
+sleep 4
+shot round-leaderboard
+click 306 558 6
+shot rank-up
+click 640 640 3
+shot main-menu-again
+# The station awards alone come to more than nothing.
+(($(database "SELECT MAX(points) FROM experience") > 1000)) || fail "the round's experience was not stored"
+
+# Buy the five-pin sight, fit it and play again.
+key Return Return Return Return
+shot pro-shop-again
+click 188 216 3
+shot sights
+key Down
+shot five-pin-sight
+click 756 592 6
+shot bought
+click 944 496 3
+key Return
+shot fitted
+[[ $(database "SELECT COUNT(*) FROM inventory WHERE item = 4200") == 1 ]] || fail "the sight was not bought"
+# The first round took every arrow.
+click 1136 684 3
+shot ammunition-warning
+click 496 484 20
+key space
+sleep 3
+
+# Pause, leave the event.
+key Escape
+shot pause
+key Down Down Down
+shot pause-leave
+key Return
+shot leave-event
+click 518 442 6
+shot left-the-event
+
+# Convert one Zelcoin.
+click 1184 63 3
+shot convert
+click 638 324 0.5
+click 904 558 6
+shot converted
+click 376 558 3
+
+# Options: the music louder, then back to the main menu and out.
+key Escape Escape Escape Escape
+shot main-menu-third
+key Down Down Down Return
+shot options
+click 1150 406
+click 1136 684 2
+key Down Down Down Down Return
+sleep 3
+shot signed-out
+click 537 531 3
+for _ in $(seq 50); do running && sleep 0.2; done
+running && fail "the game did not quit"
+
+balances=$(database "SELECT zelcoins || ' ' || glintcoins FROM players")
+grep -q '^volMusic=0\.5' "$user_folder/Config.ini" && fail "the music volume was not kept"
+
+# The second start finds it all again.
+start_game second
+sign_in
+shot main-menu-after-restart
+[[ $(database "SELECT zelcoins || ' ' || glintcoins FROM players") == "$balances" ]] || fail "the balances changed"
+key ctrl+q
+kill "$game_pid"
+echo "passed; balances $balances"
