@@ -167,6 +167,15 @@ shot main-menu-again
 # The station awards alone come to more than nothing.
 (($(database "SELECT MAX(points) FROM experience") > 1000)) || fail "the round's experience was not stored"
 
+# Convert one step of fifty Zelcoins.
+click 1184 63 3
+shot convert
+click 638 324 0.5
+click 904 558 6
+shot converted
+click 376 558 3
+[[ $(database "SELECT zelcoins FROM players") == 0 ]] || fail "no Zelcoins were converted"
+
 # Buy the five-pin sight, fit it and play again.
 key Return Return Return Return
 shot pro-shop-again
@@ -174,7 +183,7 @@ click 188 216 3
 shot sights
 key Down
 shot five-pin-sight
-click 756 592 6
+click 1066 592 6
 shot bought
 click 944 496 3
 key Return
@@ -197,16 +206,7 @@ shot leave-event
 click 518 442 6
 shot left-the-event
 
-# Convert one Zelcoin.
-click 1184 63 3
-shot convert
-click 638 324 0.5
-click 904 558 6
-shot converted
-click 376 558 3
-
 # Options: the music louder, then back to the main menu and out.
-key Escape Escape Escape Escape
 shot main-menu-third
 key Down Down Down Return
 shot options
