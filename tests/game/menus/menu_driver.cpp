@@ -32,7 +32,7 @@ void MenuDriver::Open(std::string_view screen, int argument) {
 }
 
 void MenuDriver::WaitFor(std::string_view screen) {
-  if (!WaitUntil([&] { return Screen() == screen; }, 60))
+  if (!WaitUntil([&] { return Screen() == screen; }, waitSeconds))
     throw std::runtime_error("Waited for " + std::string(screen) + ", but the screen is " + Screen());
 }
 
@@ -50,7 +50,7 @@ void MenuDriver::SubmitLogin(std::string_view name, std::string_view password) {
 
 void MenuDriver::SignIn(std::string_view name, std::string_view password) {
   SubmitLogin(name, password);
-  WaitUntil([&] { return Screen() == "MenuMain" || Screen() == "MenuMessageOfDay"; }, 60);
+  WaitUntil([&] { return Screen() == "MenuMain" || Screen() == "MenuMessageOfDay"; }, waitSeconds);
   if (Screen() == "MenuMessageOfDay") ClickOn("BtnWelcomeContinue");
   WaitFor("MenuMain");
 }

@@ -43,6 +43,9 @@ class MenuDriver : public Harness {
   bool IsShown(std::string_view control) const { return Find(control).TestFlags(EF_DRAW); }
   bool IsEnabled(std::string_view control) const;
 
+  // How long, in real seconds, WaitFor and SignIn wait for an answer of the service.
+  float waitSeconds = 60;
+
   // Where screenshots are wanted: lets the cards settle and takes one.
   void Shoot(std::string_view name);
 };

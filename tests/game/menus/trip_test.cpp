@@ -169,6 +169,7 @@ TEST(TripWithFailures, AFailureOfAnyRequestLeavesAMessageAndAWayOn) {
     TestService service;
     const TempFolder documents;
     MenuDriver game(service, {.documents = documents / "Documents"});
+    game.waitSeconds = 10;  // what fails, fails at once
     service.SetFault(endpoint, server::Fault::kMissing, 1);
     try {
       Trip::Visit(game);
