@@ -131,8 +131,8 @@ TEST_F(Trip, AWholeVisitIsThereAfterARestart) {
 // Leaves the planned road for the screens' own ways on: the error page, the sign-in form, or a screen's button.
 bool FindTheWayOn(MenuDriver& game, TestService& service) {
   constexpr std::array kWaysOn = {
-      "BtnOk",           "BtnOK",        "BtnOK1", "BtnCancel", "BtnDone", "BtnScoresContinue", "BtnWelcomeContinue",
-      "BtnNavigateBack", "BtnNavigateOk"};
+      "MNEBtnOk",           "BtnOk",           "BtnOK",        "BtnOK1", "BtnCancel", "BtnDone", "BtnScoresContinue",
+      "BtnWelcomeContinue", "BtnNavigateBack", "BtnNavigateOk"};
   const auto shown = [](const char* name) {
     const auto* const control = EntCast<CTL4BASE>(EntFindName(gEngine.root, name));
     return control && control->TestFlags(EF_DRAW) && control->enabled;
