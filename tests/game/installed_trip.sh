@@ -56,6 +56,8 @@ grep -q listens "$work/server.log" || fail "the server did not start: $(cat "$wo
 cp -r "$installation" "$work/game"
 sed -i "s/127\.0\.0\.1:[0-9]*/127.0.0.1:$port/g" "$work/game/Services.ini"
 export HOME=$work/home ALSOFT_DRIVERS=null
+# The tests' own drawing goes off the screen; the game must use the display.
+unset SDL_VIDEODRIVER
 user_folder=$HOME/Documents/Fernhollow
 mkdir -p "$user_folder"
 # No display dialog before the game.
@@ -85,7 +87,13 @@ start_game() {
   (cd "$work/game" && exec ./Kvt1.exe) > "$work/game-$1.log" 2>&1 &
   game_pid=$!
   pids+=("$game_pid")
-  window=$(xdotool search --sync --onlyvisible --name Fernhollow | head -1)
+  window=
+  for _ in $(seq 120); do
+    window=$(xdotool search --onlyvisible --name Fernhollow 2> /dev/null | head -1) && [[ -n $window ]] && break
+    running || fail "the game ended before its window opened"
+    sleep 0.5
+  done
+  [[ -n $window ]] || fail "no window opened"
   xdotool windowactivate --sync "$window" 2> /dev/null || true
   left=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')
   top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
