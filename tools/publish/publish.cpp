@@ -7,6 +7,7 @@
 #include <atomic>
 #include <climits>
 #include <cstdio>
+#include <ctime>
 #include <future>
 #include <map>
 #include <stdexcept>
@@ -132,6 +133,8 @@ std::vector<ManifestLine> PackAll(const Path& installation, const Path& folder) 
       lines[i] = Describe(names[i], file, archive);
     }
   };
+  // The archive library asks for local time from every worker; the time zone is read once, here, before them.
+  tzset();
   std::vector<std::future<void>> workers(std::max(std::thread::hardware_concurrency(), 1u));
   for (auto& worker : workers) worker = std::async(std::launch::async, work);
   for (auto& worker : workers) worker.get();
