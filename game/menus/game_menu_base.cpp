@@ -1,5 +1,6 @@
 #include "game/menus/game_menu_base.h"
 
+#include "engine/entity/engine_state.h"
 #include "engine/entity/ent_loader.h"
 #include "engine/entity/voice_paths.h"
 #include "engine/platform/files/file.h"
@@ -40,8 +41,10 @@ void KVT1MENUBASE::ClassShutdown() {
 
 int KVT1MENUBASE::Init() {
   Super::Init();
+  // Screens go on to use the game object whether or not they have a place in the tree.
+  game = EntCast<ENTKVT1GAME>(gEngine.gameEntity.Get());
   if (!Parent()) return 1;
-  game = EntFind<ENTKVT1GAME>(GetRoot());
+  if (!game) game = EntFind<ENTKVT1GAME>(GetRoot());
   SetName(GetClassName());
   LoadLayouts();
   return 0;

@@ -102,4 +102,19 @@ TEST(EveryClass, LoadsTheValuesThatItSaved) {
   EXPECT_EQ(loaded, saved.size());
 }
 
+// A script or a world file may make a screen with no parent; it then loads no layout, but must stand.
+TEST(EveryClass, MenuScreensStandWithoutAParent) {
+  Harness game;
+  for (const auto& node : EntGetClassList()) {
+    ENTBASE* entity = EntCreate(node->Name(), nullptr);
+    ASSERT_NE(entity, nullptr) << node->Name();
+    if (EntCast<MENU3BASE>(entity)) {
+      entity->Start();
+      entity->Update(0.02f);
+    }
+    entity->Destroy();
+  }
+  game.Step();
+}
+
 }  // namespace
