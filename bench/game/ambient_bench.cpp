@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/time_steps.h"
 #include "tests/harness/stills.h"
-#include "tests/render_support/allocation_counter.h"
 
 namespace {
 
@@ -11,13 +11,7 @@ void MeasureFrames(benchmark::State& state, const std::string& entities) {
   game.Lua("Game.LoadEntitiesIni('Life.ini')");
   ViewFrom(game, {0, 10, -60}, {0, 10, 0});
   game.StepSeconds(2);
-  int64_t allocations = 0;
-  for (auto _ : state) {
-    const AllocationCounter counter;
-    game.Step();
-    allocations += counter.Count();
-  }
-  state.counters["allocations"] = static_cast<double>(allocations);
+  TimeSteps(state, [&] { game.Step(); });
 }
 
 void FlockOf500Birds(benchmark::State& state) {

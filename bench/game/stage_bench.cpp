@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/time_steps.h"
 #include "engine/entity/entity.h"
 #include "game/player/shooter_player.h"
 #include "game/session/kvt1_game.h"
 #include "tests/harness/harness.h"
-#include "tests/render_support/allocation_counter.h"
 
 namespace {
 
@@ -44,13 +44,7 @@ void StageFrame(benchmark::State& state) {
   game.Press("MouseRight");
   game.StepSeconds(2);
 
-  int64_t allocations = 0;
-  for (auto _ : state) {
-    const AllocationCounter counter;
-    game.Step();
-    allocations += counter.Count();
-  }
-  state.counters["allocations"] = static_cast<double>(allocations);
+  TimeSteps(state, [&] { game.Step(); });
   state.SetLabel(stage.script);
 }
 BENCHMARK(StageFrame)->DenseRange(0, std::size(kStages) - 1)->Unit(benchmark::kMicrosecond);

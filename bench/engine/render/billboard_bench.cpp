@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/time_steps.h"
 #include "engine/render/draw/billboards.h"
 #include "engine/render/material/pass_states.h"
-#include "tests/render_support/allocation_counter.h"
 #include "tests/render_support/render_fixture.h"
 
 namespace {
@@ -34,14 +34,10 @@ void Billboards(benchmark::State& state, RenderFixture::Device device) {
   for (int i = 0; i < kEmitters; ++i) D3dBillboardsAddSlot(kQuads / kEmitters, SetUpSpray, nullptr);
   DrawFrame();
 
-  int64_t allocations = 0;
-  for (auto _ : state) {
-    const AllocationCounter counter;
+  TimeSteps(state, [] {
     DrawFrame();
-    allocations += counter.Count();
     benchmark::DoNotOptimize(PixelRgb(0, 0));  // waits for the device
-  }
-  state.counters["allocations"] = static_cast<double>(allocations);
+  });
   D3dBillboardsDestroy();
 }
 

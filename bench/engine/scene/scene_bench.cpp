@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/time_steps.h"
 #include "engine/entity/entity.h"
 #include "engine/entity/hit_test.h"
 #include "engine/scene/cameras/camera_waypoint.h"
@@ -7,7 +8,6 @@
 #include "engine/scene/props/static_object.h"
 #include "engine/world/view/scene_view.h"
 #include "tests/harness/harness.h"
-#include "tests/render_support/allocation_counter.h"
 
 namespace {
 
@@ -28,13 +28,7 @@ void PlantStumps(Harness& game) {
 
 void Measure(benchmark::State& state, const std::function<void()>& step) {
   step();
-  int64_t allocations = 0;
-  for (auto _ : state) {
-    const AllocationCounter counter;
-    step();
-    allocations += counter.Count();
-  }
-  state.counters["allocations"] = static_cast<double>(allocations);
+  TimeSteps(state, step);
 }
 
 // It passes through the boxes of 50 of them, and meets all of those.

@@ -193,6 +193,19 @@ class Marksman : public testing::Test {
     return Field(service.Accounts().Answer(endpoint, query).value_or(""), field);
   }
 
+  // What the round must have paid, in the game and at the service.
+  void ExpectPaid(int discipline, int serviceDiscipline, int stage, int score, int coins, int xp) {
+    const PLAYERSTATE& round = session.LocalPlayerState();
+    EXPECT_EQ(round.summary.score, score);
+    EXPECT_EQ(round.summary.glintcoins, coins);
+    EXPECT_EQ(round.summary.xp, xp);
+    EXPECT_EQ(session.profile.xp[discipline], xp);
+    const std::string sport = std::to_string(serviceDiscipline);
+    EXPECT_EQ(ServiceValue("get_player_credits.php", 0), server::AccountService::kStartingGlintcoins + coins);
+    EXPECT_EQ(ServiceValue("get_player_exp.php", 1, {{"t", sport}}), xp);
+    EXPECT_EQ(ServiceValue("get_player_top_score.php", 3, {{"t", sport}, {"s", std::to_string(stage)}}), score);
+  }
+
   // The quantity of one item in the service's inventory rows, rowid|pid|item|qty|1000.
   int ServiceQuantity(int item) {
     const std::string rows =
@@ -238,17 +251,9 @@ TEST_F(Marksman, ScoresEveryButtOfTheArcheryRange) {
   constexpr int kCoins = 335 + 345 + 363 + 396;
   // 20 for each arrow on a target.
   constexpr int kXp = 12 * 20 + 4 * 40;
-  const PLAYERSTATE& round = session.LocalPlayerState();
-  EXPECT_EQ(round.summary.score, 12 * 11);
-  EXPECT_EQ(round.summary.glintcoins, kCoins);
-  EXPECT_EQ(round.summary.xp, kXp);
-  EXPECT_EQ(session.profile.xp[kDisciplineBow], kXp);
+  ExpectPaid(kDisciplineBow, 1, kMeadowRange, 12 * 11, kCoins, kXp);
   EXPECT_EQ(session.profile.GetBestScore(session.stageSlot), 12 * 11);
   EXPECT_TRUE(session.profile.IsAchievementEarned(kCleanRound));
-
-  EXPECT_EQ(ServiceValue("get_player_credits.php", 0), server::AccountService::kStartingGlintcoins + kCoins);
-  EXPECT_EQ(ServiceValue("get_player_exp.php", 1, {{"t", "1"}}), kXp);
-  EXPECT_EQ(ServiceValue("get_player_top_score.php", 3, {{"t", "1"}, {"s", std::to_string(kMeadowRange)}}), 12 * 11);
   EXPECT_THAT(game.Problems(), IsEmpty());
 }
 
@@ -291,17 +296,9 @@ TEST_F(Marksman, ScoresEveryBoardOfTheRifleRange) {
   constexpr int kCoins = 455 + 466 + 484 + 533;
   // 10 for each bullet on a target.
   constexpr int kXp = 16 * 10 + 4 * 40;
-  const PLAYERSTATE& round = session.LocalPlayerState();
-  EXPECT_EQ(round.summary.score, 16 * 11);
-  EXPECT_EQ(round.summary.glintcoins, kCoins);
-  EXPECT_EQ(round.summary.xp, kXp);
-  EXPECT_EQ(session.profile.xp[kDisciplineRifle], kXp);
-
-  EXPECT_EQ(ServiceValue("get_player_credits.php", 0), server::AccountService::kStartingGlintcoins + kCoins);
-  EXPECT_EQ(ServiceValue("get_player_exp.php", 1, {{"t", "2"}}), kXp);
-  EXPECT_EQ(ServiceValue("get_player_top_score.php", 3, {{"t", "2"}, {"s", std::to_string(kValleyBoards)}}), 16 * 11);
+  ExpectPaid(kDisciplineRifle, 2, kValleyBoards, 16 * 11, kCoins, kXp);
   // Forty rounds taken to the range, one fired at each board.
-  EXPECT_EQ(round.ammo, 40 - 16);
+  EXPECT_EQ(session.LocalPlayerState().ammo, 40 - 16);
   EXPECT_EQ(ServiceQuantity(session.selectedAmmoItem), 40 - 16);
   EXPECT_THAT(game.Problems(), IsEmpty());
 }

@@ -78,4 +78,16 @@ std::string TreeEntities(std::span<const Plant> trees, std::span<const std::stri
   return list + sections;
 }
 
+std::vector<ShadowCaster> TreeShadows(std::span<const Plant> trees, std::span<const CrownBall> crowns,
+                                      float footDarkness) {
+  std::vector<ShadowCaster> casters;
+  for (const Plant& tree : trees) {
+    casters.push_back({tree.place, 0, 2.2f * tree.size, footDarkness});
+    for (const CrownBall& ball : crowns)
+      if (ball.type == tree.type)
+        casters.push_back({tree.place, ball.height * tree.size, ball.radius * tree.size, ball.darkness});
+  }
+  return casters;
+}
+
 }  // namespace bake

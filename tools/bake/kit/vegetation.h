@@ -40,6 +40,18 @@ Bytes GrassFile(std::span<const Plant> plants);
 // An 8-bit TGA of a pixel to the metre that marks the plants of one type: a "grassMapFile" or a "tgaFile".
 Bytes DensityMap(std::span<const Plant> plants, int type, int side);
 
+// One ball of a tree's crown, for the static shadow; height and radius at size 1.
+struct CrownBall {
+  int type = 0;  // of the tree
+  float height = 0;
+  float radius = 0;
+  float darkness = 0.55f;
+};
+
+// Each tree's shadow: the gloom at its foot, then the balls of its type, all grown with its size.
+std::vector<ShadowCaster> TreeShadows(std::span<const Plant> trees, std::span<const CrownBall> crowns,
+                                      float footDarkness);
+
 // An entity file of trees under the parent. The type chooses among the models, each given as the path that its three
 // levels of detail add 0, 1 and 2 to.
 std::string TreeEntities(std::span<const Plant> trees, std::span<const std::string> models, const std::string& parent);

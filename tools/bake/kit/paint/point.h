@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "tools/bake/kit/scalar.h"
 
 namespace bake {
@@ -29,6 +31,10 @@ struct Area {
 
   constexpr Point Centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
   constexpr Area Grown(float by) const { return {left - by, top - by, right + by, bottom + by}; }
+  // 0 inside.
+  float DistanceTo(Point place) const {
+    return Length(place - Point{std::clamp(place.x, left, right), std::clamp(place.y, top, bottom)});
+  }
 };
 
 }  // namespace bake

@@ -56,11 +56,7 @@ float HeightAt(Point place) {
 
 HeightField Ground() { return HeightField(kCells, HeightAt); }
 
-float DistanceToTerrace(Point place) {
-  const Point nearest = {std::clamp(place.x, kTerrace.left, kTerrace.right),
-                         std::clamp(place.y, kTerrace.top, kTerrace.bottom)};
-  return Length(place - nearest);
-}
+float DistanceToTerrace(Point place) { return kTerrace.DistanceTo(place); }
 
 // From the south, along the back of the terrace past the hut, and away up the valley in the north.
 float DistanceToTrail(Point place) {

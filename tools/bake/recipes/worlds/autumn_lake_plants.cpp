@@ -75,22 +75,10 @@ Plants Grass(const HeightField& ground) {
 }
 
 std::vector<ShadowCaster> TreeShadows(const HeightField& ground) {
-  struct Ball {
-    TreeType tree;
-    float height, radius;
-  };
-  // Autumn crowns are thinner than summer ones.
-  constexpr Ball kCrowns[] = {{kSpruce, 4, 2.8f}, {kSpruce, 8, 2},   {kSpruce, 11.5f, 1.2f},
-                              {kOak, 7, 4.4f},    {kBirch, 6, 2.1f}, {kBirch, 9.5f, 1.9f}};
-  std::vector<ShadowCaster> casters;
-  for (const Plant& tree : Trees(ground)) {
-    casters.push_back({tree.place, 0, 2.2f * tree.size, 0.35f});  // the gloom at its foot
-    for (const Ball& ball : kCrowns)
-      if (ball.tree == tree.type)
-        casters.push_back(
-            {tree.place, ball.height * tree.size, ball.radius * tree.size, tree.type == kSpruce ? 0.55f : 0.45f});
-  }
-  return casters;
+  // Autumn crowns are thinner than summer ones, the broadleaves' most.
+  constexpr CrownBall kCrowns[] = {{kSpruce, 4, 2.8f, 0.55f}, {kSpruce, 8, 2, 0.55f},   {kSpruce, 11.5f, 1.2f, 0.55f},
+                                   {kOak, 7, 4.4f, 0.45f},    {kBirch, 6, 2.1f, 0.45f}, {kBirch, 9.5f, 1.9f, 0.45f}};
+  return bake::TreeShadows(Trees(ground), kCrowns, 0.35f);
 }
 
 }  // namespace bake::autumn_lake

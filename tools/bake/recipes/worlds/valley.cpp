@@ -32,11 +32,7 @@ float HeightAt(Point place) {
 
 HeightField Ground() { return HeightField(kCells, HeightAt); }
 
-float DistanceToMeadow(Point place) {
-  const Point nearest = {std::clamp(place.x, kMeadow.left, kMeadow.right),
-                         std::clamp(place.y, kMeadow.top, kMeadow.bottom)};
-  return Length(place - nearest);
-}
+float DistanceToMeadow(Point place) { return kMeadow.DistanceTo(place); }
 
 float DistanceToTrail(Point place) {
   static const Points trail = SmoothPath(

@@ -81,20 +81,9 @@ Plants Grass(const HeightField& ground) {
 }
 
 std::vector<ShadowCaster> TreeShadows(const HeightField& ground) {
-  struct Ball {
-    TreeType tree;
-    float height, radius;
-  };
-  constexpr Ball kCrowns[] = {{kSpruce, 4, 2.8f}, {kSpruce, 8, 2},   {kSpruce, 11.5f, 1.2f},
-                              {kOak, 7, 4.6f},    {kBirch, 6, 2.2f}, {kBirch, 9.5f, 2}};
-  std::vector<ShadowCaster> casters;
-  for (const Plant& tree : Trees(ground)) {
-    casters.push_back({tree.place, 0, 2.2f * tree.size, 0.4f});  // the gloom at its foot
-    for (const Ball& ball : kCrowns)
-      if (ball.tree == tree.type)
-        casters.push_back({tree.place, ball.height * tree.size, ball.radius * tree.size, 0.55f});
-  }
-  return casters;
+  constexpr CrownBall kCrowns[] = {{kSpruce, 4, 2.8f}, {kSpruce, 8, 2},   {kSpruce, 11.5f, 1.2f},
+                                   {kOak, 7, 4.6f},    {kBirch, 6, 2.2f}, {kBirch, 9.5f, 2}};
+  return bake::TreeShadows(Trees(ground), kCrowns, 0.4f);
 }
 
 }  // namespace bake::valley
