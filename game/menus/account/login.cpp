@@ -142,6 +142,7 @@ int MENULOGIN::GameEvent(int code, const GameEventData&) {
       ShowStatus(u"Incorrect Username or Password.", false);
       break;
     case KVT1_LOGINOK:
+      SetText("TxtStatusMsg", u"");
       StoreLogin();
       return ReplaceWith("MenuServerSynch");
   }
