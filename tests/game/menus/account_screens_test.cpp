@@ -120,6 +120,12 @@ TEST(AccountScreens, AFailedSignInCanBeTriedAgain) {
     ASSERT_TRUE(game.WaitUntil([&] { return game.IsEnabled("BtnStart"); }));
     EXPECT_EQ(game.Text("TxtStatusMsg"), message);
   }
+  game.OccupyTheClient(service);
+  game.ClickOn("BtnStart");
+  EXPECT_TRUE(game.IsEnabled("BtnStart")) << "a dropped request is no wait";
+  EXPECT_EQ(game.Text("TxtStatusMsg"), "Server could not be found.");
+  service.ClearFaults();
+  game.Session().client.StopThreads();
   game.Shoot("menus-login-failed");
   game.SignIn();
 }

@@ -84,6 +84,12 @@ std::string MenuDriver::Text(std::string_view control) const {
   return text.substr(0, text.size() - 1);
 }
 
+void MenuDriver::OccupyTheClient(TestService& service) {
+  service.SetFault("get_player_top_score.php", server::Fault::kStall);
+  for (int worker = 0; Session().client.RequestTopScore(kServiceRifle, 0); ++worker)
+    if (worker > 100) throw std::runtime_error("The client takes every request");
+}
+
 bool MenuDriver::IsEnabled(std::string_view control) const { return Find<CTL4BASE>(control).enabled; }
 
 void MenuDriver::Shoot(std::string_view name) {

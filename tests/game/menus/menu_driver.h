@@ -43,6 +43,10 @@ class MenuDriver : public Harness {
   bool IsShown(std::string_view control) const { return Find(control).TestFlags(EF_DRAW); }
   bool IsEnabled(std::string_view control) const;
 
+  // Until the service's faults are cleared, every worker of the client waits for an answer, so that the next request
+  // is dropped. Then StopThreads waits for them.
+  void OccupyTheClient(TestService& service);
+
   // How long, in real seconds, WaitFor and SignIn wait for an answer of the service.
   float waitSeconds = 60;
 

@@ -238,6 +238,7 @@ TEST_F(Shop, SaysHowMuchIsMissingAndLeadsToTheExchangeAndBack) {
   Go("BtnBuyUseSilver", "MenuBuyResults");
   WaitUntilShown("BtnConvert");
   EXPECT_THAT(game.Text("TxtMsgWarnGlintcoins"), HasSubstr("you need 850 more"));
+  game.Shoot("shop-too-poor-glintcoins");
   Go("BtnConvert", "MenuConvert");
   Go("BtnDone", "MenuWeaponSelect");
   EXPECT_EQ(Cards().current, 1);
@@ -341,6 +342,16 @@ TEST_F(Shop, ConvertsInStepsAndHoldsStillMeanwhile) {
 }
 
 TEST_F(Shop, AFailedConversionSaysSoAndShowsTheTrueBalance) {
+  game.Open("MenuConvert");
+  game.OccupyTheClient(service);
+  game.ClickOn("BtnZelcoinsSubtract");
+  game.ClickOn("BtnConvert2");
+  EXPECT_EQ(game.Text("TxtStatus"), "Transaction Failed") << "a dropped request is no wait";
+  EXPECT_TRUE(game.IsEnabled("BtnDone"));
+  EXPECT_TRUE(game.IsEnabled("BtnConvert2"));
+  service.ClearFaults();
+  session.client.StopThreads();
+
   for (const auto& [request, left] :
        {std::pair{"subtract_player_zelcoins.php", "50"}, {"add_player_credits.php", "0"}}) {
     game.Open("MenuConvert");
