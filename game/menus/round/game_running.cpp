@@ -199,7 +199,7 @@ int MENUGAMERUNNING::GameEvent(int code, const GameEventData&) {
     case KVT1_ADDCREDITSFAILED:
     case KVT1_SERVERERROR:
       // The screens above have yet to hear of it, and may open the error screen themselves.
-      if (failureCode == 0) failureCode = code;
+      FailStage(code);
       return kSkipChildren;
     case KVT1_SHOTFIRED:
       peepSightFade.current = 0;
@@ -249,6 +249,10 @@ void MENUGAMERUNNING::SetHunterVision(bool on) {
   const char* const sound =
       on ? "Sound\\UI\\Kvt1HunterVisionActivate.wav" : "Sound\\UI\\Kvt1HunterVisionDeactivate.wav";
   Ds2PlayVoice(kWildlifeSoundGroup, DataFile(sound), DS2_VOLMAX, true);
+}
+
+void MENUGAMERUNNING::FailStage(int code) {
+  if (failureCode == 0) failureCode = code;
 }
 
 void MENUGAMERUNNING::EndStageOnFailure() {

@@ -35,6 +35,8 @@ class MENUGAMERUNNING : public KVT1MENUBASE {
   // Null when the layout has none.
   HUDTIMER* GetTimer() const;
   void ShowStartHud();
+  // At the next Update, the stage ends, and this screen and all above it give way to the network-error screen.
+  void FailStage(int code);
 
   bool drawHud = true;
   bool drawShoot = false;

@@ -6,6 +6,7 @@
 #include "engine/entity/game_event_codes.h"
 #include "engine/platform/sound/sound.h"
 #include "game/menus/account/network_error.h"
+#include "game/menus/round/game_running.h"
 #include "game/session/kvt1_game.h"
 
 int KVT1PURCHASEMENU::Init() {
@@ -72,8 +73,15 @@ void KVT1PURCHASEMENU::Fail(int code) {
 int KVT1PURCHASEMENU::Update(float dt) { return failure && MenuTop() == this ? ShowNetworkError() : Super::Update(dt); }
 
 int KVT1PURCHASEMENU::ShowNetworkError() {
-  MENUNETWORKERROR::SetCode(*failure);
-  if (!std::exchange(order.returnFlag, false)) MenuPop(false);
+  const int code = *std::exchange(failure, std::nullopt);
+  const bool closesBelow = !std::exchange(order.returnFlag, false);
+  // Closing the stage's display alone would leave its script playing on behind the sign-in.
+  if (MENUGAMERUNNING* const stage = game->inGameScreen) {
+    stage->FailStage(code);
+    return kVisitChildren;
+  }
+  MENUNETWORKERROR::SetCode(code);
+  if (closesBelow) MenuPop(false);
   return SwitchTo("MenuNetworkError", kLeaveBelow);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/ui/hud/scope.h"
 #include "engine/ui/hud/timer.h"
 #include "engine/world/view/scene_view.h"
+#include "game/menus/shop/buy_results.h"
 #include "tests/game/menus/round/round_fixture.h"
 #include "tests/render_support/allocation_counter.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+constexpr int kAlloyArrows = 8100;
 
 class InGameScreen : public RoundFixture {};
 
@@ -129,21 +132,50 @@ TEST_F(InGameScreen, DeveloperReadoutsNeedTheirKeys) {
 
 TEST_F(InGameScreen, AFailedReportClosesEveryScreenOfTheStage) {
   for (const int code : {KVT1_ADDEXPERIENCEFAILED, KVT1_ADDCREDITSFAILED, KVT1_SERVERERROR})
-    for (const std::string_view above : {"", "MenuStationOver", "MenuInGame"}) {
+    for (const std::string_view above : {"", "MenuStationOver", "MenuInGame", "MenuBuyResults"}) {
       StartRound(kDisciplineRifle);
       round.shotsFired = 1;
       const int careerShots = session.profile.shotsFired;
+      GeQueuePush(code);
+      GeQueuePush(code);
+      // A purchase hears of the failure before its own answer, and while it awaits that.
+      MENUBUYRESULTS::SetItem(kAlloyArrows);
+      MENUBUYRESULTS::SetCardPicture(session.tables.items->FindById(kAlloyArrows)->equipment->cardFile);
+      MENUBUYRESULTS::SetPayWithGlintcoins();
+      MENUBUYRESULTS::SetReturnFlag(false);
       MenuPushOnRoot(above);
-      GeQueuePush(code);
-      GeQueuePush(code);
       game.Step(2);
       EXPECT_EQ(game.Screen(), "MenuNetworkError") << above;
+      EXPECT_THAT(game.Text("MNETxtMessage"), testing::EndsWith(std::to_string(code)));
       EXPECT_EQ(MenuDepth(), 1);
       EXPECT_EQ(gEngine.menus->FirstChild(), gEngine.menus->LastChild()) << above;
       EXPECT_EQ(session.profile.shotsFired, careerShots + 1);
       EXPECT_FALSE(session.IsPaused());
       EXPECT_FALSE(KVT1MENUBASE::pauseMenuOpen);
     }
+}
+
+// As from the pause menu: the stage ends as for a failed report, or its script would play on behind the sign-in.
+TEST_F(InGameScreen, AFailedPurchaseEndsTheStageToo) {
+  for (const auto& [request, code] : {std::pair{"subtract_player_credits.php", KVT1_TRANSACTIONFAILED},
+                                      std::pair{"update_player_inventory.php", KVT1_INVENTORYFAILED}}) {
+    SCOPED_TRACE(request);
+    StartRound(kDisciplineRifle);
+    round.shotsFired = 1;
+    const int careerShots = session.profile.shotsFired;
+    service.SetFault(request, server::Fault::kMissing);
+    MENUBUYRESULTS::SetItem(session.selectedAmmoItem);
+    MENUBUYRESULTS::SetPayWithGlintcoins();
+    MENUBUYRESULTS::SetReturnFlag(false);
+    MenuPushOnRoot("MenuBuyResults");
+    game.WaitFor("MenuNetworkError");
+    service.ClearFaults();
+    EXPECT_EQ(game.Text("MNETxtMessage").substr(0, 6), code == KVT1_TRANSACTIONFAILED ? "Server" : "86");
+    EXPECT_EQ(MenuDepth(), 1);
+    EXPECT_EQ(session.inGameScreen.Get(), nullptr);
+    EXPECT_EQ(session.profile.shotsFired, careerShots + 1);
+    EXPECT_FALSE(session.IsPaused());
+  }
 }
 
 TEST_F(InGameScreen, ASteadyFrameAllocatesNothing) {
