@@ -59,6 +59,12 @@ TEST(AccountScreens, RememberThePasswordOnlyWhenAsked) {
   game.ClickOn("BtnStart");
   game.WaitFor("MenuMain");
   EXPECT_EQ(game.Session().settings.password, "");
+  for (const auto load : {&Settings::LoadImage, &Settings::LoadText}) {
+    Settings stored;
+    (stored.*load)(load == &Settings::LoadImage ? "Config.dat" : "Config.ini");
+    EXPECT_EQ(stored.loginName, "Robin");
+    EXPECT_EQ(stored.password, "") << "in either file";
+  }
 }
 
 TEST(AccountScreens, TypingReachesThePasswordAtOnce) {
