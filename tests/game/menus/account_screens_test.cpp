@@ -39,6 +39,16 @@ TEST(AccountScreens, LeadFromTheTitleCardToTheMainMenuAndOutAgain) {
   EXPECT_THAT(game.Problems(), IsEmpty());
 }
 
+TEST(AccountScreens, TheFarewellLastsOneAndAQuarterSeconds) {
+  TestService service;
+  MenuDriver game(service);
+  game.Open("MenuLogout");
+  game.StepSeconds(1.2f);
+  EXPECT_EQ(game.Screen(), "MenuLogout");
+  game.StepSeconds(0.1f);
+  EXPECT_EQ(game.Screen(), "MenuLogin");
+}
+
 TEST(AccountScreens, RememberThePasswordOnlyWhenAsked) {
   TestService service;
   const TempFolder documents;
