@@ -293,6 +293,21 @@ TEST_F(Shop, TheConfirmationCardSellsOnlyForARealPrice) {
     ClickAtOnce(5);
     EXPECT_EQ(game.Text("TxtMessage"), "Purchase with Zelcoins.");
   }
+  MENUBUYITEM::SetItem(kThornwood);  // 150 Zelcoins
+  MENUBUYITEM::SetCardPicture(
+      std::ranges::find(session.tables.weapons->Records(), kThornwood, &WeaponInfo::guid)->thumbFile);
+  game.Open("MenuBuyItem");
+  MenuTop()->SetReturnMenu("MenuMain");
+  game.ClickOn("BtnConfirmGold");
+  WaitForText("TxtMessage", "Insufficient funds.");
+  WaitUntilShown("BtnOK1");
+  EXPECT_FALSE(game.IsShown("BtnConfirmGold"));
+  game.Shoot("shop-confirm-too-poor");
+  Go("BtnOK1", "MenuMain");
+
+  MENUBUYITEM::SetItem(kQuiver);
+  MENUBUYITEM::SetCardPicture(Item(kQuiver).equipment->cardFile);
+  game.Open("MenuBuyItem");
   MenuTop()->SetReturnMenu("MenuMain");
   game.ClickOn("BtnConfirmGold");
   WaitUntilShown("BtnOK");
@@ -332,6 +347,7 @@ TEST_F(Shop, ConvertsInStepsAndHoldsStillMeanwhile) {
 
   ClickAtOnce(3006);
   ClickAtOnce(3005);
+  Broadcast(KVT1_DEBITOK);  // half of it
   for (const char* button : {"BtnZelcoinsAdd", "BtnZelcoinsSubtract", "BtnConvert2", "BtnDone"})
     EXPECT_FALSE(game.IsEnabled(button)) << button;
   EXPECT_EQ(game.Text("TxtStatus"), "Transaction Processing");
