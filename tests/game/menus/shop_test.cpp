@@ -119,6 +119,23 @@ TEST_F(Shop, StagesStandInOrderOfRankAndALockedOneCannotBeHad) {
   EXPECT_EQ(game.Screen(), "MenuStageSelect");
 }
 
+TEST_F(Shop, AStageThatWasBoughtOpensAgainOnItsCard) {
+  Item(kMeadowRange).goldPrice = 20;
+  session.profile.FindItem(kMeadowRange)->item = kNoItem;
+  ChooseSport();
+  game.TurnToCard(0);
+  EXPECT_FALSE(game.IsShown("BtnLeaderboard"));
+  Go("BtnBuyUseGold", "MenuBuyResults");
+  WaitUntilShown("BtnOk");
+  Go("BtnOk", "MenuStageSelect");
+  EXPECT_EQ(Cards().current, 0);
+  EXPECT_EQ(game.Text("TxtEventName"), "Meadow Range");
+  EXPECT_TRUE(game.IsEnabled("BtnNavigateNext"));
+  EXPECT_TRUE(game.IsEnabled("BtnLeaderboard"));
+  EXPECT_FALSE(game.IsShown("BtnBuyUseGold"));
+  EXPECT_EQ(session.profile.zelcoins, 30);
+}
+
 TEST_F(Shop, MissingRowsAndEmptyListsLeaveOnlyTheWayBack) {
   Item(kMeadowRange).id = 1;
   ChooseSport();
