@@ -125,6 +125,7 @@ TEST_F(Shop, AStageThatWasBoughtOpensAgainOnItsCard) {
   ChooseSport();
   game.TurnToCard(0);
   EXPECT_FALSE(game.IsShown("BtnLeaderboard"));
+  game.Shoot("shop-stage-for-sale");
   Go("BtnBuyUseGold", "MenuBuyResults");
   WaitUntilShown("BtnOk");
   Go("BtnOk", "MenuStageSelect");
@@ -246,6 +247,7 @@ TEST_F(Shop, SaysHowMuchIsMissingAndLeadsToTheExchangeAndBack) {
   ChooseSport(kCategoryArchery, kDisciplineBow, 2);
   Go("BtnNavigateNext", "MenuWeaponSelect");
   game.TurnToCard(1);  // 150 Zelcoins or 1350 Glintcoins
+  game.Shoot("shop-weapon-for-sale");
   Go("BtnBuyUseGold", "MenuBuyResults");
   WaitUntilShown("BtnGetZelcoins");
   EXPECT_THAT(game.Text("TxtMsgWarnZelcoins"), HasSubstr("you need 100 more"));
