@@ -191,6 +191,7 @@ TEST_F(Results, AStageNobodyHasPlayedHasEmptyRows) {
   EXPECT_EQ(game.Text("TxtEventName"), "Meadow Range");
   EXPECT_FALSE(game.IsShown("TxtScoresFailed"));
   game.TurnToCard(4);
+  EXPECT_EQ(game.Text("TxtPlayer10"), "10: - -") << "every period shows the same rows";
   game.Shoot("rounds-leaderboard-last");
   game.TurnToCard(1);
   game.Shoot("rounds-leaderboard");
