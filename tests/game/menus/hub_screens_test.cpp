@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/host/process.h"
 #include "engine/ui/controls/card_stack.h"
 #include "game/menus/auto_repeat.h"
 #include "game/menus/developer/overlay.h"
 #include "game/menus/game_menu_base.h"
+#include "game/session/online/service_settings.h"
 #include "tests/game/menus/menu_driver.h"
 
 using testing::ElementsAre;
@@ -116,9 +118,14 @@ TEST_F(HubScreens, TheHelpPageLiesOverItsScreen) {
 }
 
 TEST_F(HubScreens, AnOfferIsShownOnlyWhereThereIsOne) {
+  const host::WebAddressRecorder browser;
   game.Session().eventCategory = kCategoryArchery;
   game.Open("MenuEventOffers");
   game.Shoot("menus-offer");
+  game.ClickOn("BtnOfferFirstLink");
+  game.ClickOn("BtnOfferSecondLink");
+  EXPECT_EQ(game.Screen(), "MenuEventOffers");
+  EXPECT_THAT(browser.addresses, ElementsAre(WsPageAddress("EventOfferFirst"), WsPageAddress("EventOfferSecond")));
   game.ClickOn("BtnOfferAccept");
   EXPECT_EQ(game.Screen(), "MenuStageSelect");
   EXPECT_EQ(MenuArgument(), 1);

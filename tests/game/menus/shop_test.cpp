@@ -7,6 +7,7 @@
 #include "engine/scene/props/static_object.h"
 #include "engine/ui/controls/card_stack.h"
 #include "engine/ui/controls/static_graphic.h"
+#include "game/menus/shop/accessory_select.h"
 #include "game/menus/shop/buy_item.h"
 #include "game/menus/shop/prices.h"
 #include "tests/game/menus/menu_driver.h"
@@ -59,6 +60,22 @@ class Shop : public ::testing::Test {
   ItemInfo& Item(int id) { return const_cast<ItemInfo&>(*FindShopItem(*session.tables.items, id)); }
   CTL4CARDSTACK1& Cards() { return game.Find<CTL4CARDSTACK1>("CardStack"); }
   std::string Picture(std::string_view control) { return game.Find<CTL4STATICGRAPHIC>(control).textureName; }
+  // The first picture of each card.
+  std::vector<std::string> CardPictures() {
+    std::vector<std::string> pictures;
+    for (int card = 0; card < Cards().num; ++card)
+      for (const CTL4STATICGRAPHIC& picture : Cards().GetCard(card)->Children<CTL4STATICGRAPHIC>()) {
+        pictures.push_back(picture.textureName);
+        break;
+      }
+    return pictures;
+  }
+  void OpenAccessoryShop(int type, int parent) {
+    MENUACCESSORYSELECT::SetItemType(type);
+    MENUACCESSORYSELECT::SetParentItem(parent);
+    MENUACCESSORYSELECT::SetReturnToBow(true);
+    game.Open("MenuAccessorySelect");
+  }
 
   TestService service;
   MenuDriver game{service};
@@ -139,6 +156,29 @@ TEST_F(Shop, MissingRowsAndEmptyListsLeaveOnlyTheWayBack) {
     game.ClickOn("BtnNavigatePlay");
     Go("BtnBack", "MenuWeaponSelect");
   }
+}
+
+TEST_F(Shop, AccessoriesStandInOrderOfRankAndOtherwiseInTheTablesOrder) {
+  Item(4158).silverRank = 2;  // the three-pin sight comes first in the table
+  Item(4200).silverRank = 2;
+  Item(4210).silverRank = 1;
+  ChooseSport();
+  OpenAccessoryShop(kItemSight, kSapling);
+  EXPECT_THAT(CardPictures(), testing::ElementsAre(HasSubstr("SevenPin"), HasSubstr("ThreePin"), HasSubstr("FivePin")));
+}
+
+TEST_F(Shop, AnAccessoryShopWithNothingToSellOnlyLeadsBack) {
+  ChooseSport();
+  OpenAccessoryShop(8999, 0);  // ammunition that nothing is made for, and that there must be
+  EXPECT_EQ(Cards().num, 0);
+  for (const char* button : {"BtnBuyUseGold", "BtnBuyUseSilver", "BtnNavigateNext"})
+    EXPECT_FALSE(game.IsEnabled(button)) << button;
+  game.Tap("Enter");
+  for (const int id : {KVT1SHOPMENU::kBuyWithZelcoins, KVT1SHOPMENU::kBuyWithGlintcoins, C_SELECT}) ClickAtOnce(id);
+  game.Step();
+  EXPECT_EQ(game.Screen(), "MenuAccessorySelect");
+  game.Tap("Esc");
+  EXPECT_EQ(game.Screen(), "MenuLoadout");
 }
 
 TEST_F(Shop, BuysAndFitsASight) {
