@@ -165,6 +165,10 @@ TEST_F(Shop, AccessoriesStandInOrderOfRankAndOtherwiseInTheTablesOrder) {
   ChooseSport();
   OpenAccessoryShop(kItemSight, kSapling);
   EXPECT_THAT(CardPictures(), testing::ElementsAre(HasSubstr("SevenPin"), HasSubstr("ThreePin"), HasSubstr("FivePin")));
+
+  Item(4200).id = 1;  // its equipment row now has no item
+  OpenAccessoryShop(kItemSight, kSapling);
+  EXPECT_THAT(CardPictures(), testing::ElementsAre(HasSubstr("SevenPin"), HasSubstr("ThreePin")));
 }
 
 TEST_F(Shop, AnAccessoryShopWithNothingToSellOnlyLeadsBack) {
@@ -173,6 +177,7 @@ TEST_F(Shop, AnAccessoryShopWithNothingToSellOnlyLeadsBack) {
   EXPECT_EQ(Cards().num, 0);
   for (const char* button : {"BtnBuyUseGold", "BtnBuyUseSilver", "BtnNavigateNext"})
     EXPECT_FALSE(game.IsEnabled(button)) << button;
+  game.Shoot("shop-empty");
   game.Tap("Enter");
   for (const int id : {KVT1SHOPMENU::kBuyWithZelcoins, KVT1SHOPMENU::kBuyWithGlintcoins, C_SELECT}) ClickAtOnce(id);
   game.Step();

@@ -74,6 +74,21 @@ TEST_F(PauseMenu, OffersNoPurchaseWithoutAPrice) {
   EXPECT_EQ(game.Screen(), "MenuInGame");
 }
 
+TEST_F(PauseMenu, WithoutAmmunitionItsCardSellsNothing) {
+  game.Tap("Esc");
+  session.eventCategory = -1;  // no weapon, so no ammunition
+  game.Tap("Esc");
+  ASSERT_EQ(game.Screen(), "MenuInGame");
+  game.ChooseCard(kAmmunition);
+  for (const char* control : {"BtnBuyUseGold", "BtnBuyUseSilver", "TxtGoldCount2", "TxtSilverCount2"})
+    EXPECT_FALSE(game.IsShown(control)) << control;
+  game.Shoot("rounds-pause-no-ammo");
+  for (const int id : {2006, 2007}) MenuTop()->HandleInput({.type = SLEV_CONTROL, .value = id, .extra = CTLN_CLICKED});
+  game.Step();
+  EXPECT_EQ(game.Screen(), "MenuInGame");
+  EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
 // The overlay's buttons have the same ids as the pause menu's.
 TEST_F(PauseMenu, ItsChoicesDoNotTurnTheOverlay) {
   const auto& overlay = game.Find<MENUDEBUG>("MenuDebug");
