@@ -10,7 +10,9 @@
 #include "game/menus/shop/accessory_select.h"
 #include "game/menus/shop/buy_item.h"
 #include "game/menus/shop/prices.h"
+#include "generated/table_keys.h"
 #include "tests/game/menus/menu_driver.h"
+#include "tests/support/folders.h"
 
 namespace {
 
@@ -184,6 +186,48 @@ TEST_F(Shop, AnAccessoryShopWithNothingToSellOnlyLeadsBack) {
   EXPECT_EQ(game.Screen(), "MenuAccessorySelect");
   game.Tap("Esc");
   EXPECT_EQ(game.Screen(), "MenuLoadout");
+}
+
+namespace {
+
+// The design tables are stored with each byte changed by the same key, which undoes itself.
+std::string Unscrambled(std::string text) {
+  for (char& c : text) c = static_cast<char>(c ^ kTableKey);
+  return text;
+}
+std::string InstalledTable(std::string_view name) {
+  return Unscrambled(ReadWholeFile(InstallFolder() / "Data" / name)) + "\n";
+}
+
+}  // namespace
+
+TEST(AccessoryShop, ShowsNoMoreThanAHundredCards) {
+  std::string items = InstalledTable("ItemsData.dat");
+  std::string equipment = InstalledTable("EquipmentData.dat");
+  for (int id = 20000; id < 20120; ++id) {
+    items += Format("%i,5,Quiver,Quiver,,0,1,1,20,1,180,1,20,20,,0,-1\n", id);
+    equipment += Format(
+        "%i,0,0,0,Models\\Accessories\\Quiver.md3,Menu\\ItemCards\\Shop\\PanelQuiver.dds,"
+        "Menu\\ItemCards\\Shop\\CardQuiver.dds,\n",
+        id);
+  }
+  TestService service;
+  MenuDriver game(service,
+                  {.files = {{"ItemsData.dat", Unscrambled(items)}, {"EquipmentData.dat", Unscrambled(equipment)}}});
+  game.SignIn();
+  game.Session().eventCategory = kCategoryArchery;
+  game.Session().currentDiscipline = kDisciplineBow;
+  MENUACCESSORYSELECT::SetItemType(kItemQuiver);
+  MENUACCESSORYSELECT::SetParentItem(kSapling);
+  MENUACCESSORYSELECT::SetReturnToBow(true);
+  game.Open("MenuAccessorySelect");
+  const auto& cards = game.Find<CTL4CARDSTACK1>("CardStack");
+  EXPECT_EQ(cards.num, 100);
+  game.TurnToCard(99);
+  game.Tap("ExDown");
+  EXPECT_EQ(cards.current, 99);
+  EXPECT_TRUE(game.IsEnabled("BtnBuyUseGold"));
+  EXPECT_THAT(game.Problems(), IsEmpty());
 }
 
 TEST_F(Shop, BuysAndFitsASight) {
