@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/host/process.h"
+#include "engine/platform/input/input_queue.h"
+#include "engine/render/kernel/device.h"
 #include "engine/ui/controls/card_stack.h"
 #include "game/menus/auto_repeat.h"
 #include "game/menus/developer/overlay.h"
@@ -178,6 +180,20 @@ TEST_F(HubScreens, TheOverlayTurnsThroughItsPagesAndOff) {
     EXPECT_EQ(game.Find<MENUDEBUG>("MenuDebug").Page(), page % 7);
     if (page < 5) game.Shoot("menus-overlay-" + std::to_string(page));
   }
+}
+
+TEST_F(HubScreens, TheOverlayDrawsNothingWhileSwitchedOff) {
+  const auto& overlay = game.Find<MENUDEBUG>("MenuDebug");
+  game.Step(5);
+  const int plain = gD3dCounters.drawCalls;
+  TapWithCtrl("D");
+  EXPECT_GT(gD3dCounters.drawCalls, plain);
+  SlInputPostEvent(SLEV_CONTROL, 5003, CTLN_CLICKED);
+  game.Step(2);
+  EXPECT_FALSE(overlay.active);
+  EXPECT_EQ(overlay.Page(), 1);
+  EXPECT_EQ(gD3dCounters.drawCalls, plain);
+  EXPECT_EQ(game.Screen(), "MenuMain");
 }
 
 TEST(AutoRepeat, SpeedsUpToALimitAndStartsAfresh) {
