@@ -72,6 +72,11 @@ class Shop : public ::testing::Test {
       }
     return pictures;
   }
+  bool IsBadgeShown(int card, std::string_view texture) {
+    for (const CTL4STATICGRAPHIC& picture : Cards().GetCard(card)->Children<CTL4STATICGRAPHIC>())
+      if (picture.textureName.find(texture) != std::string::npos) return picture.TestFlags(EF_DRAW);
+    throw std::runtime_error("no such badge");
+  }
   void OpenAccessoryShop(int type, int parent) {
     MENUACCESSORYSELECT::SetItemType(type);
     MENUACCESSORYSELECT::SetParentItem(parent);
@@ -248,6 +253,13 @@ TEST_F(Shop, BuysAndFitsASight) {
   EXPECT_EQ(Cards().current, 1);
   EXPECT_EQ(game.Text("TxtSilverCount"), "140");
   EXPECT_EQ(game.Text("TxtGoldCount"), "50");
+  // One is all that a player may have.
+  EXPECT_FALSE(game.IsShown("BtnBuyUseSilver"));
+  EXPECT_FALSE(game.IsShown("BtnBuyUseGold"));
+  EXPECT_EQ(game.Text("TxtRank2"), "Rank: 2");
+  EXPECT_TRUE(IsBadgeShown(1, "Kvt1CardPurchased"));
+  EXPECT_FALSE(IsBadgeShown(1, "Kvt1CardBuyNow"));
+  EXPECT_TRUE(IsBadgeShown(2, "Kvt1CardLocked"));
 
   Go("BtnNavigateNext", "MenuLoadout");
   EXPECT_TRUE(session.profile.IsItemEquipped(kFivePinSight));
