@@ -43,7 +43,9 @@ void AddRanks(Profile& profile, int amount) {
 
 int MENUQUICKDEBUG::Init() {
   layoutFiles = {"Menu\\Kvt1MenuQuickDebug.ini"};
-  return Super::Init();
+  const int result = Super::Init();
+  ShowCursor();
+  return result;
 }
 
 int MENUQUICKDEBUG::Start() {

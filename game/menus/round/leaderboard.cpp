@@ -71,6 +71,7 @@ void KVT1LEADERBOARDMENU::ShowScores() {
   }
   const int own = game->client.OwnTopScore().score;
   SetText("TxtPlayerSelf", own >= 1 ? Widen(Format("Your Top Score: %i", own)) : u"");
+  SetText("TxtScoreSelf", u"");
 }
 
 void MENULEADERBOARD::ReleaseShared() {
@@ -97,9 +98,13 @@ int MENULEADERBOARD::OnClick(int id) {
 int MENUROUNDOVERLEADERBOARD::Init() {
   layoutFiles = {"Menu\\Kvt1MenuRoundOverLeaderboard.ini"};
   InitFor(event);
+  return 0;
+}
+
+int MENUROUNDOVERLEADERBOARD::Start() {
   const PLAYERSTATE::RoundSummary& round = game->LocalPlayerState().summary;
   SetText("TxtPlayerCur", Widen(Format(" Your Current Score:%i", round.score + round.extraHits)));
-  return 0;
+  return Super::Start();
 }
 
 int MENUROUNDOVERLEADERBOARD::OnClick(int id) {

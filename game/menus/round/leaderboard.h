@@ -58,6 +58,7 @@ class MENUROUNDOVERLEADERBOARD : public KVT1LEADERBOARDMENU {
   static void SetEventId(int id) { event.id = id; }
 
   int Init() override;
+  int Start() override;
 
  private:
   static void ReleaseShared() { event = {}; }

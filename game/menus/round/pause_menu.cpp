@@ -53,8 +53,8 @@ int MENUINGAME::Init() {
   FindAmmunition();
   BuildCards(kCards, lastCard);
   if (ammunition) {
-    SetNumber("TxtGoldCount2", ammunition->goldPrice);
-    SetNumber("TxtSilverCount2", ammunition->silverPrice);
+    SetText("TxtGoldCount2", Widen(std::to_string(ammunition->goldPrice)));
+    SetText("TxtSilverCount2", Widen(std::to_string(ammunition->silverPrice)));
     if (auto* const picture = AddCardPicture(kAmmoCard, ammunition->equipment->cardFile))
       picture->SetPosition(kAmmoPicturePlace);
     AddOwnedAmount();

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/host/process.h"
+#include "engine/platform/input/input_queue.h"
+#include "engine/render/kernel/device.h"
 #include "engine/ui/controls/card_stack.h"
 #include "game/menus/auto_repeat.h"
 #include "game/menus/developer/overlay.h"
 #include "game/menus/game_menu_base.h"
+#include "game/session/online/service_settings.h"
 #include "tests/game/menus/menu_driver.h"
 
 using testing::ElementsAre;
@@ -116,9 +120,14 @@ TEST_F(HubScreens, TheHelpPageLiesOverItsScreen) {
 }
 
 TEST_F(HubScreens, AnOfferIsShownOnlyWhereThereIsOne) {
+  const host::WebAddressRecorder browser;
   game.Session().eventCategory = kCategoryArchery;
   game.Open("MenuEventOffers");
   game.Shoot("menus-offer");
+  game.ClickOn("BtnOfferFirstLink");
+  game.ClickOn("BtnOfferSecondLink");
+  EXPECT_EQ(game.Screen(), "MenuEventOffers");
+  EXPECT_THAT(browser.addresses, ElementsAre(WsPageAddress("EventOfferFirst"), WsPageAddress("EventOfferSecond")));
   game.ClickOn("BtnOfferAccept");
   EXPECT_EQ(game.Screen(), "MenuStageSelect");
   EXPECT_EQ(MenuArgument(), 1);
@@ -171,6 +180,20 @@ TEST_F(HubScreens, TheOverlayTurnsThroughItsPagesAndOff) {
     EXPECT_EQ(game.Find<MENUDEBUG>("MenuDebug").Page(), page % 7);
     if (page < 5) game.Shoot("menus-overlay-" + std::to_string(page));
   }
+}
+
+TEST_F(HubScreens, TheOverlayDrawsNothingWhileSwitchedOff) {
+  const auto& overlay = game.Find<MENUDEBUG>("MenuDebug");
+  game.Step(5);
+  const int plain = gD3dCounters.drawCalls;
+  TapWithCtrl("D");
+  EXPECT_GT(gD3dCounters.drawCalls, plain);
+  SlInputPostEvent(SLEV_CONTROL, 5003, CTLN_CLICKED);
+  game.Step(2);
+  EXPECT_FALSE(overlay.active);
+  EXPECT_EQ(overlay.Page(), 1);
+  EXPECT_EQ(gD3dCounters.drawCalls, plain);
+  EXPECT_EQ(game.Screen(), "MenuMain");
 }
 
 TEST(AutoRepeat, SpeedsUpToALimitAndStartsAfresh) {

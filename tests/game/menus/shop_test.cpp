@@ -7,9 +7,12 @@
 #include "engine/scene/props/static_object.h"
 #include "engine/ui/controls/card_stack.h"
 #include "engine/ui/controls/static_graphic.h"
+#include "game/menus/shop/accessory_select.h"
 #include "game/menus/shop/buy_item.h"
 #include "game/menus/shop/prices.h"
+#include "generated/table_keys.h"
 #include "tests/game/menus/menu_driver.h"
+#include "tests/support/folders.h"
 
 namespace {
 
@@ -59,6 +62,27 @@ class Shop : public ::testing::Test {
   ItemInfo& Item(int id) { return const_cast<ItemInfo&>(*FindShopItem(*session.tables.items, id)); }
   CTL4CARDSTACK1& Cards() { return game.Find<CTL4CARDSTACK1>("CardStack"); }
   std::string Picture(std::string_view control) { return game.Find<CTL4STATICGRAPHIC>(control).textureName; }
+  // The first picture of each card.
+  std::vector<std::string> CardPictures() {
+    std::vector<std::string> pictures;
+    for (int card = 0; card < Cards().num; ++card)
+      for (const CTL4STATICGRAPHIC& picture : Cards().GetCard(card)->Children<CTL4STATICGRAPHIC>()) {
+        pictures.push_back(picture.textureName);
+        break;
+      }
+    return pictures;
+  }
+  bool IsBadgeShown(int card, std::string_view texture) {
+    for (const CTL4STATICGRAPHIC& picture : Cards().GetCard(card)->Children<CTL4STATICGRAPHIC>())
+      if (picture.textureName.find(texture) != std::string::npos) return picture.TestFlags(EF_DRAW);
+    throw std::runtime_error("no such badge");
+  }
+  void OpenAccessoryShop(int type, int parent) {
+    MENUACCESSORYSELECT::SetItemType(type);
+    MENUACCESSORYSELECT::SetParentItem(parent);
+    MENUACCESSORYSELECT::SetReturnToBow(true);
+    game.Open("MenuAccessorySelect");
+  }
 
   TestService service;
   MenuDriver game{service};
@@ -159,6 +183,76 @@ TEST_F(Shop, MissingRowsAndEmptyListsLeaveOnlyTheWayBack) {
   }
 }
 
+TEST_F(Shop, AccessoriesStandInOrderOfRankAndOtherwiseInTheTablesOrder) {
+  Item(4158).silverRank = 2;  // the three-pin sight comes first in the table
+  Item(4200).silverRank = 2;
+  Item(4210).silverRank = 1;
+  ChooseSport();
+  OpenAccessoryShop(kItemSight, kSapling);
+  EXPECT_THAT(CardPictures(), testing::ElementsAre(HasSubstr("SevenPin"), HasSubstr("ThreePin"), HasSubstr("FivePin")));
+
+  Item(4200).id = 1;  // its equipment row now has no item
+  OpenAccessoryShop(kItemSight, kSapling);
+  EXPECT_THAT(CardPictures(), testing::ElementsAre(HasSubstr("SevenPin"), HasSubstr("ThreePin")));
+}
+
+TEST_F(Shop, AnAccessoryShopWithNothingToSellOnlyLeadsBack) {
+  ChooseSport();
+  OpenAccessoryShop(8999, 0);  // ammunition that nothing is made for, and that there must be
+  EXPECT_EQ(Cards().num, 0);
+  for (const char* button : {"BtnBuyUseGold", "BtnBuyUseSilver", "BtnNavigateNext"})
+    EXPECT_FALSE(game.IsEnabled(button)) << button;
+  game.Shoot("shop-empty");
+  game.Tap("Enter");
+  for (const int id : {KVT1SHOPMENU::kBuyWithZelcoins, KVT1SHOPMENU::kBuyWithGlintcoins, C_SELECT}) ClickAtOnce(id);
+  game.Step();
+  EXPECT_EQ(game.Screen(), "MenuAccessorySelect");
+  game.Tap("Esc");
+  EXPECT_EQ(game.Screen(), "MenuLoadout");
+}
+
+namespace {
+
+// The design tables are stored with each byte changed by the same key, which undoes itself.
+std::string Unscrambled(std::string text) {
+  for (char& c : text) c = static_cast<char>(c ^ kTableKey);
+  return text;
+}
+std::string InstalledTable(std::string_view name) {
+  return Unscrambled(ReadWholeFile(InstallFolder() / "Data" / name)) + "\n";
+}
+
+}  // namespace
+
+TEST(AccessoryShop, ShowsNoMoreThanAHundredCards) {
+  std::string items = InstalledTable("ItemsData.dat");
+  std::string equipment = InstalledTable("EquipmentData.dat");
+  for (int id = 20000; id < 20120; ++id) {
+    items += Format("%i,5,Quiver,Quiver,,0,1,1,20,1,180,1,20,20,,0,-1\n", id);
+    equipment += Format(
+        "%i,0,0,0,Models\\Accessories\\Quiver.md3,Menu\\ItemCards\\Shop\\PanelQuiver.dds,"
+        "Menu\\ItemCards\\Shop\\CardQuiver.dds,\n",
+        id);
+  }
+  TestService service;
+  MenuDriver game(service,
+                  {.files = {{"ItemsData.dat", Unscrambled(items)}, {"EquipmentData.dat", Unscrambled(equipment)}}});
+  game.SignIn();
+  game.Session().eventCategory = kCategoryArchery;
+  game.Session().currentDiscipline = kDisciplineBow;
+  MENUACCESSORYSELECT::SetItemType(kItemQuiver);
+  MENUACCESSORYSELECT::SetParentItem(kSapling);
+  MENUACCESSORYSELECT::SetReturnToBow(true);
+  game.Open("MenuAccessorySelect");
+  const auto& cards = game.Find<CTL4CARDSTACK1>("CardStack");
+  EXPECT_EQ(cards.num, 100);
+  game.TurnToCard(99);
+  game.Tap("ExDown");
+  EXPECT_EQ(cards.current, 99);
+  EXPECT_TRUE(game.IsEnabled("BtnBuyUseGold"));
+  EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
 TEST_F(Shop, BuysAndFitsASight) {
   ChooseSport(kCategoryArchery, kDisciplineBow, 2);
   GoToLoadout();
@@ -177,6 +271,13 @@ TEST_F(Shop, BuysAndFitsASight) {
   EXPECT_EQ(Cards().current, 1);
   EXPECT_EQ(game.Text("TxtSilverCount"), "140");
   EXPECT_EQ(game.Text("TxtGoldCount"), "50");
+  // One is all that a player may have.
+  EXPECT_FALSE(game.IsShown("BtnBuyUseSilver"));
+  EXPECT_FALSE(game.IsShown("BtnBuyUseGold"));
+  EXPECT_EQ(game.Text("TxtRank2"), "Rank: 2");
+  EXPECT_TRUE(IsBadgeShown(1, "Kvt1CardPurchased"));
+  EXPECT_FALSE(IsBadgeShown(1, "Kvt1CardBuyNow"));
+  EXPECT_TRUE(IsBadgeShown(2, "Kvt1CardLocked"));
 
   Go("BtnNavigateNext", "MenuLoadout");
   EXPECT_TRUE(session.profile.IsItemEquipped(kFivePinSight));

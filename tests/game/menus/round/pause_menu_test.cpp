@@ -1,4 +1,5 @@
 #include "engine/ui/controls/slider.h"
+#include "game/menus/developer/overlay.h"
 #include "tests/game/menus/round/round_fixture.h"
 
 namespace {
@@ -48,12 +49,62 @@ TEST_F(PauseMenu, SellsAmmunitionOnItsCardAlone) {
 
 TEST_F(PauseMenu, OffersNoPurchaseWithoutAPrice) {
   auto& item = const_cast<ItemInfo&>(*session.tables.items->FindById(session.selectedAmmoItem));
+  struct Case {
+    int zelcoins, glintcoins;
+    bool byZelcoins, byGlintcoins;
+  };
+  // No Glintcoin price is 0, and the table's default is -1. Zelcoins may be 0: a gift.
+  const Case cases[] = {{10, 0, true, false}, {10, -1, true, false}, {-1, 5, false, true}, {0, 1, true, true}};
+  for (const auto& [zelcoins, glintcoins, byZelcoins, byGlintcoins] : cases) {
+    SCOPED_TRACE(testing::Message() << zelcoins << " " << glintcoins);
+    item.goldPrice = zelcoins;
+    item.silverPrice = glintcoins;
+    game.TurnToCard(kResume);
+    game.TurnToCard(kAmmunition);
+    EXPECT_EQ(game.IsShown("BtnBuyUseGold"), byZelcoins);
+    EXPECT_EQ(game.IsShown("TxtGoldCount2"), byZelcoins);
+    EXPECT_EQ(game.IsShown("BtnBuyUseSilver"), byGlintcoins);
+    EXPECT_EQ(game.IsShown("TxtSilverCount2"), byGlintcoins);
+  }
   item.silverPrice = 0;
-  game.TurnToCard(kAmmunition);
-  EXPECT_TRUE(game.IsShown("BtnBuyUseGold"));
-  EXPECT_FALSE(game.IsShown("BtnBuyUseSilver"));
   game.ClickOn("BtnBuyUseSilver");
+  // Nor does the id of the hidden button buy, when it comes from elsewhere.
+  MenuTop()->HandleInput({.type = SLEV_CONTROL, .value = 2007, .extra = CTLN_CLICKED});
+  game.Step();
   EXPECT_EQ(game.Screen(), "MenuInGame");
+}
+
+TEST_F(PauseMenu, WithoutAmmunitionItsCardSellsNothing) {
+  game.Tap("Esc");
+  session.eventCategory = -1;  // no weapon, so no ammunition
+  game.Tap("Esc");
+  ASSERT_EQ(game.Screen(), "MenuInGame");
+  game.ChooseCard(kAmmunition);
+  for (const char* control : {"BtnBuyUseGold", "BtnBuyUseSilver", "TxtGoldCount2", "TxtSilverCount2"})
+    EXPECT_FALSE(game.IsShown(control)) << control;
+  game.Shoot("rounds-pause-no-ammo");
+  for (const int id : {2006, 2007}) MenuTop()->HandleInput({.type = SLEV_CONTROL, .value = id, .extra = CTLN_CLICKED});
+  game.Step();
+  EXPECT_EQ(game.Screen(), "MenuInGame");
+  EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
+// The overlay's buttons have the same ids as the pause menu's.
+TEST_F(PauseMenu, ItsChoicesDoNotTurnTheOverlay) {
+  const auto& overlay = game.Find<MENUDEBUG>("MenuDebug");
+  game.Press("Crl");
+  game.Tap("D");
+  game.Release("Crl");
+  game.Step();
+  ASSERT_EQ(overlay.Page(), 1);
+  game.ChooseCard(kOptions);
+  game.Tap("Esc");
+  game.ChooseCard(kLeave);
+  game.Tap("Esc");
+  game.ChooseCard(kResume);
+  EXPECT_EQ(game.Screen(), "MenuGameRunning");
+  EXPECT_EQ(overlay.Page(), 1);
+  EXPECT_TRUE(overlay.active);
 }
 
 TEST_F(PauseMenu, LeavingTheEventStillReportsTheRound) {

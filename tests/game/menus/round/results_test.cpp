@@ -1,5 +1,6 @@
 #include "engine/entity/event_senders.h"
 #include "engine/host/text.h"
+#include "engine/ui/controls/card_stack.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/world/view/scene_view.h"
 #include "game/menus/round/station_over.h"
@@ -191,11 +192,14 @@ TEST_F(Results, AStageNobodyHasPlayedHasEmptyRows) {
   EXPECT_EQ(game.Text("TxtEventName"), "Meadow Range");
   EXPECT_FALSE(game.IsShown("TxtScoresFailed"));
   game.TurnToCard(4);
+  EXPECT_EQ(game.Text("TxtPlayer10"), "10: - -") << "every period shows the same rows";
   game.Shoot("rounds-leaderboard-last");
   game.TurnToCard(1);
   game.Shoot("rounds-leaderboard");
   game.Tap("Esc");
   EXPECT_EQ(game.Screen(), "MenuStageSelect");
+  game.Open("MenuLeaderboard");
+  EXPECT_EQ(game.Find<CTL4CARDSTACK1>("CardStack").current, 1) << "it opens on the period last shown";
 }
 
 }  // namespace
