@@ -46,8 +46,6 @@ Game.BindKey("A", GFN_STRAFE_LEFT)
 Game.BindKey("D", GFN_STRAFE_RIGHT)
 Game.BindKey("Space", GFN_JUMP)
 Game.BindKey("C", GFN_CROUCH)
-Game.BindKey(",", GFN_TRACK_LEFT)
-Game.BindKey(".", GFN_TRACK_RIGHT)
 
 -- Developer displays.
 Game.BindCtrlKey("D", GFN_DEBUGDISPTOGGLE)
