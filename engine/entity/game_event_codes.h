@@ -51,6 +51,8 @@ constexpr int KVT1_HEARTBEATREPLY = 90;
 constexpr int KVT1_INVENTORYSEEDED = 91;
 constexpr int KVT1_PURCHASEDONE = 93;
 constexpr int KVT1_INVENTORYUPDATED = 94;  // an integer: the quantity bought
+// Asks the game object to fetch the balances again. Nothing in the program sends it; a script may.
+constexpr int KVT1_REFRESHBALANCES = 95;
 constexpr int KVT1_UPDATEOK = 96;
 
 // A stage in play
@@ -67,6 +69,7 @@ constexpr int KVT1_START = 110;
 constexpr int KVT1_EVENTQUIT = 111;
 constexpr int KVT1_LOADSCREENDONE = 112;
 constexpr int KVT1_TARGETHIT = 113;          // slot 0: the player
+constexpr int KVT1_DESTRUCTIBLEHIT = 115;    // a trace only; sent by no one in the program
 constexpr int KVT1_ANIMALATTACK = 117;       // slot 3: the animal
 constexpr int KVT1_ANIMALCHARGEBEGIN = 118;  // slot 3: the animal
 constexpr int KVT1_ANIMALCHARGEEND = 119;    // slot 3: the animal
@@ -76,6 +79,7 @@ constexpr int KVT1_HUNTERVISIONON = 122;
 constexpr int KVT1_HUNTERVISIONOFF = 123;
 constexpr int KVT1_SCOPEON = 124;
 constexpr int KVT1_SCOPEOFF = 125;
+constexpr int KVT1_SENSITIVITYCHANGED = 130;  // slots: 0 the player, 15 the sensitivity; sent by no one in the program
 constexpr int KVT1_COUNTDOWN_3 = 135;
 constexpr int KVT1_COUNTDOWN_2 = 136;
 constexpr int KVT1_COUNTDOWN_1 = 137;

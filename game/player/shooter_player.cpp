@@ -44,7 +44,6 @@ constexpr float kBinocularsFovShare = 0.2f;
 constexpr float kPinSpeed = 0.01f;  // metres a second
 
 constexpr int kNoiseFearType = 6;
-constexpr int kSensitivityChanged = 130;  // an event; slots: 0 the player, 15 the sensitivity
 constexpr int kBlankFrame = -1;
 
 void CaptureMouse() {
@@ -215,7 +214,7 @@ void ENTSHOOTERPLAYER::LoseKeyboard() { controls = {}; }
 int ENTSHOOTERPLAYER::GameEvent(int code, const GameEventData& data) {
   if (code == KVT1_ATTACKERLOCK) attacker = data.Entity();
   if (code == KVT1_ATTACKERRELEASE) attacker = nullptr;
-  if (code == kSensitivityChanged && data.Args().Int(0) == playerIndex) sensitivity = data.Args().Float(15);
+  if (code == KVT1_SENSITIVITYCHANGED && data.Args().Int(0) == playerIndex) sensitivity = data.Args().Float(15);
   if (code == KVT1_ARROWRELEASED) BlankReticle();
   return kVisitChildren;
 }

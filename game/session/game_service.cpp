@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int kEventRefreshBalances = 95;
-
 constexpr int kBalanceRefreshes = 5;
 constexpr float kFirstRefreshDelay = 5;
 constexpr float kRefreshPeriod = 30;
@@ -33,7 +31,7 @@ bool ENTKVT1GAME::HandleServiceEvent(int code, const GameEventData& data) {
     case KVT1_XPARCHERYRECEIVED: StoreXp(kDisciplineBow, kServiceArchery); break;
     case KVT1_XPRIFLERECEIVED: StoreXp(kDisciplineRifle, kServiceRifle); break;
     case KVT1_XPSHOTGUNRECEIVED: StoreXp(kDisciplineShotgun, kServiceShotgun); break;
-    case kEventRefreshBalances: client.RequestBalances(); break;
+    case KVT1_REFRESHBALANCES: client.RequestBalances(); break;
     case KVT1_BALANCESOK: StoreBalancesAndNotify(); break;
     case KVT1_PURCHASEDONE: StoreBalances(); break;
     case KVT1_INVENTORYRECEIVED: StoreInventory(); break;

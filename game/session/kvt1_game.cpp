@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int kEventDestructibleHit = 115;
-
 // Scripts can send any event, but never a block; data without one shares a single block of zeros.
 bool HasBlock(const GameEventData& data) { return &data.Args() != &GameEventData().Args(); }
 
@@ -197,7 +195,7 @@ void ENTKVT1GAME::HandleStageEvent(int code, const GameEventData& data) {
       return;
     case KVT1_PROJECTILEHIT:
       return scorer->OnProjectileHit(HitRecord::FromArgs(data.Args()));
-    case kEventDestructibleHit:
+    case KVT1_DESTRUCTIBLEHIT:
       return SlDebugString("Hit Destructable Object");
     case KVT1_ARROWRELEASED:
       if (HasBlock(data)) cameras->FollowArrow(data.Args().Entity(2));

@@ -104,6 +104,17 @@ TEST(Shooter, KeepsOneFearAndAnnouncesOnlyNoise) {
   EXPECT_EQ(range.Count(KVT1_PLAYERNOISE), 1);
 }
 
+// A change of sensitivity names its player; the others keep theirs.
+TEST(Shooter, TakesTheSensitivityMeantForItsPlayer) {
+  ShootingRange range;
+  range.TakeGun(range.kLarkspur);
+  range.player->SetSensitivity(0.5f);
+  range.player->GetRoot()->GameEventPre(KVT1_SENSITIVITYCHANGED, GAMEEVENTARGS().SetInt(0, 1).SetFloat(15, 0.9f));
+  EXPECT_EQ(range.player->sensitivity, 0.5f);
+  range.player->GetRoot()->GameEventPre(KVT1_SENSITIVITYCHANGED, GAMEEVENTARGS().SetInt(0, 0).SetFloat(15, 0.9f));
+  EXPECT_EQ(range.player->sensitivity, 0.9f);
+}
+
 TEST(Shaker, HoldsEachKickBrieflyAndThenReturns) {
   CAMSHAKER shaker;
   shaker.Kick5(1, 1, 1, 0, 0.5f);
