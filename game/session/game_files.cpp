@@ -3,6 +3,7 @@
 #include "engine/app/game.h"
 #include "engine/platform/files/user_files.h"
 #include "engine/platform/sound/sound.h"
+#include "engine/platform/system_hooks.h"
 #include "engine/render/kernel/view.h"
 #include "engine/scene/props/static_object.h"
 #include "engine/scene/sound/music.h"
@@ -100,7 +101,11 @@ int ENTKVT1GAME::SaveProfile() {
   // The slot and the name outlive a run: before a sign-in, an empty profile would replace the last player's.
   if (!profileLoaded || settings.curProfileSlot < 0) return -1;
   profile.savedOnce = true;
-  return savingEnabled ? profile.Save(ProfileSlotPath(settings.loginName, settings.curProfileSlot)) : 0;
+  if (!savingEnabled) return 0;
+  SlSaveBegin();
+  const int result = profile.Save(ProfileSlotPath(settings.loginName, settings.curProfileSlot));
+  SlSaveEnd();
+  return result;
 }
 
 void ENTKVT1GAME::LoadLanguageTables(int language) {

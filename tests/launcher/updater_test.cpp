@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <thread>
@@ -377,11 +378,16 @@ TEST_F(Updating, KilledAtRandomMomentsEveryFileIsWholeAndTheNextRunCompletes) {
     waitpid(child, &status, 0);
     return WIFSIGNALED(status);
   };
-  installOld();
-  const auto start = std::chrono::steady_clock::now();
-  ASSERT_FALSE(runInChild({}));
-  const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-  ExpectPlayerHasTheRelease();
+  // The quickest of a few whole runs, so that on a busy machine most kills still land inside a run.
+  auto whole = std::chrono::microseconds::max();
+  for (int run = 0; run < 3; ++run) {
+    installOld();
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_FALSE(runInChild({}));
+    whole = std::min(whole,
+                     std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start));
+    ExpectPlayerHasTheRelease();
+  }
   std::minstd_rand random(12);
   int interrupted = 0;
   for (int time = 0; time < 100; ++time) {
