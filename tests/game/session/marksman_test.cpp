@@ -18,6 +18,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int kMeadowRange = 10000;
 constexpr int kWoodlandTrail = 10006;
@@ -54,8 +55,10 @@ int Field(const std::string& reply, int index) {
 
 class Marksman : public testing::Test {
  protected:
-  // As the stage selection and the loadout would leave it.
-  void EnterStage(int guid, int discipline, int category) {
+  explicit Marksman(HarnessOptions options = {}) : game(service, std::move(options)) {}
+
+  // As the stage selection and the loadout would leave it. A script, when given, stands in for the stage's own.
+  void EnterStage(int guid, int discipline, int category, std::string_view script = {}) {
     game.Unseen([&] { game.SignIn(); });
     const auto stages = session.tables.stages->Records();
     const auto stage = std::ranges::find(stages, guid, &StageInfo::guid);
@@ -67,7 +70,7 @@ class Marksman : public testing::Test {
     const WeaponInfo* weapon = session.GetEquippedWeaponInfo(session.GetEquippedWeaponItem()->type);
     session.selectedAmmoItem = session.GetEquippedItem(weapon->ammoType, -1)->id;
     session.LocalPlayerState().ammo = 40;
-    session.SetStageScriptPath(stage->scriptFile);
+    session.SetStageScriptPath(script.empty() ? stage->scriptFile : std::string(script));
     game.Open("MenuLoadScript");
   }
 
@@ -220,7 +223,7 @@ class Marksman : public testing::Test {
   }
 
   TestService service;
-  MenuDriver game{service};
+  MenuDriver game;
   ENTKVT1GAME& session = game.Session();
   EntRef<ENTTACTICALTARGET> shotAt;
   static constexpr int kSettleFrames = 10;
@@ -300,6 +303,37 @@ TEST_F(Marksman, ScoresEveryBoardOfTheRifleRange) {
   // Forty rounds taken to the range, one fired at each board.
   EXPECT_EQ(session.LocalPlayerState().ammo, 40 - 16);
   EXPECT_EQ(ServiceQuantity(session.selectedAmmoItem), 40 - 16);
+  EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
+// The example of docs/stages.md, its script and its entity file as the page gives them, on the row of the first
+// archery stage.
+std::string PageBlock(std::string_view language) {
+  const std::string page = ReadWholeFile(SourceFolder() / "docs" / "stages.md");
+  const std::string fence = "```" + std::string(language) + "\n";
+  const size_t start = page.find(fence);
+  if (start == std::string::npos) return {};
+  const size_t body = start + fence.size();
+  return page.substr(body, page.find("```", body) - body);
+}
+
+class PageStage : public Marksman {
+ protected:
+  PageStage()
+      : Marksman({.files = {{"Maps/Lakeside/LakesideButts.lua", PageBlock("lua")},
+                            {"Maps/Lakeside/LakesideButts.ini", PageBlock("ini")}}}) {}
+};
+
+// Two easy butts at 14.3 m, and a medium one at 26.6 m that the second station's own play shoots at: 110, 110 and
+// 121 coins. The marksman shoots each butt once, and lets the second station's clock run out.
+TEST_F(PageStage, TheExampleStagePlaysAsThePageSays) {
+  EnterStage(kMeadowRange, kDisciplineBow, kCategoryArchery, "Maps\\Lakeside\\LakesideButts.lua");
+  PlayToTheEnd();
+
+  for (const char* name : {"ButtA", "ButtB", "ButtC"})
+    EXPECT_TRUE(EntFind<ENTTACTICALTARGET>(gEngine.root, name)->gotHit) << name;
+  ExpectPaid(kDisciplineBow, 1, kMeadowRange, 3 * 11, 110 + 110 + 121, 3 * 20 + 2 * 40);
+  EXPECT_THAT(game.Log(), Not(HasSubstr("The stage lacks")));
   EXPECT_THAT(game.Problems(), IsEmpty());
 }
 
