@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "bench/time_steps.h"
 #include "engine/entity/entity.h"
 #include "game/player/shooter_player.h"
@@ -15,38 +17,107 @@ struct Stage {
   int weaponItem;
 };
 
+constexpr int kBow = 3013, kRifle = 1000, kShotgun = 2003;
+
 constexpr Stage kStages[] = {
-    {"Maps\\Meadow\\MeadowRange.lua", kCategoryArchery, kDisciplineBow, 3013},
-    {"Maps\\RifleRange\\ValleyBoards.lua", kCategoryRifle, kDisciplineRifle, 1000},
+    {"Maps\\Meadow\\MeadowRange.lua", kCategoryArchery, kDisciplineBow, kBow},
+    {"Maps\\RifleRange\\ValleyBoards.lua", kCategoryRifle, kDisciplineRifle, kRifle},
+    {"Maps\\Woodland\\WoodlandTrail.lua", kCategoryArchery, kDisciplineBow, kBow},
+    {"Maps\\RifleRange\\RunningSteel.lua", kCategoryRifle, kDisciplineRifle, kRifle},
+    {"Maps\\ClayGround\\HilltopTrap.lua", kCategoryClays, kDisciplineShotgun, kShotgun},
+    {"Maps\\ClayGround\\HilltopSkeet.lua", kCategoryClays, kDisciplineShotgun, kShotgun},
+    {"Maps\\ClayGround\\HilltopSporting.lua", kCategoryClays, kDisciplineShotgun, kShotgun},
+    {"Maps\\Marsh\\MarshFlight.lua", kCategoryHunting, kDisciplineShotgun, kShotgun},
+    {"Maps\\Forest\\ForestDrive.lua", kCategoryHunting, kDisciplineShotgun, kShotgun},
 };
 
-// Whole frames, update and draw on the null device, of the first station with the weapon up: the world, the targets,
-// the player, the HUD and the game object's rules.
-void StageFrame(benchmark::State& state) {
-  const Stage& stage = kStages[state.range(0)];
-  Harness game;
+HarnessOptions LowDetail() { return {.draw = true, .settings = {{"defaultDetail", "0"}, {"detailOverride", "1"}}}; }
+
+// What the menus leave for the stage script: the sport, the weapon, the ammunition and the settings.
+ENTKVT1GAME& ChooseStage(Harness& game, const Stage& stage) {
   auto& session = game.Find<ENTKVT1GAME>("Game");
   session.eventCategory = stage.category;
   session.currentDiscipline = stage.discipline;
   session.profile.AddItem(stage.weaponItem, 1, 0, 0, InventoryEntry::kEquipped);
   session.LocalPlayerState().ammo = 40;
   session.SetStageScriptPath(stage.script);
+  session.ApplySettings();  // as the loading screen does
+  return session;
+}
+
+// From the script's start to the first frame of its world, which the start screen covers. False when there is none.
+bool LoadStage(Harness& game, ENTKVT1GAME& session) {
   session.RunStageScript();
+  game.Unseen([&] { game.StepUntil([&] { return EntFindName(gEngine.root, "MainCamera") != nullptr; }, 60); });
+  game.Step();
+  return EntFindName(gEngine.root, "MainCamera") != nullptr;
+}
+
+// The stage's first station, with the weapon up. False when it did not start.
+bool StartStage(Harness& game, const Stage& stage) {
+  ENTKVT1GAME& session = ChooseStage(game, stage);
+  if (!LoadStage(game, session)) return false;
   game.Unseen([&] {
-    game.StepUntil([&] { return EntFindName(gEngine.root, "MainCamera") != nullptr; }, 60);
-    game.Step();
     session.gameFlags |= GF_READYTOSTART;
     game.StepUntil([&] { return session.inputEntity && session.inputEntity == session.player; }, 60);
   });
-  if (!session.player || session.inputEntity != session.player) return state.SkipWithError("the stage did not start");
+  if (!session.player || session.inputEntity != session.player) return false;
   // Long enough a station for any number of iterations.
   if (ENTBASE* clock = EntFindName(gEngine.root, "Timer")) clock->SetPropFloat("value", 3600);
   game.Press("MouseRight");
-  game.StepSeconds(2);
+  game.Unseen([&] { game.StepSeconds(2); });
+  game.Step(5);  // the device builds the programs of what is in view
+  return true;
+}
 
+void StageLoad(benchmark::State& state) {
+  const Stage& stage = kStages[state.range(0)];
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::optional<Harness> game(LowDetail());
+    ENTKVT1GAME& session = ChooseStage(*game, stage);
+    state.ResumeTiming();
+    const bool loaded = LoadStage(*game, session);
+    benchmark::DoNotOptimize(game->Pixel(0, 0));  // waits for the frame
+    state.PauseTiming();
+    if (!loaded) state.SkipWithError("the stage did not load");
+    game.reset();
+    state.ResumeTiming();
+  }
+  state.SetLabel(stage.script);
+}
+BENCHMARK(StageLoad)
+    ->DenseRange(0, std::size(kStages) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
+// Whole frames, update and draw on the null device, of the first station with the weapon up: the world, the targets,
+// the player, the HUD and the game object's rules.
+void StageFrame(benchmark::State& state) {
+  const Stage& stage = kStages[state.range(0)];
+  Harness game;
+  if (!StartStage(game, stage)) return state.SkipWithError("the stage did not start");
   TimeSteps(state, [&] { game.Step(); });
   state.SetLabel(stage.script);
 }
 BENCHMARK(StageFrame)->DenseRange(0, std::size(kStages) - 1)->Unit(benchmark::kMicrosecond);
+
+// The same drawn at 1280 x 720 and low detail, as a player without a graphics card would choose.
+void DrawnStageFrame(benchmark::State& state) {
+  const Stage& stage = kStages[state.range(0)];
+  Harness game(LowDetail());
+  if (!StartStage(game, stage)) return state.SkipWithError("the stage did not start");
+  TimeSteps(state, [&] {
+    game.Step();
+    benchmark::DoNotOptimize(game.Pixel(0, 0));  // waits for the frame
+  });
+  state.SetLabel(stage.script);
+}
+BENCHMARK(DrawnStageFrame)
+    ->DenseRange(0, std::size(kStages) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/world/terrain/patch_buffers.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -69,13 +71,20 @@ TriangleList Strip(int quadsPerSide, int side, bool stitched) {
 
 // A free slot that fits, or else an empty one, or else any free one.
 TERRAINVBSLOT* FindSlot(PatchVertexPool& pool, int vertexCount) {
-  TERRAINVBSLOT* misfit = nullptr;
+  TERRAINVBSLOT *empty = nullptr, *misfit = nullptr;
   for (TERRAINVBSLOT& slot : pool) {
     if (slot.inUse) continue;
-    if (slot.buffer.Capacity() == vertexCount || slot.buffer.Capacity() == 0) return &slot;
-    misfit = &slot;
+    if (slot.buffer.Capacity() == vertexCount) return &slot;
+    TERRAINVBSLOT*& other = slot.buffer.Capacity() == 0 ? empty : misfit;
+    if (!other) other = &slot;
   }
-  return misfit;
+  return empty ? empty : misfit;
+}
+
+// Patches whose centre can lie within that distance of one eye: those of a square around it, at most.
+int PatchesWithin(float distance, int patchCount) {
+  const int across = static_cast<int>(2 * distance / kPatchSize) + 1;
+  return static_cast<int>(std::min<int64_t>(int64_t{across} * across, patchCount));
 }
 
 }  // namespace
@@ -86,6 +95,22 @@ void PatchLayouts::Build(int quadsPerSide) {
   for (int side = 0; side < kPatchSides; ++side) {
     Strip(quadsPerSide, side, false).WriteTo(plain[side]);
     Strip(quadsPerSide, side, true).WriteTo(stitched[side]);
+  }
+}
+
+void TerReserveVertexBuffers(PatchVertexPool& pool, int patchCount, float lodDistance) {
+  auto empty = pool.begin();
+  for (int lod = 0; lod < kLodCount; ++lod) {
+    // A patch is at a level finer than the last while it is within lod + 2 rings.
+    const int wanted = lod == kLodCount - 1 ? patchCount : PatchesWithin((lod + 2) * lodDistance, patchCount);
+    const int vertexCount = PatchVertexCount(lod);
+    int made = static_cast<int>(
+        std::ranges::count_if(pool, [&](const TERRAINVBSLOT& slot) { return slot.buffer.Capacity() == vertexCount; }));
+    for (; made < wanted; ++made) {
+      empty = std::find_if(empty, pool.end(), [](const TERRAINVBSLOT& slot) { return slot.buffer.Capacity() == 0; });
+      if (empty == pool.end()) return;
+      empty->buffer.Create(false, MeshVertex::kFlags, vertexCount);
+    }
   }
 }
 

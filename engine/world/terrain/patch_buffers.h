@@ -30,6 +30,14 @@ struct TERRAINVBSLOT {
 
 using PatchVertexPool = std::array<TERRAINVBSLOT, 600>;
 
+// Vertices of a patch at that level.
+constexpr int PatchVertexCount(int lod) { return (QuadsPerSide(lod) + 1) * (QuadsPerSide(lod) + 1); }
+
+// Makes the buffers up front that patches coming into view will ask for, so that a frame makes none: of each finer
+// level as many as can lie within its ring around one eye, and of the coarsest one for every patch, while slots last.
+// lodDistance is the ring's base in grid units.
+void TerReserveVertexBuffers(PatchVertexPool& pool, int patchCount, float lodDistance);
+
 // The slot of a buffer of just that many vertices; -1 when all are in use.
 int TerAcquireVertexBuffer(PatchVertexPool& pool, int vertexCount);
 // The buffer stays for the next patch. Ignores -1.

@@ -58,6 +58,7 @@ struct TERRAINCORE {
   std::vector<TERRAINPATCH*> drawList;
   std::array<PatchLayouts, kLodCount> indexBuffers;
   PatchVertexPool vertexPool;
+  float reservedFor = 0;  // the LOD distance that the pool has buffers for
 
   // The owner sets these before it draws.
   VECTOR3 position;

@@ -45,7 +45,7 @@ VECTOR3 TerPostNormal(const TERRAINCORE& core, int col, int row) {
 // Without a free buffer the patch stays unbuilt, and tries again in the next frame.
 void TerBuildPatchVertices(TERRAINCORE& core, TERRAINPATCH& patch) {
   const int side = QuadsPerSide(patch.lod) + 1, step = 1 << patch.lod;
-  patch.vbSlot = TerAcquireVertexBuffer(core.vertexPool, side * side);
+  patch.vbSlot = TerAcquireVertexBuffer(core.vertexPool, PatchVertexCount(patch.lod));
   if (patch.vbSlot < 0) return;
   patch.builtLod = patch.lod;
 
@@ -65,6 +65,10 @@ void TerBuildPatchVertices(TERRAINCORE& core, TERRAINPATCH& patch) {
 
 // Lists what is in view and has vertices. The nearest come first, so that hidden hills cost no shading.
 void PreparePatches(TERRAINCORE& core) {
+  if (core.lodDistance > core.reservedFor) {
+    TerReserveVertexBuffers(core.vertexPool, static_cast<int>(core.patches.size()), core.lodDistance);
+    core.reservedFor = core.lodDistance;
+  }
   for (TERRAINPATCH& patch : core.patches) {
     patch.visible = IsInView(patch);
     if (patch.visible) TerSelectLod(core, patch);

@@ -64,6 +64,9 @@ int ENTCLAYPIGEONLAUNCHER::Start() {
   boundingBox = BoxSetSize(1, 1, 1);
   launchSound.Reset();
   if (!soundFile.empty()) launchSound = DS2SAMPLE::CreateFromWav(gDp.Make(soundFile));
+  clayModels = ENTCLAYPIGEON::LoadModels();
+  claySound.Reset();
+  if (soundActive && !claySoundFile.empty()) claySound = DS2SAMPLE::CreateFromWav(gDp.Make(claySoundFile));
   return 1;
 }
 

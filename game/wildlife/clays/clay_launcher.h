@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/platform/sound/sample.h"
@@ -53,6 +54,9 @@ class ENTCLAYPIGEONLAUNCHER : public STATICOBJECT {
   float curvature = 0;
 
   ResRef<DS2SAMPLE> launchSound;
+  // What its clays use, kept between throws.
+  std::array<ResRef<MDL3EX>, 3> clayModels;
+  ResRef<DS2SAMPLE> claySound;
   EntRef<ENTBASE> attached;
   MAT4 attachMatrix = Mat4Identity();
   EntRef<ENTBASE> launchWaypoint;

@@ -26,6 +26,9 @@ constexpr float kRimRadius = 0.054f;  // at scale 1
 constexpr float kBuriedDepth = 4 * kRimRadius;
 constexpr float kDragSpeed = 10;  // slower pieces feel none
 constexpr const char* kPieceNodes[] = {"Piece0", "Piece1", "Piece2", "Piece3"};
+constexpr const char* kStandardModel = "Models\\Props\\Clays\\ClayStandardBreak4.md3";
+constexpr const char* kSpecialModel = "Models\\Props\\Clays\\ClaySpecialBreak4.md3";
+constexpr const char* kRedModel = "Models\\Props\\Clays\\ClaySpecialRedBreak4.md3";
 
 struct {
   ResRef<DS2SAMPLE> splash, shatter, powder;
@@ -81,6 +84,10 @@ ENTCLAYPIGEON* ENTCLAYPIGEON::Launch(ENTBASE* root, const Throw& how) {
   return clay;
 }
 
+std::array<ResRef<MDL3EX>, 3> ENTCLAYPIGEON::LoadModels() {
+  return {Mdl3ExLoad(gDp.Make(kStandardModel)), Mdl3ExLoad(gDp.Make(kSpecialModel)), Mdl3ExLoad(gDp.Make(kRedModel))};
+}
+
 int ENTCLAYPIGEON::Init() {
   const int result = Super::Init();
   clsnCats = 8192;
@@ -91,9 +98,7 @@ int ENTCLAYPIGEON::Init() {
 int ENTCLAYPIGEON::Start() {
   waterLevel = ENTWATERPLANE2::WaterHeightAt(pos);
   special = thrown.red || DrawSpecial();
-  modelFile = thrown.red ? "Models\\Props\\Clays\\ClaySpecialRedBreak4.md3"
-              : special  ? "Models\\Props\\Clays\\ClaySpecialBreak4.md3"
-                         : "Models\\Props\\Clays\\ClayStandardBreak4.md3";
+  modelFile = thrown.red ? kRedModel : special ? kSpecialModel : kStandardModel;
   Super::Start();
   for (Piece& piece : pieces) piece = {RandomLevelDirection()};
   state = kLaunched;

@@ -32,6 +32,8 @@ class ENTCLAYPIGEON : public STATICOBJECT {
 
   // A started clay under "Last". Null while the class is not registered.
   static ENTCLAYPIGEON* Launch(ENTBASE* root, const Throw& how);
+  // The models of every kind of clay. While something holds them, a throw reads no file.
+  static std::array<ResRef<MDL3EX>, 3> LoadModels();
 
   int Init() override;
   int Start() override;

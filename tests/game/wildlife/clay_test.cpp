@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/entity/event_senders.h"
+#include "engine/render/model/mdl3ex.h"
 #include "engine/world/water/ripple_manager.h"
 #include "game/wildlife/clays/clay_launcher.h"
 #include "game/wildlife/clays/clay_pigeon.h"
@@ -120,6 +121,19 @@ TEST(Clays, NothingIsLeftOfMissedOrBrokenOnes) {
     game.Launch()->ChangeState(hit);
   game.StepSeconds(7);
   EXPECT_EQ(gEngine.root->CountSubtree(), entities);
+}
+
+// The trap keeps what its clays use, so that a throw after the last clay has gone reads no file.
+TEST(Clays, AThrowWhenNoneIsLeftLoadsNothingAgain) {
+  ClayGround game("soundActive=1\nclaySoundFile=Sound\\Animals\\BabyClay.wav");
+  game.Launch();
+  game.StepSeconds(7);
+  ASSERT_EQ(EntFirstInstance<ENTCLAYPIGEON>(), nullptr);
+  for (auto model : {"ClayStandardBreak4", "ClaySpecialBreak4", "ClaySpecialRedBreak4"})
+    EXPECT_TRUE(Mdl3ExIsLoaded(model)) << model;
+  game.Launch();
+  const std::string log = game.Log();
+  EXPECT_EQ(log.find("BabyClay.wav)... loaded."), log.rfind("BabyClay.wav)... loaded."));
 }
 
 TEST(Clays, BreakOverTheLakeWherePiecesSplashOnceEach) {

@@ -100,6 +100,24 @@ TEST(TerrainDraw, LevelsGoByRingsAndASteadyFrameAllocatesNothing) {
   EXPECT_EQ(allocations.Count(), 0);
 }
 
+// As at a station: the view turns all the way round and dips, and every patch that comes into view is built.
+TEST(TerrainDraw, PatchesComingIntoViewTakeBuffersMadeBeforehand) {
+  Harness game;
+  const TERRAINCORE& core = *LoadValleyGround(game).Core();
+  TerrainTestCamera camera(game);
+  constexpr VECTOR3 kStation = {300, 15, 200};
+  camera.Look(kStation, kStation + kAxisZ);
+  std::vector<bool> seen(core.patches.size());
+  const AllocationCounter allocations;
+  for (int step = 1; step <= 48; ++step) {
+    const float heading = step * kTwoPi / 48;
+    camera.Look(kStation, kStation + VECTOR3{std::sin(heading), -0.3f * (step % 2), std::cos(heading)});
+    for (const TERRAINPATCH* patch : core.drawList) seen[patch - core.patches.data()] = true;
+  }
+  EXPECT_EQ(allocations.Count(), 0);
+  EXPECT_GT(std::ranges::count(seen, true), 200) << "nearly all of the valley's 256 patches";
+}
+
 TEST(TerrainDraw, ATileTerrainShowsItsTilesThenItsBaseThenNothing) {
   Harness game({.draw = true, .width = 640, .height = 480});
   WritePlotLayers();
