@@ -195,38 +195,53 @@ TEST(LongPlay, TwentyStagesInARowLeaveNothingBehind) {
   ExpectSame(first, last);
 }
 
-// Each stage is played a while, paused, drawn at another size and through a reset of the device, and left; at a
-// frame rate above any screen's, at a common one, and at one that is barely playable.
+// Whether the last frame shows anything: a device that was not made ready again shows one colour, or none.
+bool ShowsSomething(const MenuDriver& game) {
+  const Picture frame = game.Frame();
+  return frame.CountOf(frame.Rgb(0, 0)) < frame.width * frame.height;
+}
+
+// Each stage is played a while, paused, drawn at another size and through resets of the device, and left; at a frame
+// rate above any screen's, at a common one, and at one that is barely playable. Only the frames after the changes are
+// drawn, on the real device.
 class AnyFrameRate : public testing::TestWithParam<uint32_t> {};
 
 TEST_P(AnyFrameRate, EveryStageStandsAPauseAResizeAndADeviceReset) {
-  Visitor visitor({.stepMs = GetParam()});
+  Visitor visitor({.draw = true, .stepMs = GetParam()});
   MenuDriver& game = visitor.game;
   for (const StageInfo& stage : visitor.Stages()) {
     SCOPED_TRACE(ToUtf8(stage.name));
-    visitor.Enter(stage);
-    visitor.Play(1);
-    visitor.Pause();
-    const uint32_t paused = gEngine.timer->gameTimeMs;
-    game.StepSeconds(0.3f);
-    EXPECT_EQ(gEngine.timer->gameTimeMs, paused);
-    visitor.Resume();
+    game.Unseen([&] {
+      visitor.Enter(stage);
+      visitor.Play(1);
+      visitor.Pause();
+      const uint32_t paused = gEngine.timer->gameTimeMs;
+      game.StepSeconds(0.3f);
+      EXPECT_EQ(gEngine.timer->gameTimeMs, paused);
+      visitor.Resume();
+    });
 
     visitor.Resize({960, 540});
     EXPECT_EQ(gD3d.renderWidth, 960);
+    EXPECT_EQ(game.Frame().width, 960);
+    EXPECT_TRUE(ShowsSomething(game));
     // A device that is lost for a while is not drawn, but the round goes on; then it can be reset.
     D3dDevice().ForceLoss(gpu::Device::Status::kLost);
     visitor.Play(0.5f);
     D3dDevice().ForceLoss();
     game.Step();
     EXPECT_EQ(D3dDevice().GetStatus(), gpu::Device::Status::kReady);
+    EXPECT_TRUE(ShowsSomething(game));
     // As a developer forces it on the running program.
     ASSERT_EQ(std::raise(SIGUSR1), 0);
     game.Step();
-    visitor.Play(1);
-    visitor.Resize({1280, 720});
+    EXPECT_TRUE(ShowsSomething(game));
 
-    visitor.Leave();
+    game.Unseen([&] {
+      visitor.Play(1);
+      visitor.Resize({1280, 720});
+      visitor.Leave();
+    });
     ASSERT_TRUE(game.IsRunning());
     ASSERT_THAT(game.Problems(), IsEmpty());
     game.ClearLog();
