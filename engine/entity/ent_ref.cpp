@@ -51,6 +51,8 @@ void EntRevokeId(EntId id) {
   Table().freeSlots.push_back(id.slot);
 }
 
+int EntLiveCount() { return static_cast<int>(Table().slots.size() - Table().freeSlots.size()); }
+
 EntId EntIdOf(const ENTBASE* entity) { return entity ? entity->id : EntId{}; }
 
 ENTBASE* EntFromId(EntId id) {

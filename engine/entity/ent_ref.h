@@ -50,6 +50,8 @@ struct EntId {
 };
 
 EntId EntIdOf(const ENTBASE* entity);
+// How many entities live, in any tree or none.
+int EntLiveCount();
 // Null once the entity is destroyed.
 ENTBASE* EntFromId(EntId id);
 // For ENTBASE, at the start and the end of its life.

@@ -41,6 +41,8 @@ void CopyTable::Clear() {
   freeSlots.clear();
 }
 
+int CopyTable::Count() const { return static_cast<int>(objects.size() - freeSlots.size()); }
+
 uint32_t CopyTable::Add(std::unique_ptr<DeviceObject> object) {
   if (freeSlots.empty()) {
     objects.push_back(std::move(object));

@@ -39,6 +39,7 @@ class CopyTable {
   // Destroys the copies of dead resources; false when there were none.
   bool Collect();
   void Clear();
+  int Count() const;
 
  private:
   uint32_t Add(std::unique_ptr<DeviceObject> object);

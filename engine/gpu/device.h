@@ -82,6 +82,9 @@ class Device {
   // False, and the compiler's messages in `error`, when the effect cannot be drawn with.
   virtual bool Compile(const Effect& effect, std::string& error) = 0;
 
+  // The copies of buffers, textures and effects that it holds, including those of dead ones until its next operation.
+  virtual int ObjectCount() const = 0;
+
   // OpenGL never loses its device, so the way back from a loss runs only when it is forced. A lost device draws
   // nothing. Resetting it empties the back buffer and every target.
   Status GetStatus() const { return status; }

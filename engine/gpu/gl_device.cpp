@@ -127,6 +127,8 @@ class GlDevice final : public Device {
     return effectPrograms.Compile(effect, error);
   }
 
+  int ObjectCount() const override { return copies.Count(); }
+
  private:
   // Starts every operation, since a tool window may have made its own context current. False while the device is lost.
   bool Enter() {

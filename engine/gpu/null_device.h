@@ -20,6 +20,7 @@ class NullDevice final : public Device {
   bool ReadPixels(const Rect& area, std::span<Argb> pixels) override;
   void Present(const Rect& area) override {}
   bool Compile(const Effect& effect, std::string& error) override { return true; }
+  int ObjectCount() const override { return 0; }
 
  private:
   void DropTargets() override { clearColor = 0; }

@@ -23,8 +23,11 @@ class Resource {
   uint32_t Version() const { return version; }
   Copy& DeviceCopy() const { return copy; }
 
+  // Buffers, textures and effects, on any thread.
+  static int LiveCount();
+
  protected:
-  Resource() = default;
+  Resource();
   ~Resource();
 
  private:

@@ -9,9 +9,18 @@ bool IsNamed(const MANAGEDRES& resource, std::string_view name) {
   return EqualsNoCase(resource.Name(), name.substr(0, MANAGEDRES::kMaxNameLength));
 }
 
+int gLiveCount = 0;
+
 }  // namespace
 
-MANAGEDRES::~MANAGEDRES() { Unlink(); }
+MANAGEDRES::MANAGEDRES() { ++gLiveCount; }
+
+MANAGEDRES::~MANAGEDRES() {
+  Unlink();
+  --gLiveCount;
+}
+
+int MANAGEDRES::LiveCount() { return gLiveCount; }
 
 MANAGEDRES* MANAGEDRES::LookupFrom(MANAGEDRES* first, std::string_view name) {
   for (MANAGEDRES* entry = first; entry; entry = entry->next)

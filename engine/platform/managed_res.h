@@ -59,10 +59,13 @@ class MANAGEDRES {
   // Gives the count that is left. At 0 the resource is unlinked and destroyed.
   int Release();
 
+  // Of every kind, referenced or not.
+  static int LiveCount();
+
   bool active = true;  // lookups skip it while false
 
  protected:
-  MANAGEDRES() = default;
+  MANAGEDRES();
   virtual ~MANAGEDRES();
 
  private:

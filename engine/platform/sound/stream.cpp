@@ -119,6 +119,8 @@ void DS2STREAM::RefillAll() {
   for (DS2STREAM* stream : gOpenStreams) stream->playback->Refill();
 }
 
+int DS2STREAM::OpenCount() { return static_cast<int>(gOpenStreams.size()); }
+
 void DS2STREAM::CloseAll() {
   while (!gOpenStreams.empty()) gOpenStreams.back()->Close();
 }

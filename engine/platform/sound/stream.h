@@ -23,6 +23,7 @@ class DS2STREAM {
   // For Ds2Update and Ds2Shutdown.
   static void RefillAll();
   static void CloseAll();
+  static int OpenCount();
 
  private:
   class Playback;
