@@ -120,18 +120,18 @@ class Marksman {
 
 struct ShotgunStage {
   int guid = 0;
-  int category = kCategoryClays;
+  int category = kCategorySkeet;
   const char* name = "";
   int clays = 0;
   bool bought = false;  // a new player does not have it yet
 };
 
 constexpr ShotgunStage kStages[] = {
-    {10200, kCategoryClays, "stage-trap", 25},
-    {10201, kCategoryClays, "stage-skeet", 25},
-    {10202, kCategoryClays, "stage-sporting", 25, true},
-    {10300, kCategoryHunting, "stage-marsh"},
-    {10301, kCategoryHunting, "stage-drive"},
+    {10200, kCategoryTrap, "stage-trap", 25},
+    {10201, kCategorySkeet, "stage-skeet", 25},
+    {10202, kCategorySkeet, "stage-sporting", 25, true},
+    {10300, kCategorySkeet, "stage-marsh"},
+    {10301, kCategoryTrap, "stage-drive"},
 };
 
 // The first field of the service's answer that comes after so many others, such as 400 from "+++1|400"; -1 for none.

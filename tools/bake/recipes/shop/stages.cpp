@@ -10,7 +10,7 @@ using namespace bake::shop;
 
 namespace {
 
-enum Category { kArchery = 1, kClays = 2, kHunting = 4, kRifle = 8 };
+enum Category { kArchery = 1, kSkeet = 2, kTrap = 4, kRifle = 8 };
 
 using Section = std::map<std::string, std::string>;
 
@@ -28,14 +28,19 @@ Emblem EmblemOf(Section& stage) {
   switch (ParseInt(stage["eventCategory"])) {
     case kArchery:
       return Emblem::kArchery;
-    case kClays:
-      return stage["style.eng"] == "Skeet" ? Emblem::kSkeet : Emblem::kTrap;
+    case kSkeet:
+      return Emblem::kSkeet;
+    case kTrap:
+      return Emblem::kTrap;
     case kRifle:
       return Emblem::kRifle;
     default:
       return Emblem::kFern;
   }
 }
+
+// Birds or game rather than clays, whichever card lists it.
+bool IsHunt(Section& stage) { return stage["style.eng"].ends_with("hunting"); }
 
 void DrawSkein(Canvas& picture) {
   for (int bird = -3; bird <= 3; ++bird) {
@@ -57,7 +62,7 @@ BAKE_RECIPE(StageCards) {
     if (stage["previewFile"].empty()) continue;
     const Hour hour = kHours[count++ % std::size(kHours)];
     Canvas picture = Landscape(kStageCard.width, kStageCard.height, hour, ParseInt(stage["guid"]));
-    if (ParseInt(stage["eventCategory"]) == kHunting) DrawSkein(picture);
+    if (IsHunt(stage)) DrawSkein(picture);
     DrawEmblem(out, picture, EmblemOf(stage), {338, 102}, 112);
     Letter(out, picture, UpperCase(stage["style.eng"]), {402, 173}, 19, kAmber, Align::kRight);
     WriteArt(out, stage["previewFile"], CardTexture(out, picture, stage["name.eng"]));
