@@ -24,7 +24,11 @@ std::vector<Section> ReadSections(std::string_view text) {
   return sections;
 }
 
+// Birds or game rather than clays, whichever card lists it.
+bool IsHunt(Section& stage) { return stage["style.eng"].ends_with("hunting"); }
+
 Emblem EmblemOf(Section& stage) {
+  if (IsHunt(stage)) return Emblem::kFern;
   switch (ParseInt(stage["eventCategory"])) {
     case kArchery:
       return Emblem::kArchery;
@@ -38,9 +42,6 @@ Emblem EmblemOf(Section& stage) {
       return Emblem::kFern;
   }
 }
-
-// Birds or game rather than clays, whichever card lists it.
-bool IsHunt(Section& stage) { return stage["style.eng"].ends_with("hunting"); }
 
 void DrawSkein(Canvas& picture) {
   for (int bird = -3; bird <= 3; ++bird) {
