@@ -1,6 +1,7 @@
 #include "engine/entity/hit_test.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/entity/ent_tree.h"
 
@@ -8,6 +9,9 @@ namespace {
 
 constexpr float kMinSegmentLength = 0.1f;
 constexpr float kNoDistance = -1;
+// Of the places where a shot's path is tried: no farther apart than its radius, and no more of them than this.
+constexpr float kMinShotStep = 0.05f;
+constexpr int kMostShotSteps = 200;
 
 // `test` gives the distance of an entity's hit.
 template <class Test>
@@ -54,6 +58,29 @@ std::span<ENTHITREC> EntHitTestShot(ENTBASE* root, VECTOR3 centre, float radius,
   EntVisitAll(root, [&](ENTBASE& entity) {
     const std::optional<ENTHITREC> hit = TestShot(entity, centre, radius);
     if (hit && count < hits.size()) hits[count++] = *hit;
+  });
+  return hits.first(count);
+}
+
+std::span<ENTHITREC> EntHitTestShotPath(ENTBASE* root, VECTOR3 from, float fromRadius, VECTOR3 to, float toRadius,
+                                        std::span<ENTHITREC> hits) {
+  const float length = Vec3Distance(from, to);
+  const int steps =
+      std::clamp(static_cast<int>(std::ceil(length / std::max(fromRadius, kMinShotStep))), 1, kMostShotSteps);
+  // Only what the sphere around the whole way touches can be touched on it.
+  const VECTOR3 middle = Vec3Lerp(from, to, 0.5f);
+  const float reach = length / 2 + std::max(fromRadius, toRadius);
+  size_t count = 0;
+  EntVisitAll(root, [&](ENTBASE& entity) {
+    if (count == hits.size() || !TestShot(entity, middle, reach)) return;
+    std::optional<ENTHITREC> deepest;
+    for (int step = 1; step <= steps; ++step) {
+      const float along = static_cast<float>(step) / static_cast<float>(steps);
+      const std::optional<ENTHITREC> hit =
+          TestShot(entity, Vec3Lerp(from, to, along), std::lerp(fromRadius, toRadius, along));
+      if (hit && (!deepest || hit->value > deepest->value)) deepest = hit;
+    }
+    if (deepest) hits[count++] = *deepest;
   });
   return hits.first(count);
 }

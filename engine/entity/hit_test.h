@@ -29,6 +29,10 @@ std::span<ENTHITREC> EntHitTestSegmentTree(ENTBASE* root, VECTOR3 origin, VECTOR
 
 // What the sphere of a cloud of pellets touches: the first hits, in the order of the tree.
 std::span<ENTHITREC> EntHitTestShot(ENTBASE* root, VECTOR3 centre, float radius, std::span<ENTHITREC> hits);
+// The same along the way that the sphere went in a frame, growing as it went: each entity once, with its deepest
+// touch. In a frame a shot flies several times its radius, and would pass over a clay that lies between two places.
+std::span<ENTHITREC> EntHitTestShotPath(ENTBASE* root, VECTOR3 from, float fromRadius, VECTOR3 to, float toRadius,
+                                        std::span<ENTHITREC> hits);
 
 // Inserts into the `count` sorted hits, behind those as near, and gives the new count. A full list drops its farthest.
 size_t EntHitListInsert(std::span<ENTHITREC> hits, size_t count, const ENTHITREC& hit);

@@ -133,12 +133,13 @@ click 640 494
 sleep 1
 [[ $(database "SELECT MAX(points) FROM experience") == 1000 ]] || fail "the experience did not reach the server"
 
-# Choose event, archery, the first stage, the bow, the pro shop, play.
+# Choose event, archery, the first stage, the bow, the pro shop, play. The stages open on the second card, which
+# asks for rank 2.
 key Return
 shot sports
 key Return
 shot stages
-key Return
+key Up Return
 shot weapons
 key Return
 shot pro-shop

@@ -15,8 +15,8 @@ struct Offer {
 // The first is also for any other category.
 constexpr Offer kOffers[] = {
     {kCategoryArchery, 1, "Menu\\Kvt1PanelEventOffer.dds"},
-    {kCategoryClays, -1, ""},
-    {kCategoryHunting, -1, ""},
+    {kCategorySkeet, -1, ""},
+    {kCategoryTrap, -1, ""},
     {kCategoryRifle, -1, ""},
 };
 

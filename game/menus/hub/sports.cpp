@@ -25,14 +25,14 @@ constexpr Sport kSports[] = {
      u"challenges.\n\nIn this event, you will make your way through a vast array of realistic environments and "
      u"shooting "
      u"conditions while taking down regulation-sized paper targets at various positions and distances."},
-    {"Menu\\Kvt1CardShotgunSkeet.dds", "Menu\\Kvt1PanelShotgunSkeet.dds", kCategoryClays, kDisciplineShotgun,
+    {"Menu\\Kvt1CardShotgunSkeet.dds", "Menu\\Kvt1PanelShotgunSkeet.dds", kCategorySkeet, kDisciplineShotgun,
      u"Skeet  is a recreational and competitive shotgun sport that requires quick reflexes and a steady aim in order "
      u"to "
      u"succeed.\n\nLead the target, line up the shot, and fire as clays cross overhead from high and low houses. "
      u"During "
      u"a round of skeet, either one or two clays are released onto the field, which is comprised of eight shooting "
      u"stations."},
-    {"Menu\\Kvt1CardShotgunTrap.dds", "Menu\\Kvt1PanelShotgunTrap.dds", kCategoryHunting, kDisciplineShotgun,
+    {"Menu\\Kvt1CardShotgunTrap.dds", "Menu\\Kvt1PanelShotgunTrap.dds", kCategoryTrap, kDisciplineShotgun,
      u"Take aim and experience oldest shotgun shooting sport in America - Trap.\n\nIn this event, outgoing clay "
      u"targets "
      u"are presented at a variety of shots angling left, right and straightaway over a course of five stations.  "

@@ -23,7 +23,7 @@ constexpr float kCloseSeconds = 0.6f;
 constexpr float kFadeToBlackRate = 2;
 
 std::string_view IntroPanel(int category) {
-  if (category & (kCategoryClays | kCategoryHunting)) return "Menu\\Kvt1IntroPanelShotgun.dds";
+  if (category & (kCategorySkeet | kCategoryTrap)) return "Menu\\Kvt1IntroPanelShotgun.dds";
   if (category & kCategoryRifle) return "Menu\\Kvt1IntroPanelRifle.dds";
   if (category & kCategoryArchery) return "Menu\\Kvt1IntroPanelArchery.dds";
   return {};

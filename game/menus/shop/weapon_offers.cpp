@@ -19,8 +19,8 @@ constexpr std::string_view kRiflePanel = "Menu\\ItemCards\\CallToAction\\Kvt1Men
 
 constexpr std::array<Offer, 4> kOffers = {{
     {kCategoryArchery, 3015, kBowPanel, {"BowOffer", "BowMaker"}},
-    {kCategoryClays, 2005, kShotgunPanel, {"ClayGunOffer", "ClayGunMaker"}},
-    {kCategoryHunting, 2006, kShotgunPanel, {"FieldGunOffer", "FieldGunMaker"}},
+    {kCategorySkeet, 2005, kShotgunPanel, {"ClayGunOffer", "ClayGunMaker"}},
+    {kCategoryTrap, 2006, kShotgunPanel, {"FieldGunOffer", "FieldGunMaker"}},
     {kCategoryRifle, 1000, kRiflePanel, {"RifleOffer", "RifleMaker"}},
 }};
 

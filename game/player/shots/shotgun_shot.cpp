@@ -1,5 +1,8 @@
 #include "game/player/shots/shotgun_shot.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/entity/entity.h"
 #include "engine/entity/event_senders.h"
 #include "engine/entity/hit_test.h"
@@ -55,6 +58,8 @@ int ENTSHOTGUNSHOT1::Start() {
   distanceFlown = 0;
   radius = initRadius;
   hit = false;
+  touched = {};
+  touchedCount = 0;
   water = {};
   return Recalc();
 }
@@ -70,6 +75,7 @@ int ENTSHOTGUNSHOT1::Shutdown() {
 }
 
 int ENTSHOTGUNSHOT1::Update(float dt) {
+  const float lastRadius = radius;
   radius += spreadRate * dt;
   distanceFlown += dt * Vec3Length(velocity);
   if (distanceFlown > maxDist || stopped) {
@@ -82,17 +88,24 @@ int ENTSHOTGUNSHOT1::Update(float dt) {
 
   lastPos = pos;
   pos += dt * velocity;
-  ReportTouches();
+  ReportTouches(lastRadius);
   if (const std::optional<VECTOR3> entry = water.Test(lastPos, pos)) SplashShot(*entry, kSplashSoundGroup, splashSound);
   return kVisitChildren;
 }
 
-void ENTSHOTGUNSHOT1::ReportTouches() {
-  std::array<ENTHITREC, 20> room;
-  for (const ENTHITREC& touch : EntHitTestShot(GetRoot(), pos, radius, room)) {
+void ENTSHOTGUNSHOT1::ReportTouches(float lastRadius) {
+  std::array<ENTHITREC, kMostTouches> room;
+  for (const ENTHITREC& touch : EntHitTestShotPath(GetRoot(), lastPos, lastRadius, pos, radius, room)) {
     hit = true;
-    if (!touch.entity) continue;
+    if (!touch.entity || HasTouched(*touch.entity)) continue;
+    if (touchedCount < touched.size()) touched[touchedCount++] = touch.entity;
     const HitRecord record{this, touch.entity, touch.point, GetDirection(), touch.value};
     GetRoot()->GameEventPre(KVT1_PROJECTILEHIT, record.ToArgs());
   }
+}
+
+// The sphere where one update leaves it overlaps the way of the next, and the pellets pass a thing only once.
+bool ENTSHOTGUNSHOT1::HasTouched(const ENTBASE& entity) const {
+  return std::ranges::any_of(std::span(touched).first(touchedCount),
+                             [&](const EntRef<ENTBASE>& earlier) { return earlier.Get() == &entity; });
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <array>
+
 #include "engine/entity/ent_typical.h"
 #include "game/player/shots/water_entry.h"
 
-// One discharge of a shotgun: an unseen sphere that flies straight and grows. Every update reports all that it touches
-// as KVT1_PROJECTILEHIT; one that never touched anything ends with KVT1_SHOTMISSED.
+// One discharge of a shotgun: an unseen sphere that flies straight and grows. Every update reports all that it touched
+// on its way as KVT1_PROJECTILEHIT; one that never touched anything ends with KVT1_SHOTMISSED.
 class ENTSHOTGUNSHOT1 : public ENTTYPICAL {
   ENT_CLASS(ENTSHOTGUNSHOT1, ENTTYPICAL, "ShotgunShot1");
 
@@ -41,8 +43,13 @@ class ENTSHOTGUNSHOT1 : public ENTTYPICAL {
   static void OnRegisterClass(std::string_view dataPath);
   static void OnUnloadClass();
 
-  void ReportTouches();
+  static constexpr size_t kMostTouches = 20;
+
+  void ReportTouches(float lastRadius);
+  bool HasTouched(const ENTBASE& entity) const;
 
   bool stopped = false;
+  std::array<EntRef<ENTBASE>, kMostTouches> touched;
+  size_t touchedCount = 0;
   WaterEntry water;
 };

@@ -28,7 +28,7 @@ constexpr int kDefaultNameString = 132;
 constexpr int kProfileIdLimit = 65535;
 constexpr int kOpenStageStates = 50;
 constexpr int kSynchronisedFlags = 3;
-constexpr std::array kCategoriesWithCards{kCategoryArchery, kCategoryRifle, kCategoryClays, kCategoryHunting};
+constexpr std::array kCategoriesWithCards{kCategoryArchery, kCategoryRifle, kCategorySkeet, kCategoryTrap};
 
 struct Header {
   uint32_t magic = kMagic;

@@ -52,7 +52,7 @@ bool AreStageObjectivesMet(const AchievementInfo& achievement, const Profile& pr
 std::optional<int> WeaponTypeOfCategory(int eventCategory) {
   if (eventCategory == kCategoryArchery) return kItemBow;
   if (eventCategory == kCategoryRifle) return kItemRifle;
-  if (eventCategory == kCategoryClays || eventCategory == kCategoryHunting) return kItemShotgun;
+  if (eventCategory == kCategorySkeet || eventCategory == kCategoryTrap) return kItemShotgun;
   return {};
 }
 
@@ -73,7 +73,7 @@ int AddXpByCategory(Profile& profile, int eventCategory, int xp) {
     profile.AddRifleXp(xp);
     discipline = kServiceRifle;
   }
-  if (eventCategory & (kCategoryClays | kCategoryHunting)) {
+  if (eventCategory & (kCategorySkeet | kCategoryTrap)) {
     profile.AddShotgunXp(xp);
     discipline = kServiceShotgun;
   }

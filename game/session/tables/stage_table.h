@@ -7,8 +7,8 @@
 
 // The bits of an event category.
 constexpr int kCategoryArchery = 1;
-constexpr int kCategoryClays = 2;
-constexpr int kCategoryHunting = 4;
+constexpr int kCategorySkeet = 2;
+constexpr int kCategoryTrap = 4;
 constexpr int kCategoryRifle = 8;
 
 // One scored round that the player can choose.

@@ -128,4 +128,18 @@ TEST_F(PositionedEntities, TheShotQueryAppendsAndGrades) {
   EXPECT_EQ(Names(EntHitTestShot(root, {}, 4, std::span(room).first(1))), "a");
 }
 
+// In a frame a shot flies several times its radius: what it passed between two frames is touched too, once.
+TEST_F(PositionedEntities, TheShotPathQueryTouchesAllAlongTheWayOnceEach) {
+  Place(root, "m", 5, kHitByShotDistance);
+  Place(root, "x", 5, kHitByShotDistance)->pos.x = 2;
+  Place(root, "y", 12, kHitByShotDistance);
+  Place(root, "s", 8);
+  EXPECT_EQ(Names(EntHitTestShot(root, {0, 0, 10}, 1, room)), "");
+  const std::span<const ENTHITREC> hits = EntHitTestShotPath(root, {}, 0.5f, {0, 0, 10}, 1, room);
+  ASSERT_EQ(Names(hits), "ms");
+  EXPECT_FLOAT_EQ(hits[0].value, 0.75f) << "the deepest touch, halfway, where the radius has grown by half";
+  EXPECT_EQ(hits[1].point, (VECTOR3{0, 1, 8}));
+  EXPECT_EQ(Names(EntHitTestShotPath(root, {}, 0.5f, {0, 0, 10}, 1, std::span(room).first(1))), "m");
+}
+
 }  // namespace

@@ -84,7 +84,7 @@ TEST_F(LoadingScreens, TheStageLoadsOnceAndStartsAfterAClick) {
 }
 
 TEST_F(LoadingScreens, AnEarlyClickStillClearsTheSummaryAndFreesTheCursor) {
-  StartStage(kCategoryHunting | kCategoryRifle);
+  StartStage(kCategoryTrap | kCategoryRifle);
   EXPECT_EQ(game.Find<CTL4STATICGRAPHIC>("ClientArea").textureName, "Menu\\Kvt1IntroPanelShotgun.dds");
   game.Tap("Space");
   game.StepSeconds(0.7f);

@@ -34,7 +34,8 @@ class Shop : public ::testing::Test {
  protected:
   Shop() { game.SignIn(); }
 
-  void ChooseSport(int category = kCategoryArchery, int discipline = kDisciplineBow, int rank = 1) {
+  // The stage selection opens on its second card, which rank 2 unlocks.
+  void ChooseSport(int category = kCategoryArchery, int discipline = kDisciplineBow, int rank = 2) {
     session.eventCategory = category;
     session.currentDiscipline = discipline;
     session.profile.rank[discipline] = rank;
@@ -125,7 +126,7 @@ TEST_F(Shop, TheRoadFromSportToStageRemembersWhatWasChosen) {
 TEST_F(Shop, StagesStandInOrderOfRankAndALockedOneCannotBeHad) {
   Item(kMeadowRange).silverRank = 3;
   session.profile.FindItem(kMeadowRange)->item = kNoItem;
-  ChooseSport(kCategoryArchery, kDisciplineBow, 2);
+  ChooseSport();
   EXPECT_EQ(game.Text("TxtEventName"), "Meadow Range");  // the first in the table, but now the second card
   EXPECT_EQ(game.Text("TxtGoldCount2") + game.Text("TxtSilverCount2"), "??");
   EXPECT_EQ(game.Text("TxtRank2"), "Requires Rank: 3");
@@ -254,7 +255,7 @@ TEST(AccessoryShop, ShowsNoMoreThanAHundredCards) {
 }
 
 TEST_F(Shop, BuysAndFitsASight) {
-  ChooseSport(kCategoryArchery, kDisciplineBow, 2);
+  ChooseSport();
   GoToLoadout();
   Go("BtnSights", "MenuAccessorySelect");
   ASSERT_EQ(Cards().num, 3);  // and none for "no sight"
@@ -327,7 +328,7 @@ TEST_F(Shop, AmmunitionAddsUpWhileALotStaysBelowTheLimit) {
 }
 
 TEST_F(Shop, WarnsOfTooLittleAmmunition) {
-  ChooseSport(kCategoryRifle, kDisciplineRifle);  // Quarry Steel asks for 20
+  ChooseSport(kCategoryRifle, kDisciplineRifle);  // Running Steel asks for 20
   session.profile.FindItem(9000)->quantity = 19;
   GoToLoadout("MenuLoadoutGun");
   game.StepSeconds(2);
@@ -345,7 +346,7 @@ TEST_F(Shop, WarnsOfTooLittleAmmunition) {
 }
 
 TEST_F(Shop, SaysHowMuchIsMissingAndLeadsToTheExchangeAndBack) {
-  ChooseSport(kCategoryArchery, kDisciplineBow, 2);
+  ChooseSport();
   Go("BtnNavigateNext", "MenuWeaponSelect");
   game.TurnToCard(1);  // 150 Zelcoins or 1350 Glintcoins
   game.Shoot("shop-weapon-for-sale");

@@ -212,4 +212,17 @@ TEST(ShotgunShot, ReportsItsTouchesOrElseOneMiss) {
   EXPECT_EQ(range.Count(KVT1_SHOTMISSED), 1);
 }
 
+// The group stands at 31.53 and then at 39.13 with a radius below 1: a wall at 35 is far from both, and the shot
+// touches it on its way all the same, and once, though the wall lies inside the group's sphere at 35.
+TEST(ShotgunShot, TouchesWhatItPassesBetweenTwoUpdatesOnce) {
+  ShootingRange range;
+  range.TakeGun(range.kBramble).LoadRounds(1);
+  range.AddBackstop(35);
+  range.Tap("F");
+  range.StepSeconds(1);
+  ASSERT_EQ(range.officer->hits.size(), 1u);
+  EXPECT_EQ(range.officer->hits[0].point.z, 35);
+  EXPECT_EQ(range.Count(KVT1_SHOTMISSED), 0);
+}
+
 }  // namespace

@@ -34,7 +34,7 @@ class Scoring : public GameObjectTest {
   void TakeShotgun() {
     ShowInGameScreen();
     Own(2006);
-    game.eventCategory = kCategoryClays;
+    game.eventCategory = kCategorySkeet;
     game.CreatePlayer("Kvt1Player");
   }
 

@@ -1,8 +1,10 @@
-// A marksman who never misses plays whole stages through the program, from the loading screen to the main menu.
+// A marksman plays whole stages through the program, from the loading screen to the main menu: one who never misses,
+// and the same one with his aim set off to one side.
 
 #include <algorithm>
 #include <charconv>
 
+#include "engine/entity/engine_state.h"
 #include "engine/entity/entity.h"
 #include "game/player/cameras/main_camera.h"
 #include "game/player/shooter_player.h"
@@ -13,6 +15,8 @@
 #include "game/player/weapons/bow.h"
 #include "game/wildlife/animals/animal.h"
 #include "tests/game/menus/menu_driver.h"
+#include "tests/game/wildlife/shotgun_marksman.h"
+#include "tests/support/folders.h"
 
 namespace {
 
@@ -24,6 +28,11 @@ constexpr int kMeadowRange = 10000;
 constexpr int kWoodlandTrail = 10006;
 constexpr int kValleyBoards = 10100;
 constexpr int kCleanRound = 1;  // the achievement of a round without illegal hits
+constexpr float kStepSeconds = 0.02f;
+// A bullet or an arrow leaves about a frame after the trigger is pulled.
+constexpr float kTriggerDelay = 0.03f;
+// How far ahead of a sliding plate the aim waits for it.
+constexpr float kAmbushSeconds = 2.5f;
 
 // Where a projectile from `position` crosses the upright plane through `centre` that faces it.
 VECTOR3 CrossingPoint(VECTOR3 position, VECTOR3 velocity, VECTOR3 centre) {
@@ -43,6 +52,12 @@ VECTOR3 CrossingPoint(VECTOR3 position, VECTOR3 velocity, VECTOR3 centre) {
   return position;
 }
 
+// The discipline of a sport card.
+int DisciplineOf(int category) {
+  if (category == kCategoryArchery) return kDisciplineBow;
+  return category == kCategoryRifle ? kDisciplineRifle : kDisciplineShotgun;
+}
+
 // A field of the first row of a reply of the service, such as "+++1|400\r\n"; -1 when there is none.
 int Field(const std::string& reply, int index) {
   size_t start = reply.find_first_not_of('+');
@@ -57,26 +72,27 @@ class Marksman : public testing::Test {
  protected:
   explicit Marksman(HarnessOptions options = {}) : game(service, std::move(options)) {}
 
-  // As the stage selection and the loadout would leave it. A script, when given, stands in for the stage's own.
-  void EnterStage(int guid, int discipline, int category, std::string_view script = {}) {
-    game.Unseen([&] { game.SignIn(); });
+  // As the sport card, the stage selection and the loadout would leave it. A script, when given, stands in for the
+  // stage's own.
+  void EnterStage(int guid, int ammo = 40, std::string_view script = {}) {
+    if (session.playerId <= 0) game.Unseen([&] { game.SignIn(); });
     const auto stages = session.tables.stages->Records();
     const auto stage = std::ranges::find(stages, guid, &StageInfo::guid);
     ASSERT_NE(stage, stages.end());
-    session.currentDiscipline = discipline;
-    session.eventCategory = category;
+    session.eventCategory = stage->eventCategory;
+    session.currentDiscipline = DisciplineOf(stage->eventCategory);
     session.selectedStage = &*stage;
     session.stageSlot = static_cast<int>(stage - stages.begin());
     const WeaponInfo* weapon = session.GetEquippedWeaponInfo(session.GetEquippedWeaponItem()->type);
     session.selectedAmmoItem = session.GetEquippedItem(weapon->ammoType, -1)->id;
-    session.LocalPlayerState().ammo = 40;
+    session.LocalPlayerState().ammo = ammo;
     session.SetStageScriptPath(script.empty() ? stage->scriptFile : std::string(script));
     game.Open("MenuLoadScript");
   }
 
   // Until the round is over and the main menu is back. Between stations it clicks the table away.
   void PlayToTheEnd() {
-    for (float seconds = 0; seconds < 1500; seconds += 0.02f) {
+    for (float seconds = 0; seconds < 1500; seconds += kStepSeconds) {
       const std::string screen = game.Screen();
       if (screen == "MenuMain") return;
       if (screen == "MenuStationOver" || screen == "MenuLoadScript" || screen == "MenuRoundOver" ||
@@ -84,7 +100,11 @@ class Marksman : public testing::Test {
         ClickThrough(screen);
         continue;
       }
-      if (screen == "MenuGameRunning" || screen.empty()) Shoot();
+      const bool playing = screen == "MenuGameRunning" || screen.empty();
+      if (shotgunner && playing)
+        shotgunner->TakeAim(kStepSeconds);
+      else if (playing)
+        Shoot();
       game.Step();
     }
     FAIL() << "the round never ended, at " << game.Screen();
@@ -92,7 +112,11 @@ class Marksman : public testing::Test {
 
   void ClickThrough(const std::string& screen) {
     ReleaseAll();
-    if (screen == "MenuRankUp") return game.ClickOn("BtnRankUpContinue");
+    if (shotgunner) shotgunner->Rest();
+    if (screen == "MenuRankUp") {
+      ++rankUps;
+      return game.ClickOn("BtnRankUpContinue");
+    }
     if (screen == "MenuRoundOver" || screen == "MenuRoundOverLeaderboard") {
       game.WaitUntil([&] { return !session.client.IsReporting(); });
       return game.Tap("Enter");
@@ -111,7 +135,18 @@ class Marksman : public testing::Test {
     if (target != aimedAt) {
       aimedAt = target;
       lastTurn = {};
+      ambush.reset();
+      lastCentre.reset();
+      lastVelocity = {};
     }
+    const VECTOR3 centre = target->GetWorldMatrix().Position();
+    const VECTOR3 velocity = lastCentre ? (centre - *lastCentre) / kStepSeconds : VECTOR3{};
+    // Along its track at an even speed, once it has swung up.
+    const bool steady = Vec3Length(velocity - lastVelocity) < 0.01f;
+    lastCentre = centre;
+    lastVelocity = velocity;
+    const bool moving = target->behavior == BEH_SLIDE && Vec3Length(velocity) > 0.2f;
+    if (!moving) ambush.reset();
     if (!zooming) {
       game.Press("MouseRight");
       zooming = true;
@@ -130,22 +165,30 @@ class Marksman : public testing::Test {
 
     const ENTKVT1PROJECTILE* ready = ReadyProjectile();
     if (!ready) return;
-    const VECTOR3 centre = target->GetWorldMatrix().Position();
-    const VECTOR3 miss = CrossingPoint(ready->pos, ready->velocity, centre) - centre;
+    // A sliding plate is waited for at a point ahead on its track, and the shot is let go as it comes up to it.
+    if (moving && steady && !ambush) ambush = centre + velocity * kAmbushSeconds;
     const VECTOR3 flat = Vec3Normalize(VECTOR3{centre.x - ready->pos.x, 0, centre.z - ready->pos.z});
+    const VECTOR3 right = {flat.z, 0, -flat.x};
     const float range = Vec3Length(centre - ready->pos);
-    const float aside = Vec3Dot(miss, {flat.z, 0, -flat.x}) / range;
+    const VECTOR3 point = ambush.value_or(centre) + right * (aimError * range);
+    const VECTOR3 miss = CrossingPoint(ready->pos, ready->velocity, point) - point;
+    const float aside = Vec3Dot(miss, right) / range;
     const float high = miss.y / range;
     // The aim follows on springs: it is corrected only once it has come to rest, by as much as the last correction
     // turned out to move it.
     const bool settled = Vec3Length(miss - lastMiss) < 0.002f && ++framesSinceTurn > kSettleFrames;
     lastMiss = miss;
+    if (ambush) {
+      const float flight = range / Vec3Length(ready->velocity) + kTriggerDelay;
+      const float ahead = Vec3Dot(*ambush - (centre + velocity * flight), Vec3Normalize(velocity));
+      if (ahead <= 0 && Vec3Length(miss) < kNearTheMiddle) return Fire();
+      // Too late: wait further on.
+      if (ahead < -kNearTheMiddle) ambush.reset();
+      if (ahead <= 0) return;
+    }
     if (!settled) return;
-    if (Vec3Length(miss) < 0.005f) {
-      game.Press("MouseLeft");
-      firing = true;
-      shotsBefore = session.LocalPlayerState().shotsFired;
-      lastTurn = {};
+    if (Vec3Length(miss) < kInTheMiddle) {
+      if (!ambush) Fire();
       return;
     }
     const auto learn = [](float& gain, float moved, float turned) {
@@ -159,6 +202,13 @@ class Marksman : public testing::Test {
     player->yawTarget -= lastTurn.first;
     player->pitchTarget += lastTurn.second;
     framesSinceTurn = 0;
+  }
+
+  void Fire() {
+    game.Press("MouseLeft");
+    firing = true;
+    shotsBefore = session.LocalPlayerState().shotsFired;
+    lastTurn = {};
   }
 
   // None while the last shot is still on its way to the only one left.
@@ -227,8 +277,18 @@ class Marksman : public testing::Test {
   ENTKVT1GAME& session = game.Session();
   EntRef<ENTTACTICALTARGET> shotAt;
   static constexpr int kSettleFrames = 10;
+  // Metres from the point aimed at. The aim sways a little, so a moving plate is taken with what it is when it comes.
+  static constexpr float kInTheMiddle = 0.005f;
+  static constexpr float kNearTheMiddle = 0.03f;
+
+  float aimError = 0;  // radians to the right of the target
+  int rankUps = 0;     // screens that said so
+  std::optional<ShotgunMarksman> shotgunner;
 
   EntRef<ENTTACTICALTARGET> aimedAt;
+  std::optional<VECTOR3> lastCentre;  // of the target aimed at, a frame ago
+  VECTOR3 lastVelocity;
+  std::optional<VECTOR3> ambush;
   int framesSinceTurn = 0;
   int shotsBefore = 0;
   VECTOR3 lastMiss;
@@ -246,7 +306,7 @@ class Marksman : public testing::Test {
 // range and difficulty factor: 0 below 20 m, 0.5 below 40 m, 1 below 60 m, then 1.5; medium targets add 0.5 and hard
 // ones 1. Each station ends with 40 experience for the discipline.
 TEST_F(Marksman, ScoresEveryButtOfTheArcheryRange) {
-  EnterStage(kMeadowRange, kDisciplineBow, kCategoryArchery);
+  EnterStage(kMeadowRange);
   PlayToTheEnd();
 
   // Easy butts at 13.7, 18.3 and 22.9 m: 110, 110, 115. Easy at 22.9, 27.4 and 32.0 m: 3 x 115. Medium at 27.4, 32.0
@@ -264,7 +324,7 @@ TEST_F(Marksman, ScoresEveryButtOfTheArcheryRange) {
 // deer's middle lands in its vitals, but their small inner zone lies off the middle, so it scores 10 or 11 by the way
 // the deer is turned.
 TEST_F(Marksman, HitsTheVitalsOfEveryDeerOfTheFieldCourse) {
-  EnterStage(kWoodlandTrail, kDisciplineBow, kCategoryArchery);
+  EnterStage(kWoodlandTrail);
   PlayToTheEnd();
 
   // Easy deer at 14, 19 and 24 m: 110, 110, 115 for 11 points, or 100, 100, 105 for 10. Medium at 27, 18 and 23 m:
@@ -291,7 +351,7 @@ TEST_F(Marksman, HitsTheVitalsOfEveryDeerOfTheFieldCourse) {
 }
 
 TEST_F(Marksman, ScoresEveryBoardOfTheRifleRange) {
-  EnterStage(kValleyBoards, kDisciplineRifle, kCategoryRifle);
+  EnterStage(kValleyBoards);
   PlayToTheEnd();
 
   // Easy boards at 18.3, 22.9, 27.4 and 32.0 m: 110 + 3 x 115. Easy at 27.4, 32.0, 36.6 and 41.1 m: 3 x 115 + 121.
@@ -327,7 +387,7 @@ class PageStage : public Marksman {
 // Two easy butts at 14.3 m, and a medium one at 26.6 m that the second station's own play shoots at: 110, 110 and
 // 121 coins. The marksman shoots each butt once, and lets the second station's clock run out.
 TEST_F(PageStage, TheExampleStagePlaysAsThePageSays) {
-  EnterStage(kMeadowRange, kDisciplineBow, kCategoryArchery, "Maps\\Lakeside\\LakesideButts.lua");
+  EnterStage(kMeadowRange, 40, "Maps\\Lakeside\\LakesideButts.lua");
   PlayToTheEnd();
 
   for (const char* name : {"ButtA", "ButtB", "ButtC"})
@@ -335,6 +395,103 @@ TEST_F(PageStage, TheExampleStagePlaysAsThePageSays) {
   ExpectPaid(kDisciplineBow, 1, kMeadowRange, 3 * 11, 110 + 110 + 121, 3 * 20 + 2 * 40);
   EXPECT_THAT(game.Log(), Not(HasSubstr("The stage lacks")));
   EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
+// Three rounds of the first archery stage make a new player's archery rank 2 or more, and what that rank unlocks can
+// then be played and bought: the second stage of the card, and a Five-Pin Sight for 360 of his Glintcoins.
+TEST_F(Marksman, ANewArcherRanksUpAndCanBuyWithinThreeRounds) {
+  constexpr int kFivePinSight = 4200;
+  game.Unseen([&] { game.SignIn(); });
+  ASSERT_EQ(session.GetRank(kDisciplineBow), 1);
+  for (int round = 0; round < 3; ++round) {
+    EnterStage(kMeadowRange);
+    PlayToTheEnd();
+  }
+  EXPECT_GE(rankUps, 1);
+  EXPECT_GE(session.GetRank(kDisciplineBow), 2);
+  const int64_t glintcoins = session.profile.glintcoins;
+
+  session.eventCategory = kCategoryArchery;
+  session.currentDiscipline = kDisciplineBow;
+  game.Open("MenuStageSelect", kWoodlandTrail);
+  ASSERT_EQ(session.selectedStage->guid, kWoodlandTrail);
+  for (const auto& [button, screen] : {std::pair{"BtnNavigateNext", "MenuWeaponSelect"},
+                                       {"BtnNavigateNext", "MenuLoadout"},
+                                       {"BtnSights", "MenuAccessorySelect"}}) {
+    game.ClickOn(button);
+    game.WaitFor(screen);
+  }
+  game.TurnToCard(1);
+  game.ClickOn("BtnBuyUseSilver");
+  game.WaitFor("MenuBuyResults");
+  ASSERT_TRUE(game.WaitUntil([&] { return game.IsShown("BtnOk"); }));
+  EXPECT_TRUE(session.profile.HasItem(kFivePinSight));
+  EXPECT_EQ(session.profile.glintcoins, glintcoins - 360);
+  EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
+struct StageRun {
+  int guid = 0;
+  const char* name = "";
+};
+
+// Every stage of the table.
+constexpr StageRun kEveryStage[] = {
+    {kMeadowRange, "MeadowRange"},   {kWoodlandTrail, "WoodlandTrail"},
+    {kValleyBoards, "ValleyBoards"}, {10101, "RunningSteel"},
+    {10200, "HilltopTrap"},          {10201, "HilltopSkeet"},
+    {10300, "MarshFlight"},          {10301, "ForestDrive"},
+    {10202, "HilltopSporting"},
+};
+
+enum class Aim { kWell, kBadly };
+
+// Set off this far to one side, the aim misses most: a butt or a plate at 20 m by 0.6 m, and a clay at 30 m by 2.4 m,
+// three times the radius of the pellets' spread there.
+constexpr float kBadAimAtTargets = 0.03f;
+constexpr float kBadAimWithTheShotgun = 0.08f;
+constexpr int kShells = 80;  // two for each clay, and some over
+
+class Medals : public Marksman, public testing::WithParamInterface<std::tuple<StageRun, Aim>> {};
+
+// The round's total is the score of the round-over screen and of the leaderboard.
+TEST_P(Medals, AimingWellEarnsGoldAndAimingBadlyNotEvenBronze) {
+  const auto [run, aim] = GetParam();
+  EnterStage(run.guid, kShells);
+  const bool well = aim == Aim::kWell;
+  if (session.currentDiscipline == kDisciplineShotgun)
+    shotgunner.emplace(game, well ? 0 : kBadAimWithTheShotgun);
+  else
+    aimError = well ? 0 : kBadAimAtTargets;
+  PlayToTheEnd();
+
+  const StageInfo& stage = *session.selectedStage;
+  const PLAYERSTATE::RoundSummary& round = session.LocalPlayerState().summary;
+  const int total = round.score + round.extraHits;
+  RecordProperty("total", total);
+  if (well)
+    EXPECT_GE(total, stage.gold);
+  else
+    EXPECT_LT(total, stage.bronze);
+  EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
+std::string NameOf(const testing::TestParamInfo<std::tuple<StageRun, Aim>>& info) {
+  const auto [run, aim] = info.param;
+  return std::string(run.name) + (aim == Aim::kWell ? "AimingWell" : "AimingBadly");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, Medals,
+                         testing::Combine(testing::ValuesIn(kEveryStage), testing::Values(Aim::kWell, Aim::kBadly)),
+                         NameOf);
+
+TEST(MedalRuns, CoverEveryStageOfTheTable) {
+  gEngine.dataPath = (InstallFolder() / "Data/").string();
+  const auto stages = StageInfoTable::Acquire();
+  for (const StageInfo& stage : stages->Records())
+    EXPECT_NE(std::ranges::find(kEveryStage, stage.guid, &StageRun::guid), std::end(kEveryStage)) << stage.guid;
+  EXPECT_EQ(stages->Count(), std::ssize(kEveryStage));
+  gEngine.dataPath.clear();
 }
 
 // The stage still opens, says so and logs what it lacks, and the player can leave it for the main menu.

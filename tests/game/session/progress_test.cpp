@@ -31,7 +31,7 @@ TEST_F(Progress, ARoundReachesTheProfileAndTheServiceOnce) {
   SignIn();
   harness.WriteFile("Stage.lua", "function PostStage() posted = true end Script.WaitFrame(3) resumed = true");
   game.StartStageScript("Stage.lua");
-  game.eventCategory = kCategoryClays | kCategoryHunting;
+  game.eventCategory = kCategorySkeet | kCategoryTrap;
   game.selectedStage = game.tables.stages->GetAt(4);
   game.stageSlot = 4;
   game.profile.glintcoins = 500;

@@ -2,136 +2,34 @@
 
 #include <gmock/gmock.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <map>
 
 #include "engine/entity/entity.h"
 #include "engine/host/text.h"
 #include "engine/ui/hud/mouse_cursor.h"
 #include "game/menus/shop/prices.h"
-#include "game/player/cameras/main_camera.h"
-#include "game/player/shooter_player.h"
-#include "game/wildlife/animals/animal.h"
-#include "game/wildlife/birds/game_bird.h"
-#include "game/wildlife/clays/clay_pigeon.h"
 #include "tests/game/menus/menu_driver.h"
+#include "tests/game/wildlife/shotgun_marksman.h"
 
 namespace {
 
 using testing::IsEmpty;
 
-constexpr float kPixelsPerRadian = 400;  // of the shooter's mouse look
-constexpr float kPelletSpeed = 380;      // of the shotguns' rows
-constexpr float kTriggerDelay = 0.04f;   // seconds from the press to the shot
-constexpr float kNearest = 10;           // metres: closer, a clay is still rising out of its house
-constexpr float kReach = 45;             // metres
-constexpr float kOnTarget = 0.015f;      // radians
-constexpr float kSecondsBetweenShots = 0.5f;
-constexpr int kShotsAtOne = 2;
-
-// What may be shot at: flying clays and birds, and living males.
-bool IsQuarry(ENTBASE& entity) {
-  if (const auto* clay = EntCast<ENTCLAYPIGEON>(&entity)) return clay->IsFlying();
-  if (const auto* bird = EntCast<ENTBIRD1>(&entity)) {
-    const int state = bird->GetState();
-    return bird->health > 0 && (state == BST_FLUSH || state == BST_FLAP || state == BST_GLIDE);
-  }
-  if (const auto* animal = EntCast<ENTANIMAL1>(&entity))
-    return animal->IsActive() && animal->male && animal->health > 0 && animal->GetState() != ST_CACHE &&
-           animal->GetState() != ST_COLLAPSE && animal->GetState() != ST_MORTALLY_WOUNDED;
-  return false;
-}
-
-float Elevation(VECTOR3 direction) { return std::asin(std::clamp(Vec3Normalize(direction).y, -1.0f, 1.0f)); }
-
-// Each frame it turns the view toward the nearest quarry, where that will be when the pellets arrive, and pulls the
-// trigger once it is on it. It shoots at each one twice at most.
-class Marksman {
- public:
-  explicit Marksman(MenuDriver& game) : game(game) {}
-
-  void TakeAim(float dt) {
-    if (triggerHeld) game.Release("MouseLeft");
-    triggerHeld = false;
-    sinceShot += dt;
-    auto* camera = EntFind<ENTKVT1CAMERA>(gEngine.root, "MainCamera");
-    auto* player = EntFind<ENTSHOOTERPLAYER>(gEngine.root, "Player1");
-    const std::optional<ENTVIEWINFO> view = camera ? camera->GetView() : std::nullopt;
-    if (!view || !player) return;
-    const MAT4 eye = Mat4InverseRigid(view->view);
-    const VECTOR3 from = eye.Row(3), ahead = eye.Row(2);
-    const std::optional<VECTOR3> aim = Choose(from, ahead, dt);
-    if (!aim) return;
-
-    // The view lags behind the mouse, so the mouse steers toward the aim that the view wants, not by what it shows.
-    const float yaw = camera->aimYaw + std::remainder(Vec3Heading(*aim - from) - Vec3Heading(ahead), 2 * kPi);
-    const float pitch = camera->aimPitch + Elevation(ahead) - Elevation(*aim - from);
-    game.MoveMouseBy(static_cast<int>(std::lround((yaw - player->yawTarget) * kPixelsPerRadian)),
-                     static_cast<int>(std::lround((pitch - player->pitchTarget) * kPixelsPerRadian)));
-    const bool onTarget = std::abs(yaw - camera->aimYaw) < kOnTarget && std::abs(pitch - camera->aimPitch) < kOnTarget;
-    if (!onTarget || sinceShot < kSecondsBetweenShots || Vec3Distance(*aim, from) < kNearest) return;
-    game.Press("MouseLeft");
-    triggerHeld = true;
-    sinceShot = 0;
-    ++shotsAt[target.Get()];
-    ++shots;
-  }
-
-  int shots = 0;
-
- private:
-  // Where to aim, and the quarry that it is for.
-  std::optional<VECTOR3> Choose(VECTOR3 from, VECTOR3 ahead, float dt) {
-    std::map<const ENTBASE*, VECTOR3> seen;
-    ENTBASE* nearest = nullptr;
-    float nearestDistance = kReach;
-    EntVisitAll(gEngine.root, [&](ENTBASE& entity) {
-      if (!IsQuarry(entity)) return;
-      const VECTOR3 at = entity.CopyPos();
-      seen[&entity] = at;
-      const float distance = Vec3Distance(at, from);
-      const bool inFront = Vec3Dot(Vec3Flat(at - from), Vec3Flat(ahead)) > 0;
-      if (inFront && distance < nearestDistance && shotsAt[&entity] < kShotsAtOne) {
-        nearest = &entity;
-        nearestDistance = distance;
-      }
-    });
-    std::swap(seen, lastSeen);
-    // A new entity may take the place of one that is gone.
-    std::erase_if(shotsAt, [&](const auto& entry) { return !lastSeen.contains(entry.first); });
-    target = nearest;
-    if (!nearest || !seen.contains(nearest) || dt <= 0) return std::nullopt;
-    const VECTOR3 velocity = (lastSeen[nearest] - seen[nearest]) / dt;
-    const float lead = nearestDistance / kPelletSpeed + kTriggerDelay;
-    // Animals are aimed at their chests, above their feet.
-    const VECTOR3 chest = EntCast<ENTANIMAL1>(nearest) ? kUp * 0.9f : VECTOR3{};
-    return lastSeen[nearest] + velocity * lead + chest;
-  }
-
-  MenuDriver& game;
-  EntRef<ENTBASE> target;
-  std::map<const ENTBASE*, VECTOR3> lastSeen;
-  std::map<const ENTBASE*, int> shotsAt;
-  float sinceShot = 0;
-  bool triggerHeld = false;
-};
-
 struct ShotgunStage {
   int guid = 0;
-  int category = kCategoryClays;
+  int category = kCategorySkeet;
   const char* name = "";
   int clays = 0;
   bool bought = false;  // a new player does not have it yet
 };
 
 constexpr ShotgunStage kStages[] = {
-    {10200, kCategoryClays, "stage-trap", 25},
-    {10201, kCategoryClays, "stage-skeet", 25},
-    {10202, kCategoryClays, "stage-sporting", 25, true},
-    {10300, kCategoryHunting, "stage-marsh"},
-    {10301, kCategoryHunting, "stage-drive"},
+    {10200, kCategoryTrap, "stage-trap", 25},
+    {10201, kCategorySkeet, "stage-skeet", 25},
+    {10202, kCategorySkeet, "stage-sporting", 25, true},
+    {10300, kCategorySkeet, "stage-marsh"},
+    {10301, kCategoryTrap, "stage-drive"},
 };
 
 // The first field of the service's answer that comes after so many others, such as 400 from "+++1|400"; -1 for none.
@@ -157,6 +55,8 @@ TEST(ShotgunStages, TheMarksmanPlaysEachFromTheMenusToTheLeaderboard) {
     game.Unseen([&] { game.SignIn(); });
     session.eventCategory = stage.category;
     session.currentDiscipline = kDisciplineShotgun;
+    // Whose rank has unlocked the stage.
+    session.profile.rank[kDisciplineShotgun] = FindShopItem(*session.tables.items, stage.guid)->silverRank;
     game.Open("MenuStageSelect", stage.guid);
     ASSERT_EQ(session.selectedStage->guid, stage.guid);
     if (stage.bought) {
@@ -180,7 +80,7 @@ TEST(ShotgunStages, TheMarksmanPlaysEachFromTheMenusToTheLeaderboard) {
     ASSERT_TRUE(game.StepUntil([&] { return (session.gameFlags & GF_READYTOSTART) != 0; }, 5));
 
     // The marksman plays until the round is over; a picture is taken at his third shot.
-    Marksman marksman(game);
+    ShotgunMarksman marksman(game);
     const auto play = [&](const std::function<bool()>& until) {
       game.Unseen([&] {
         game.StepUntil(

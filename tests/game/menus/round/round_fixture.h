@@ -16,7 +16,7 @@ class RoundFixture : public testing::Test {
 
   // Chooses the discipline's first stage, as the menus would.
   void ChooseStage(int discipline) {
-    constexpr int kCategories[] = {kCategoryRifle, kCategoryClays, kCategoryArchery};
+    constexpr int kCategories[] = {kCategoryRifle, kCategorySkeet, kCategoryArchery};
     session.currentDiscipline = discipline;
     session.eventCategory = kCategories[discipline];
     const auto stages = session.tables.stages->Records();

@@ -48,7 +48,7 @@ TEST_F(SavedRecords, AProfileLiesAtItsOffsets) {
   profile.specialClaysHit = 9;
   profile.AddItem(8100, 12, 1000, 31, 2);
   profile.UnlockAllStages();
-  *profile.FirstStageCard(kCategoryClays) = 5;
+  *profile.FirstStageCard(kCategorySkeet) = 5;
   profile.savedOnce = true;
   ASSERT_EQ(profile.Save(ProfileSlotPath("hunter", 0)), 0);
 

@@ -146,6 +146,43 @@ TEST_F(ShippedTables, EverythingThatIsOfferedIsAnItem) {
   }
 }
 
+// Clays that cross are the skeet card's, and so are birds; clays and game that go away are the trap card's. Every
+// card climbs from a stage of rank 1 to harder ones of higher ranks, and every shotgun may be taken to every
+// shotgun stage.
+TEST_F(ShippedTables, EverySportCardClimbsFromRankOne) {
+  const auto weapons = WeaponInfoTable::AcquireDat();
+  const auto stages = StageInfoTable::Acquire();
+  const auto items = ItemInfoTable::Acquire();
+  const std::map<int, int> kCards = {
+      {10201, kCategorySkeet}, {10202, kCategorySkeet}, {10300, kCategorySkeet},
+      {10200, kCategoryTrap},  {10301, kCategoryTrap},
+  };
+  for (const auto& [guid, card] : kCards)
+    EXPECT_EQ(std::ranges::find(stages->Records(), guid, &StageInfo::guid)->eventCategory, card) << guid;
+
+  for (const int card : {kCategoryArchery, kCategoryRifle, kCategorySkeet, kCategoryTrap}) {
+    std::vector<const ItemInfo*> climb;
+    for (const StageInfo& stage : stages->Records()) {
+      if (stage.eventCategory != card) continue;
+      EXPECT_EQ(stage.weaponCategory, card) << stage.guid;
+      EXPECT_TRUE(stage.gold > stage.silver && stage.silver > stage.bronze && stage.bronze > 0) << stage.guid;
+      climb.push_back(items->FindById(stage.guid));
+    }
+    std::ranges::stable_sort(climb, {}, &ItemInfo::silverRank);
+    ASSERT_GE(climb.size(), 2u) << card;
+    EXPECT_EQ(climb.front()->silverRank, 1) << card;
+    EXPECT_GT(climb.back()->silverRank, 1) << card;
+    for (size_t next = 1; next < climb.size(); ++next) {
+      EXPECT_GE(climb[next]->silverPrice, climb[next - 1]->silverPrice) << climb[next]->id;
+      EXPECT_GE(climb[next]->goldPrice, climb[next - 1]->goldPrice) << climb[next]->id;
+    }
+  }
+  for (const WeaponInfo& weapon : weapons->Records()) {
+    if (items->FindById(weapon.guid)->type != kItemShotgun) continue;
+    for (const int card : {kCategorySkeet, kCategoryTrap}) EXPECT_TRUE(weapon.useCategory & card) << weapon.guid;
+  }
+}
+
 TEST_F(ShippedTables, TheSmallerOnesLoad) {
   const auto animals = AnimalInfoTable::Acquire();
   ASSERT_EQ(animals->Count(), AID_MAX);

@@ -10,7 +10,7 @@ using namespace bake::shop;
 
 namespace {
 
-enum Category { kArchery = 1, kClays = 2, kHunting = 4, kRifle = 8 };
+enum Category { kArchery = 1, kSkeet = 2, kTrap = 4, kRifle = 8 };
 
 using Section = std::map<std::string, std::string>;
 
@@ -24,12 +24,18 @@ std::vector<Section> ReadSections(std::string_view text) {
   return sections;
 }
 
+// Birds or game rather than clays, whichever card lists it.
+bool IsHunt(Section& stage) { return stage["style.eng"].ends_with("hunting"); }
+
 Emblem EmblemOf(Section& stage) {
+  if (IsHunt(stage)) return Emblem::kFern;
   switch (ParseInt(stage["eventCategory"])) {
     case kArchery:
       return Emblem::kArchery;
-    case kClays:
-      return stage["style.eng"] == "Skeet" ? Emblem::kSkeet : Emblem::kTrap;
+    case kSkeet:
+      return Emblem::kSkeet;
+    case kTrap:
+      return Emblem::kTrap;
     case kRifle:
       return Emblem::kRifle;
     default:
@@ -57,7 +63,7 @@ BAKE_RECIPE(StageCards) {
     if (stage["previewFile"].empty()) continue;
     const Hour hour = kHours[count++ % std::size(kHours)];
     Canvas picture = Landscape(kStageCard.width, kStageCard.height, hour, ParseInt(stage["guid"]));
-    if (ParseInt(stage["eventCategory"]) == kHunting) DrawSkein(picture);
+    if (IsHunt(stage)) DrawSkein(picture);
     DrawEmblem(out, picture, EmblemOf(stage), {338, 102}, 112);
     Letter(out, picture, UpperCase(stage["style.eng"]), {402, 173}, 19, kAmber, Align::kRight);
     WriteArt(out, stage["previewFile"], CardTexture(out, picture, stage["name.eng"]));
