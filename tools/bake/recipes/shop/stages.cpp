@@ -25,6 +25,8 @@ std::vector<Section> ReadSections(std::string_view text) {
 }
 
 Emblem EmblemOf(Section& stage) {
+  // Trap is shot in either of the shotgun's lists.
+  if (stage["style.eng"] == "Trap") return Emblem::kTrap;
   switch (ParseInt(stage["eventCategory"])) {
     case kArchery:
       return Emblem::kArchery;
@@ -47,6 +49,13 @@ void DrawSkein(Canvas& picture) {
   }
 }
 
+// A stage on the winter ridge is painted at its dusk, over snow.
+bool StandsInWinter(Output& out, Section& stage) {
+  std::string script = stage["scriptFile"];
+  std::ranges::replace(script, '\\', '/');
+  return out.Read(script).find("WinterRidge.lua") != std::string::npos;
+}
+
 }  // namespace
 
 BAKE_RECIPE(StageCards) {
@@ -55,9 +64,10 @@ BAKE_RECIPE(StageCards) {
   size_t count = 0;
   for (Section& stage : ReadSections(out.Read("tables/StageData.ini"))) {
     if (stage["previewFile"].empty()) continue;
-    const Hour hour = kHours[count++ % std::size(kHours)];
+    const Hour hour = StandsInWinter(out, stage) ? Hour::kSnowyDusk : kHours[count % std::size(kHours)];
+    ++count;
     Canvas picture = Landscape(kStageCard.width, kStageCard.height, hour, ParseInt(stage["guid"]));
-    if (ParseInt(stage["eventCategory"]) == kHunting) DrawSkein(picture);
+    if (EmblemOf(stage) == Emblem::kFern) DrawSkein(picture);
     DrawEmblem(out, picture, EmblemOf(stage), {338, 102}, 112);
     Letter(out, picture, UpperCase(stage["style.eng"]), {402, 173}, 19, kAmber, Align::kRight);
     WriteArt(out, stage["previewFile"], CardTexture(out, picture, stage["name.eng"]));
