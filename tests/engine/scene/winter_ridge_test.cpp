@@ -101,9 +101,16 @@ TEST_F(WinterRidge, PicturesFromTheStationsAndAround) {
     Picture(std::string("ridge-trap-") + station);
   }
   LoadStage("LongLight");
-  for (const char* station : kRifleStations) {
-    LookFrom(station);
-    Picture(std::string("ridge-rifle-") + station);
+  for (int station = 1; station <= 4; ++station) {
+    // As the stage raises them.
+    for (const char letter : {'A', 'B', 'C', 'D'}) {
+      ENTBASE& board = game.Find("Board" + std::to_string(station) + letter);
+      board.SetFlags(EF_DRAW);
+      board.RunCommand("PopUp");
+    }
+    LookFrom(kRifleStations[station - 1]);
+    game.StepSeconds(0.5f);
+    Picture(std::string("ridge-rifle-") + kRifleStations[station - 1]);
   }
   // From the hut along the shelf, from the valley floor back up at the ridge against the sunset, from the far ridge
   // over the valley, and north along the crest.

@@ -23,6 +23,7 @@ using testing::Not;
 constexpr int kMeadowRange = 10000;
 constexpr int kWoodlandTrail = 10006;
 constexpr int kValleyBoards = 10100;
+constexpr int kLongLight = 10102;
 constexpr int kCleanRound = 1;  // the achievement of a round without illegal hits
 
 // Where a projectile from `position` crosses the upright plane through `centre` that faces it.
@@ -334,6 +335,26 @@ TEST_F(PageStage, TheExampleStagePlaysAsThePageSays) {
     EXPECT_TRUE(EntFind<ENTTACTICALTARGET>(gEngine.root, name)->gotHit) << name;
   ExpectPaid(kDisciplineBow, 1, kMeadowRange, 3 * 11, 110 + 110 + 121, 3 * 20 + 2 * 40);
   EXPECT_THAT(game.Log(), Not(HasSubstr("The stage lacks")));
+  EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
+// From the winter ridge's shelf down to the valley floor. Every board is more than 60 m away, so the range adds 1.5
+// to each one's factor.
+TEST_F(Marksman, ScoresEveryBoardFarBelowTheRidge) {
+  EnterStage(kLongLight, kDisciplineRifle, kCategoryRifle);
+  PlayToTheEnd();
+
+  // Easy, factor 1.5: 126 a board; medium, 2: 132; hard, 2.5: 137. Four easy boards, two easy and two medium, three
+  // medium and a hard one, and four hard ones.
+  constexpr int kCoins = 4 * 126 + (2 * 126 + 2 * 132) + (3 * 132 + 137) + 4 * 137;
+  constexpr int kXp = 16 * 10 + 4 * 40;
+  for (const ENTTACTICALTARGET& board : EntInstances<ENTTACTICALTARGET>()) EXPECT_TRUE(board.gotHit) << board.GetName();
+  ExpectPaid(kDisciplineRifle, 2, kLongLight, 16 * 11, kCoins, kXp);
+  EXPECT_GE(16 * 11, session.selectedStage->gold) << "the gold can be had";
+  // The does beyond the floor have grazed undisturbed all along.
+  int grazing = 0;
+  for (const ENTANIMAL1& doe : EntInstances<ENTANIMAL1>()) grazing += doe.GetState() == ST_GRAZING;
+  EXPECT_EQ(grazing, 2);
   EXPECT_THAT(game.Problems(), IsEmpty());
 }
 

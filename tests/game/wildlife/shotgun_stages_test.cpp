@@ -124,6 +124,7 @@ struct ShotgunStage {
   const char* name = "";
   int clays = 0;
   bool bought = false;  // a new player does not have it yet
+  int rank = 1;         // in the shotgun, which the stage may need before it is sold
 };
 
 constexpr ShotgunStage kStages[] = {
@@ -132,6 +133,7 @@ constexpr ShotgunStage kStages[] = {
     {10202, kCategoryClays, "stage-sporting", 25, true},
     {10300, kCategoryHunting, "stage-marsh"},
     {10301, kCategoryHunting, "stage-drive"},
+    {10203, kCategoryHunting, "stage-ridge-trap", 25, true, 2},
 };
 
 // The first field of the service's answer that comes after so many others, such as 400 from "+++1|400"; -1 for none.
@@ -157,6 +159,7 @@ TEST(ShotgunStages, TheMarksmanPlaysEachFromTheMenusToTheLeaderboard) {
     game.Unseen([&] { game.SignIn(); });
     session.eventCategory = stage.category;
     session.currentDiscipline = kDisciplineShotgun;
+    session.profile.rank[kDisciplineShotgun] = stage.rank;
     game.Open("MenuStageSelect", stage.guid);
     ASSERT_EQ(session.selectedStage->guid, stage.guid);
     if (stage.bought) {
