@@ -77,10 +77,17 @@ TEST_F(WinterRidge, EveryBoardOfLongLightIsInPlainView) {
       const VECTOR3 centre = {place.x, GroundAt(place.x, place.z) + 1, place.z};
       EXPECT_GT(Vec3Distance(eye, centre), 60);
       EXPECT_LT(centre.y, eye.y - 15) << "the floor lies far below";
-      // Past the stand's front rail, which stops at 1 m.
-      for (float along = 0.08f; along < 0.98f; along += 0.01f) {
-        const VECTOR3 point = Vec3Lerp(eye, centre, along);
-        ASSERT_GT(point.y - GroundAt(point.x, point.z), 0.5f) << "at " << along;
+      // From the muzzle, a little under the eye, over the front of the stand and its bench, which reach 1 m, and then
+      // over the snow.
+      const VECTOR3 muzzle = eye - kUp * 0.15f;
+      const VECTOR3 stand = game.Find("RidgeStand" + std::to_string(station)).CopyPos();
+      for (float along = 0; along < 0.98f; along += 0.002f) {
+        const VECTOR3 point = Vec3Lerp(muzzle, centre, along);
+        const float above = point.y - GroundAt(point.x, point.z);
+        if (Vec3Length(Vec3Flat(point - stand)) < 1.9f) {
+          ASSERT_GT(above, 1.05f) << "in the stand, at " << along;
+        }
+        ASSERT_GT(above, 0.3f) << "at " << along;
       }
       for (const VECTOR3 tree : trees) {
         const VECTOR3 flat = Vec3Flat(centre - eye), offset = Vec3Flat(tree - eye);
