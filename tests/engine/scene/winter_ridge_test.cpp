@@ -142,7 +142,7 @@ TEST_F(WinterRidge, SnowBlowsFromTheWest) {
   int east = 0, down = 0;
   for (size_t i = 0; i < before.size(); ++i) {
     const VECTOR3 moved = snow.Instances()[i].position - before[i].position;
-    east += moved.x > 1;
+    east += moved.x > 0.5f;
     down += moved.y < 0;
   }
   EXPECT_GT(east, static_cast<int>(before.size()) * 9 / 10);

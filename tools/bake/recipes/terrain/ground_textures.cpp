@@ -126,9 +126,9 @@ BAKE_RECIPE(GroundSnowHeather) {
   WriteGround(out, "SnowHeather", ground);
 }
 
-// Snow trodden to a grey crust, with the odd stone and tuft showing.
+// Snow trodden to a pale crust of prints, with the odd stone showing.
 BAKE_RECIPE(GroundTroddenSnow) {
-  Canvas ground = Embossed(Mottled(Ramp(Rgb(0xBCC1C8), Rgb(0xDFE2E6)), 91), Lumps({20, 6}, 5, 92), {.depth = 3});
-  Strew(ground, 500, {3, 2.2f}, Ramp(Rgb(0x57524C), Rgb(0x8D867C)), 93);
+  Canvas ground = Embossed(Mottled(Ramp(Rgb(0xC4CAD2), Rgb(0xE4E7EB)), 91), Lumps({20, 6}, 5, 92), {.depth = 3});
+  Strew(ground, 60, {2.4f, 1.8f}, Ramp(Rgb(0x6E6860), Rgb(0x9A938A)), 93);
   WriteGround(out, "TroddenSnow", ground);
 }
