@@ -339,18 +339,27 @@ TEST_F(PageStage, TheExampleStagePlaysAsThePageSays) {
 }
 
 // From the winter ridge's shelf down to the valley floor. Every board is more than 60 m away, so the range adds 1.5
-// to each one's factor.
+// to each one's factor. So far off, the last creep of the aim moves a shot by about the inner ring's radius: a board
+// scores 11, or 10.
 TEST_F(Marksman, ScoresEveryBoardFarBelowTheRidge) {
   EnterStage(kLongLight, kDisciplineRifle, kCategoryRifle);
   PlayToTheEnd();
 
-  // Easy, factor 1.5: 126 a board; medium, 2: 132; hard, 2.5: 137. Four easy boards, two easy and two medium, three
-  // medium and a hard one, and four hard ones.
-  constexpr int kCoins = 4 * 126 + (2 * 126 + 2 * 132) + (3 * 132 + 137) + 4 * 137;
+  // Four easy boards, two easy and two medium, three medium and a hard one, and four hard ones. Easy, factor 1.5: 126
+  // a board for 11 points, or 115 for 10; medium, factor 2: 132 or 120; hard, factor 2.5: 137 or 125.
+  constexpr int kMostCoins = 4 * 126 + (2 * 126 + 2 * 132) + (3 * 132 + 137) + 4 * 137;
+  constexpr int kFewestCoins = 4 * 115 + (2 * 115 + 2 * 120) + (3 * 120 + 125) + 4 * 125;
   constexpr int kXp = 16 * 10 + 4 * 40;
   for (const ENTTACTICALTARGET& board : EntInstances<ENTTACTICALTARGET>()) EXPECT_TRUE(board.gotHit) << board.GetName();
-  ExpectPaid(kDisciplineRifle, 2, kLongLight, 16 * 11, kCoins, kXp);
-  EXPECT_GE(16 * 11, session.selectedStage->gold) << "the gold can be had";
+  const PLAYERSTATE& round = session.LocalPlayerState();
+  EXPECT_GE(round.summary.score, 16 * 10);
+  EXPECT_LE(round.summary.score, 16 * 11);
+  EXPECT_GE(round.summary.glintcoins, kFewestCoins);
+  EXPECT_LE(round.summary.glintcoins, kMostCoins);
+  EXPECT_EQ(round.summary.xp, kXp);
+  EXPECT_EQ(ServiceValue("get_player_top_score.php", 3, {{"t", "2"}, {"s", std::to_string(kLongLight)}}),
+            round.summary.score);
+  EXPECT_GT(round.summary.score, session.selectedStage->gold) << "the gold can be had";
   // The does beyond the floor have grazed undisturbed all along.
   int grazing = 0;
   for (const ENTANIMAL1& doe : EntInstances<ENTANIMAL1>()) grazing += doe.GetState() == ST_GRAZING;
