@@ -1,5 +1,5 @@
 -- Rifle at dusk: paper targets far down on the valley floor, shot from the ridge, that stand until they are hit.
--- Does graze across the valley, well behind the boards and out of the line of fire.
+-- Does graze on the game trail across the valley, well behind the boards and out of the line of fire.
 
 local Stage = loadfile(Game.GetDataPath() .. "Maps\\Shared\\Stage.lua")()
 local Targets = Stage.Include("Maps\\Shared\\Targets.lua", Stage)
@@ -9,8 +9,8 @@ Stage.Run{
   entities = "Maps\\RidgeRange\\LongLight.ini",
   load = function()
     EntGame.LoadAnimal(AID_WHITE_TAIL_DOE)
-    EntGame.SpawnAnimalPos(AID_WHITE_TAIL_DOE, 420, 0, 300, ST_GRAZING, 100000)
-    EntGame.SpawnAnimalPos(AID_WHITE_TAIL_DOE, 426, 0, 318, ST_GRAZING, 100000)
+    EntGame.SpawnAnimalPos(AID_WHITE_TAIL_DOE, 389, 0, 268, ST_GRAZING, 100000)
+    EntGame.SpawnAnimalPos(AID_WHITE_TAIL_DOE, 391, 0, 284, ST_GRAZING, 100000)
   end,
   play = Targets.AllAtOnce,
   stations = {

@@ -54,6 +54,12 @@ float DistanceToTrail(Point place) {
   return DistanceToPath(place, trail);
 }
 
+float DistanceToGameTrail(Point place) {
+  static const Points trail =
+      SmoothPath({{392, 60}, {392, 120}, {390, 200}, {388, 260}, {392, 320}, {396, 400}, {404, 480}});
+  return DistanceToPath(place, trail);
+}
+
 float Woods(const HeightField& ground, Point place) {
   const float height = ground.At(place), slope = ground.Slope(place);
   const float stands = SmoothStep(0.34f, 0.5f, LandNoise(place, 60, 3, 211));
@@ -64,7 +70,7 @@ float Woods(const HeightField& ground, Point place) {
   // The stands shoot east from the shelf: the rifle far over the floor from its south half, the trap from its north.
   const float lanes = std::min(kRifleLanes.DistanceTo(place), kTrapField.DistanceTo(place));
   return Mix(0.08f, 1, stands) * east * moor * open * SmoothStep(2, 16, lanes) *
-         SmoothStep(12, 22, DistanceToShelf(place));
+         SmoothStep(12, 22, DistanceToShelf(place)) * Mix(0.05f, 1, SmoothStep(5, 14, DistanceToGameTrail(place)));
 }
 
 Cover CoverAt(const HeightField& ground, Point place) {

@@ -36,6 +36,8 @@ Cover CoverAt(const HeightField& ground, Point place);
 // In metres; 0 on the shelf.
 float DistanceToShelf(Point place);
 float DistanceToTrail(Point place);
+// To the open game trail along the foot of the far slope, where animals can be seen from the shelf.
+float DistanceToGameTrail(Point place);
 // From 0 to 1: how thickly trees stand. None stand where the stands shoot.
 float Woods(const HeightField& ground, Point place);
 

@@ -48,12 +48,12 @@ Plants Undergrowth(const HeightField& ground) {
 Plants Grass(const HeightField& ground) {
   const Area area = kShelf.Grown(45);
   Plants grass;
-  Sow(grass, {kDryGrass, area, 0.55f, 1, 1, 206}, [&](Point place) {
+  Sow(grass, {kDryGrass, area, 0.75f, 1, 1, 206}, [&](Point place) {
     const Cover cover = CoverAt(ground, place);
     // Sparse: only where the wind has thinned the snow, and hardly on what is trodden.
     const float thin =
         SmoothStep(0.25f, 0.8f, cover.second) * SmoothStep(0.5f, 0.1f, std::max(cover.third, cover.fourth));
-    return 0.8f * thin * (1 - 0.9f * Woods(ground, place)) *
+    return 0.6f * thin * (1 - 0.9f * Woods(ground, place)) *
            Mix(0.3f, 1, SmoothStep(0.35f, 0.6f, LandNoise(place, 6, 2, 236)));
   });
 
