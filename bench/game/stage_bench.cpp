@@ -29,6 +29,8 @@ constexpr Stage kStages[] = {
     {"Maps\\ClayGround\\HilltopSporting.lua", kCategoryClays, kDisciplineShotgun, kShotgun},
     {"Maps\\Marsh\\MarshFlight.lua", kCategoryHunting, kDisciplineShotgun, kShotgun},
     {"Maps\\Forest\\ForestDrive.lua", kCategoryHunting, kDisciplineShotgun, kShotgun},
+    {"Maps\\RidgeRange\\RidgeTrap.lua", kCategoryHunting, kDisciplineShotgun, kShotgun},
+    {"Maps\\RidgeRange\\LongLight.lua", kCategoryRifle, kDisciplineRifle, kRifle},
 };
 
 HarnessOptions LowDetail() { return {.draw = true, .settings = {{"defaultDetail", "0"}, {"detailOverride", "1"}}}; }

@@ -27,6 +27,7 @@ using testing::Not;
 constexpr int kMeadowRange = 10000;
 constexpr int kWoodlandTrail = 10006;
 constexpr int kValleyBoards = 10100;
+constexpr int kLongLight = 10102;
 constexpr int kCleanRound = 1;  // the achievement of a round without illegal hits
 constexpr float kStepSeconds = 0.02f;
 // A bullet or an arrow leaves about a frame after the trigger is pulled.
@@ -397,6 +398,35 @@ TEST_F(PageStage, TheExampleStagePlaysAsThePageSays) {
   EXPECT_THAT(game.Problems(), IsEmpty());
 }
 
+// From the winter ridge's shelf down to the valley floor. Every board is more than 60 m away, so the range adds 1.5
+// to each one's factor. So far off, the last creep of the aim moves a shot by about the inner ring's radius: a board
+// scores 11, or 10.
+TEST_F(Marksman, ScoresEveryBoardFarBelowTheRidge) {
+  EnterStage(kLongLight);
+  PlayToTheEnd();
+
+  // Four easy boards, two easy and two medium, three medium and a hard one, and four hard ones. Easy, factor 1.5: 126
+  // a board for 11 points, or 115 for 10; medium, factor 2: 132 or 120; hard, factor 2.5: 137 or 125.
+  constexpr int kMostCoins = 4 * 126 + (2 * 126 + 2 * 132) + (3 * 132 + 137) + 4 * 137;
+  constexpr int kFewestCoins = 4 * 115 + (2 * 115 + 2 * 120) + (3 * 120 + 125) + 4 * 125;
+  constexpr int kXp = 16 * 10 + 4 * 40;
+  for (const ENTTACTICALTARGET& board : EntInstances<ENTTACTICALTARGET>()) EXPECT_TRUE(board.gotHit) << board.GetName();
+  const PLAYERSTATE& round = session.LocalPlayerState();
+  EXPECT_GE(round.summary.score, 16 * 10);
+  EXPECT_LE(round.summary.score, 16 * 11);
+  EXPECT_GE(round.summary.glintcoins, kFewestCoins);
+  EXPECT_LE(round.summary.glintcoins, kMostCoins);
+  EXPECT_EQ(round.summary.xp, kXp);
+  EXPECT_EQ(ServiceValue("get_player_top_score.php", 3, {{"t", "2"}, {"s", std::to_string(kLongLight)}}),
+            round.summary.score);
+  EXPECT_GT(round.summary.score, session.selectedStage->gold) << "the gold can be had";
+  // The does beyond the floor have grazed undisturbed all along.
+  int grazing = 0;
+  for (const ENTANIMAL1& doe : EntInstances<ENTANIMAL1>()) grazing += doe.GetState() == ST_GRAZING;
+  EXPECT_EQ(grazing, 2);
+  EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
 // Three rounds of the first archery stage make a new player's archery rank 2 or more, and what that rank unlocks can
 // then be played and bought: the second stage of the card, and a Five-Pin Sight for 360 of his Glintcoins.
 TEST_F(Marksman, ANewArcherRanksUpAndCanBuyWithinThreeRounds) {
@@ -441,7 +471,8 @@ constexpr StageRun kEveryStage[] = {
     {kValleyBoards, "ValleyBoards"}, {10101, "RunningSteel"},
     {10200, "HilltopTrap"},          {10201, "HilltopSkeet"},
     {10300, "MarshFlight"},          {10301, "ForestDrive"},
-    {10202, "HilltopSporting"},
+    {10202, "HilltopSporting"},      {10203, "RidgeTrap"},
+    {kLongLight, "LongLight"},
 };
 
 enum class Aim { kWell, kBadly };

@@ -30,6 +30,7 @@ constexpr ShotgunStage kStages[] = {
     {10202, kCategorySkeet, "stage-sporting", 25, true},
     {10300, kCategorySkeet, "stage-marsh"},
     {10301, kCategoryTrap, "stage-drive"},
+    {10203, kCategoryTrap, "stage-ridge-trap", 25, true},
 };
 
 // The first field of the service's answer that comes after so many others, such as 400 from "+++1|400"; -1 for none.

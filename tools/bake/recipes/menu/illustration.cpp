@@ -13,11 +13,12 @@ struct Light {
 };
 
 // In the order of Hour.
-constexpr std::array<Light, 4> kLights = {{
+constexpr std::array<Light, 5> kLights = {{
     {Rgb(0x3F6C8A), Rgb(0xF6CE8E), Rgb(0xFFEBB8), Rgb(0x7F949A), Rgb(0x152C22), 0.40f},
     {Rgb(0x3B7DB8), Rgb(0xD4E6E4), Rgb(0xFFFBE6), Rgb(0x7CA3B0), Rgb(0x1E4026), 0.14f},
     {Rgb(0x4E4468), Rgb(0xF8A25A), Rgb(0xFFD890), Rgb(0x94706E), Rgb(0x1E2018), 0.43f},
     {Rgb(0x14243E), Rgb(0x6E94A0), Rgb(0xDDE8EE), Rgb(0x44626E), Rgb(0x0C1C1A), 0.22f},
+    {Rgb(0x2E3A6A), Rgb(0xF0B09A), Rgb(0xFFE4B4), Rgb(0xD2C6DC), Rgb(0x25303C), 0.46f},
 }};
 
 void DrawSky(Canvas& canvas, const Light& light, uint32_t seed) {

@@ -15,7 +15,8 @@ inline constexpr int kInfoWidth = 640;
 inline constexpr int kInfoHeight = 520;
 inline constexpr float kHeaderHeight = 56;
 
-enum class Hour { kDawn, kNoon, kSunset, kDusk };
+// The last is a winter's dusk, over snowy hills.
+enum class Hour { kDawn, kNoon, kSunset, kDusk, kSnowyDusk };
 
 // Wooded ridges under a sky. Each seed gives other hills.
 Canvas Landscape(int width, int height, Hour hour, uint32_t seed);

@@ -114,7 +114,7 @@ BAKE_RECIPE(AutumnPlants) {
 
 BAKE_RECIPE(WinterPlants) {
   const Ramp frost = Tones(0x77787A, 0xBFC6CE, 0xF2F5FA);
-  WritePlants(out, {"Winter", kSpruceGreen, frost, frost, frost, Tones(0x6E634A, 0xA2967A, 0xDAD6C8), 0.2f, 0.55f});
+  WritePlants(out, {"Winter", kSpruceGreen, frost, frost, frost, Tones(0x6E634A, 0xA2967A, 0xDAD6C8), 0.07f, 0.55f});
 }
 
 }  // namespace

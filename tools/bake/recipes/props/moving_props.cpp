@@ -62,7 +62,7 @@ BAKE_RECIPE(Moth) {
 
 BAKE_RECIPE(Snowflake) {
   StaticModel flake;
-  flake.Add(Sphere(0.02f, 4), {.color = 0xFFFFFF, .emissive = 0x9098A0});
+  flake.Add(Sphere(0.02f, 6), {.color = 0xFFFFFF, .emissive = 0x9098A0});
   flake.Write(out, "Models/Effects/Snowflake");
 }
 

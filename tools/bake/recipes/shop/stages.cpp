@@ -53,6 +53,13 @@ void DrawSkein(Canvas& picture) {
   }
 }
 
+// A stage on the winter ridge is painted at its dusk, over snow.
+bool StandsInWinter(Output& out, Section& stage) {
+  std::string script = stage["scriptFile"];
+  std::ranges::replace(script, '\\', '/');
+  return out.Read(script).find("WinterRidge.lua") != std::string::npos;
+}
+
 }  // namespace
 
 BAKE_RECIPE(StageCards) {
@@ -61,7 +68,8 @@ BAKE_RECIPE(StageCards) {
   size_t count = 0;
   for (Section& stage : ReadSections(out.Read("tables/StageData.ini"))) {
     if (stage["previewFile"].empty()) continue;
-    const Hour hour = kHours[count++ % std::size(kHours)];
+    const Hour hour = StandsInWinter(out, stage) ? Hour::kSnowyDusk : kHours[count % std::size(kHours)];
+    ++count;
     Canvas picture = Landscape(kStageCard.width, kStageCard.height, hour, ParseInt(stage["guid"]));
     if (IsHunt(stage)) DrawSkein(picture);
     DrawEmblem(out, picture, EmblemOf(stage), {338, 102}, 112);

@@ -14,6 +14,16 @@ Sound Wind(float seconds, uint32_t seed) {
   return Normalized(CrossFadeLoop((rush + leaves) * gust, kOverlap), 1);
 }
 
+// Wind over an open crest: slow gusts that moan higher as they rise, and the hiss of blown snow in the strongest.
+Sound CrestWind(float seconds, uint32_t seed) {
+  const Curve gust = Wander(0.12f, 0.15f, 1, seed) * Wander(0.8f, 0.65f, 1, seed + 1);
+  const Curve strong = [gust](float time) { return SmoothStep(0.45f, 0.9f, gust(time)); };
+  const Sound rush = BandPass(PinkNoise(seconds + kOverlap, seed), gust * 420, 0.9f);
+  const Sound moan = BandPass(PinkNoise(seconds + kOverlap, seed + 2), gust * 1400, 14) * gust * 3;
+  const Sound hiss = HighPass(Noise(seconds + kOverlap, seed + 3), 5500) * (strong * 0.05f);
+  return Normalized(CrossFadeLoop((rush + moan) * gust + hiss, kOverlap), 1);
+}
+
 Sound Thunder(float closeness, uint32_t seed) {
   constexpr float kSeconds = 7;
   const Sound rumble =
@@ -71,6 +81,8 @@ Sound Honk(float seconds, float pitch) {
 }  // namespace
 
 BAKE_RECIPE(WindLoop) { WriteLoop(out, "Sound/Environment/Wind1.wav", Wind(20, 1), 0.5f); }
+
+BAKE_RECIPE(CrestWindLoop) { WriteLoop(out, "Sound/Environment/RidgeWind.wav", CrestWind(30, 7), 0.55f); }
 
 BAKE_RECIPE(RainLoop) {
   constexpr float kSeconds = 10 + kOverlap;

@@ -110,3 +110,25 @@ BAKE_RECIPE(GroundLeafLitter) {
 BAKE_RECIPE(GroundSnow) {
   WriteGround(out, "Snow", Embossed(Mottled(Ramp(Rgb(0xD9E1EC), Rgb(0xEFF2F6)), 61), Lumps({7, 11}, 6, 62)));
 }
+
+// Thin, wind-packed snow with heather and dry grass coming through it in clumps.
+BAKE_RECIPE(GroundSnowHeather) {
+  constexpr int kStems = 9000;
+  Canvas ground = Embossed(Mottled(Ramp(Rgb(0xC9D0DA), Rgb(0xE6EAF0)), 81), Lumps({9, 13}, 5, 82));
+  const Ramp stems({{0, Rgb(0x3A2E2A)}, {0.4f, Rgb(0x5E4A3C)}, {0.75f, Rgb(0x8C7A58)}, {1, Rgb(0xB4A27A)}});
+  Dice dice(83);
+  for (int i = 0; i < kStems; ++i) {
+    const Point root = AnyPlace(dice);
+    if (!dice.Chance(SmoothStep(0.42f, 0.62f, FractalNoise(root / kSide, 9, 3, 84, 0.7f)))) continue;
+    const Point tip = root + Polar(kTurn * dice.Between(0.15f, 0.35f), dice.Between(3, 9));
+    ground.Fill(Stroke({root, tip}, 1.6f, 0.5f), stems(dice.Unit()));
+  }
+  WriteGround(out, "SnowHeather", ground);
+}
+
+// Snow trodden to a pale crust of prints, with the odd stone showing.
+BAKE_RECIPE(GroundTroddenSnow) {
+  Canvas ground = Embossed(Mottled(Ramp(Rgb(0xC4CAD2), Rgb(0xE4E7EB)), 91), Lumps({20, 6}, 5, 92), {.depth = 3});
+  Strew(ground, 60, {2.4f, 1.8f}, Ramp(Rgb(0x6E6860), Rgb(0x9A938A)), 93);
+  WriteGround(out, "TroddenSnow", ground);
+}
