@@ -22,6 +22,7 @@ struct ShotgunStage {
   const char* name = "";
   int clays = 0;
   bool bought = false;  // a new player does not have it yet
+  int zelcoins = 0;     // granted to buy it with, where a new player's Glintcoins fall short
 };
 
 constexpr ShotgunStage kStages[] = {
@@ -30,7 +31,7 @@ constexpr ShotgunStage kStages[] = {
     {10202, kCategorySkeet, "stage-sporting", 25, true},
     {10300, kCategorySkeet, "stage-marsh"},
     {10301, kCategoryTrap, "stage-drive"},
-    {10203, kCategoryTrap, "stage-ridge-trap", 25, true},
+    {10203, kCategoryTrap, "stage-ridge-trap", 25, true, 100},
 };
 
 // The first field of the service's answer that comes after so many others, such as 400 from "+++1|400"; -1 for none.
@@ -60,9 +61,14 @@ TEST(ShotgunStages, TheMarksmanPlaysEachFromTheMenusToTheLeaderboard) {
     session.profile.rank[kDisciplineShotgun] = FindShopItem(*session.tables.items, stage.guid)->silverRank;
     game.Open("MenuStageSelect", stage.guid);
     ASSERT_EQ(session.selectedStage->guid, stage.guid);
+    if (stage.zelcoins > 0) {
+      service.Accounts().GrantZelcoins("hunter", "secret", stage.zelcoins);
+      session.client.RequestBalances();
+      ASSERT_TRUE(game.WaitUntil([&] { return session.profile.zelcoins >= stage.zelcoins; }));
+    }
     if (stage.bought) {
       EXPECT_FALSE(game.IsEnabled("BtnNavigateNext"));
-      game.ClickOn("BtnBuyUseSilver");
+      game.ClickOn(stage.zelcoins > 0 ? "BtnBuyUseGold" : "BtnBuyUseSilver");
       game.WaitFor("MenuBuyResults");
       ASSERT_TRUE(game.WaitUntil([&] { return game.IsShown("BtnOk"); }));
       game.Step(2);
@@ -115,7 +121,8 @@ TEST(ShotgunStages, TheMarksmanPlaysEachFromTheMenusToTheLeaderboard) {
 
     // What the round earned is what the service holds.
     const std::string player = std::to_string(session.playerId), guid = std::to_string(stage.guid);
-    const int spent = stage.bought ? FindShopItem(*session.tables.items, stage.guid)->silverPrice : 0;
+    const int spent =
+        stage.bought && stage.zelcoins == 0 ? FindShopItem(*session.tables.items, stage.guid)->silverPrice : 0;
     EXPECT_EQ(ServiceValue(service, "get_player_credits.php", 0, {{"pid", player}}),
               server::AccountService::kStartingGlintcoins - spent + round.summary.glintcoins);
     EXPECT_EQ(ServiceValue(service, "get_player_exp.php", 1, {{"pid", player}, {"t", "3"}}), round.summary.xp);
