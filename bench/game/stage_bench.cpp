@@ -24,12 +24,12 @@ constexpr Stage kStages[] = {
     {"Maps\\RifleRange\\ValleyBoards.lua", kCategoryRifle, kDisciplineRifle, kRifle},
     {"Maps\\Woodland\\WoodlandTrail.lua", kCategoryArchery, kDisciplineBow, kBow},
     {"Maps\\RifleRange\\RunningSteel.lua", kCategoryRifle, kDisciplineRifle, kRifle},
-    {"Maps\\ClayGround\\HilltopTrap.lua", kCategoryClays, kDisciplineShotgun, kShotgun},
-    {"Maps\\ClayGround\\HilltopSkeet.lua", kCategoryClays, kDisciplineShotgun, kShotgun},
-    {"Maps\\ClayGround\\HilltopSporting.lua", kCategoryClays, kDisciplineShotgun, kShotgun},
-    {"Maps\\Marsh\\MarshFlight.lua", kCategoryHunting, kDisciplineShotgun, kShotgun},
-    {"Maps\\Forest\\ForestDrive.lua", kCategoryHunting, kDisciplineShotgun, kShotgun},
-    {"Maps\\RidgeRange\\RidgeTrap.lua", kCategoryHunting, kDisciplineShotgun, kShotgun},
+    {"Maps\\ClayGround\\HilltopTrap.lua", kCategoryTrap, kDisciplineShotgun, kShotgun},
+    {"Maps\\ClayGround\\HilltopSkeet.lua", kCategorySkeet, kDisciplineShotgun, kShotgun},
+    {"Maps\\ClayGround\\HilltopSporting.lua", kCategorySkeet, kDisciplineShotgun, kShotgun},
+    {"Maps\\Marsh\\MarshFlight.lua", kCategorySkeet, kDisciplineShotgun, kShotgun},
+    {"Maps\\Forest\\ForestDrive.lua", kCategoryTrap, kDisciplineShotgun, kShotgun},
+    {"Maps\\RidgeRange\\RidgeTrap.lua", kCategoryTrap, kDisciplineShotgun, kShotgun},
     {"Maps\\RidgeRange\\LongLight.lua", kCategoryRifle, kDisciplineRifle, kRifle},
 };
 
