@@ -11,15 +11,17 @@ constexpr float kSquareness = 2.6f;     // of the lake's outline: its long shore
 constexpr float kTerraceReach = 1.08f;  // the lake's reach on the terrace, which is level from there inwards
 
 // 1 on the shore, and 0 in the middle of the lake. The terrace keeps the water off: 1.5 m beyond its edge, where the
-// marsh stands are, its bank begins to slope into the water over about 3 m, and it runs out in muddy points and coves,
-// up to 8 m, so that the shore before the stands is no ruled line.
+// marsh stands are, its bank begins to slope into the water over about 3 m. Low spits of mud run out from it, up to
+// 8 m, so that the shore before the stands is no ruled line.
 float LakeReach(Point place) {
   const Point offset = place - kLakeCentre;
   const float x = std::abs(offset.x / kLakeRadii.x), z = std::abs(offset.y / kLakeRadii.y);
   const float reach = std::pow(std::pow(x, kSquareness) + std::pow(z, kSquareness), 1 / kSquareness) +
                       0.3f * (LandNoise(place, 52, 2, 105) - 0.5f);
-  const float points = 8 * SmoothStep(0.3f, 0.75f, LandNoise(place, 11, 3, 108));
-  return std::max(reach, kTerraceReach - 0.03f * std::max(0.0f, DistanceToTerrace(place) - 1.5f - points));
+  const float distance = DistanceToTerrace(place);
+  const float bank = kTerraceReach - 0.03f * std::max(0.0f, distance - 1.5f);
+  const float spits = 1.03f * SmoothStep(0.35f, 0.7f, LandNoise(place, 11, 3, 108)) * SmoothStep(16, 6, distance);
+  return std::max({reach, bank, spits});
 }
 
 // Metres from the water and the terrace, roughly.
