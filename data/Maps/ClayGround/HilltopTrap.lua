@@ -10,7 +10,7 @@ Stage.Run{
   entities = "Maps\\ClayGround\\HilltopTrap.ini",
   play = Shotgun.Clays,
   stations = {
-    {waypoint = "Station1", seconds = 60, throws = FIVE_SINGLES, caption = "Station 1: five singles. Call when ready"},
+    {waypoint = "Station1", seconds = 60, throws = FIVE_SINGLES, caption = "Station 1: five singles, one by one"},
     {waypoint = "Station2", seconds = 60, throws = FIVE_SINGLES, caption = "Station 2"},
     {waypoint = "Station3", seconds = 60, throws = FIVE_SINGLES, caption = "Station 3: straight behind the house"},
     {waypoint = "Station4", seconds = 60, throws = FIVE_SINGLES, caption = "Station 4"},

@@ -103,8 +103,14 @@ TEST_F(WeaponPicture, AnArrowFromTheFirstPinStandsInTheGoldAtTwentyMetres) {
   const HitRecord& hit = range.officer->hits[0];
   ViewFrom(range, hit.point - hit.direction, hit.point);
   Look("arrow-nock");
-  const uint32_t middle = range.Pixel(640, 360);
-  EXPECT_GT(middle >> 8 & 0xFF, (middle >> 16 & 0xFF) + 15) << "the green nock hides the gold";
+  // The nock is a green disc just above the middle; the vanes around it turn with the arrow's spin.
+  int green = 0;
+  for (int y = 345; y <= 355; ++y)
+    for (int x = 635; x <= 645; ++x) {
+      const uint32_t pixel = range.Pixel(x, y);
+      green += (pixel >> 8 & 0xFF) > (pixel >> 16 & 0xFF) + 15;
+    }
+  EXPECT_GT(green, 100) << "the green nock hides the gold";
   EXPECT_THAT(range.Problems(), testing::IsEmpty());
 }
 

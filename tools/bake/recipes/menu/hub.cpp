@@ -61,16 +61,18 @@ const Subject kHelp[] = {
      "Walk the course from station to station, and put your arrow into the scoring rings of each target.\n\nArrows "
      "drop "
      "as they fly. Judge the distance, and aim with the sight pin that matches it: the lower the pin, the longer the "
-     "shot.\n\nHold Space to steady your aim. Arrows can be lost or broken, so bring spares."},
+     "shot.\n\nHold the right mouse button to draw, and click the left one to loose. Press Space to hold your breath "
+     "and steady the aim. Arrows can be lost or broken, so bring spares."},
     {"", "HelpRifle", "RIFLE", Emblem::kRifle, Hour::kNoon,
      "Take on targets at many distances, as quickly and as cleanly as you can.\n\nThe right mouse button raises the "
-     "scope, and the left one fires. Hold Space to steady your aim, and press R to reload.\n\nThe nearer to the "
+     "scope, and the left one fires. Press Space to hold your breath and steady the aim, and R to reload.\n\nThe "
+     "nearer to the "
      "centre, "
      "the more a hit is worth."},
     {"", "HelpSkeet", "SKEET", Emblem::kSkeet, Hour::kDusk,
      "Clays cross in front of you from a high house and a low house, singly or in pairs.\n\nShot takes time to get "
-     "there. Swing with the clay, pull ahead of it, and fire without stopping the gun.\n\nOf a pair, take the one that "
-     "is leaving first."},
+     "there. Swing with the clay, pull ahead of it, and fire with the left mouse button without stopping the "
+     "gun.\n\nOf a pair, take the one that is leaving first."},
     {"", "HelpTrap", "TRAP", Emblem::kTrap, Hour::kNoon,
      "Targets fly away from you: to the left, to the right or straight ahead.\n\nShoot while they are still rising. "
      "The "

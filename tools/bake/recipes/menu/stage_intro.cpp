@@ -19,17 +19,19 @@ struct Binding {
 
 constexpr Binding kBindings[] = {
     {"Mouse", "Aim"},
-    {"Left button", "Fire"},
-    {"Right button", "Zoom"},
-    {"Space", "Steady your aim"},
+    {"Left button", "Fire or loose"},
+    {"Right button", "Zoom or draw"},
+    {"Space", "Hold your breath"},
     {"R", "Reload"},
+    {"B", "Binoculars"},
+    {"Esc", "Pause"},
     {"Q / E", "Lean"},
     {"Tab", "Duck"},
     {"1 to 7", "Choose a sight pin"},
+    {"Arrows", "Set the sight pin"},
     {"F1", "Help"},
     {"F2", "Show the range"},
     {"F3", "Hide the display"},
-    {"Esc", "Pause"},
 };
 
 void WriteBoard(Output& out, const std::string& name, const Canvas& board) {
@@ -50,7 +52,7 @@ Canvas ControlsBoard(Output& out) {
   Canvas board = TitledPanel(out, "CONTROLS", kBoardWidth, kHeight);
   const Typeface keyFace(out, kNarrowBoldFace, 20);
   for (int i = 0; const Binding& binding : kBindings) {
-    const int left = 36 + 330 * (i / kRows), top = 88 + 56 * (i % kRows);
+    const int left = 36 + 330 * (i / kRows), top = 84 + 50 * (i % kRows);
     board.Draw(ButtonPlate(kKeyWidth, 40, State::kNormal), left, top);
     DrawText(board, keyFace, binding.key, {left + kKeyWidth / 2.0f, top + 20.0f}, {.paint = kAmber});
     DrawParagraph(out, board, binding.action, {left + kKeyWidth + 14.0f, top + 20.0f}, kBoardWidth, 22);

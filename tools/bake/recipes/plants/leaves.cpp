@@ -106,14 +106,18 @@ Canvas FernFrond(const Ramp& colors) {
 Canvas Reeds(const Ramp& colors) {
   Canvas card(kCardPixels, kCardPixels);
   Dice dice(3);
-  constexpr int kBlades = 44, kEveryCattail = 9;
+  // Few heads, at uneven heights and leaning a little: a bed of them should not read as a row of dark dashes.
+  constexpr int kBlades = 44, kEveryCattail = 14;
   for (int blade = 0; blade < kBlades; ++blade) {
     const Point root = kFoot + Point{dice.Between(-65, 65), 0};
     const bool cattail = blade % kEveryCattail == 0;
-    const float height = cattail ? dice.Between(185, 215) : dice.Between(110, 240);
-    const float lean = cattail ? 0 : (root.x - kFoot.x) * 0.4f + dice.Between(-28, 28);
+    const float height = cattail ? dice.Between(150, 225) : dice.Between(110, 240);
+    const float lean = cattail ? dice.Between(-10, 10) : (root.x - kFoot.x) * 0.4f + dice.Between(-28, 28);
     const Point tip = PaintBlade(card, root, height, lean, 5, cattail ? 3 : 1, colors(dice.Between(0.25f, 1)));
-    if (cattail) card.Fill(Stroke({tip, tip + Point{0, -20}}, 7), Rgb(0x4E3520));
+    if (cattail) {
+      card.Fill(Stroke({tip + Point{0, -16}, tip + Point{0, -30}}, 1.5f), colors(0.4f));
+      card.Fill(Stroke({tip, tip + Point{0, -17}}, 6), Mix(Rgb(0x4E3520), Rgb(0x7A5634), dice.Unit()));
+    }
   }
   return card;
 }

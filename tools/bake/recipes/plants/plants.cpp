@@ -1,6 +1,7 @@
 // The plants of each season, in Models\Plants:
 //
 //   Spruce<Season>0 to 2, Oak<Season>0 to 2, Birch<Season>0 to 2   trees by level of detail; 2 is for foliage too
+//   SpruceSlim<Season>2, SpruceBroad<Season>2                      far spruces of other builds, for foliage
 //   Bush<Season>, Fern<Season>, Reeds<Season>                      for foliage
 //   Plants<Season>.dds                                             the texture of all those
 //   Tufts<Season>.dds                                              for grass: lush and dry above, two flowers below
@@ -25,6 +26,15 @@ struct Species {
 };
 
 constexpr Species kSpecies[] = {{"Spruce", Spruce, 0, 1, 0.3f}, {"Birch", Birch, 1, 1, 1}, {"Oak", Oak, 2, 2, 1}};
+
+// A hillside of one picture looks stamped, so far spruces also come mirrored and of other builds.
+struct Build {
+  const char* name = "";
+  float width = 1;
+  float height = 1;
+  bool mirrored = false;
+};
+constexpr Build kSpruceBuilds[] = {{"SpruceSlim", 0.78f, 1.12f, true}, {"SpruceBroad", 1.22f, 0.86f, false}};
 
 Ramp Tones(uint32_t shade, uint32_t middle, uint32_t sunlit) {
   return {{0, Rgb(shade)}, {0.5f, Rgb(middle)}, {1, Rgb(sunlit)}};
@@ -70,9 +80,17 @@ void WriteTree(Output& out, const Species& species, const Season& season, const 
   constexpr float kTexel = 1.0f / kAtlasPixels;
   const UvRect portrait{left * kTexel, kPortraitMargin * kTexel, (left + width) * kTexel,
                         (kPortraitMargin + height) * kTexel};
+  const Mesh card = FarTree(tree, portrait, species.topWidth);
   StaticModel far;
-  far.Add(FarTree(tree, portrait, species.topWidth), material);
+  far.Add(card, material);
   far.Write(out, path + "2");
+  if (species.grow != Spruce) return;
+  for (const Build& build : kSpruceBuilds) {
+    const Mesh built = card.Stretched({build.width, build.height, build.width});
+    StaticModel other;
+    other.Add(build.mirrored ? built.Mirrored() : built, material);
+    other.Write(out, PathOf(build.name, season) + "2");
+  }
 }
 
 void WriteTufts(Output& out, const Season& season) {

@@ -6,7 +6,11 @@ Sound Burst(const Curve& pitch, float fall, uint32_t seed, float q) {
   return Normalized(BandPass(Noise(fall, seed), pitch, q) * Decay(fall), 1);
 }
 
-Sound Thump(float pitch, float fall) { return Sine(fall, Glide(2.2f * pitch, pitch, fall / 5)) * Decay(fall); }
+// A falling tone in a body of low noise: a pure tone alone would sound like a beep.
+Sound Thump(float pitch, float fall) {
+  const Sound tone = Sine(fall, Glide(2.2f * pitch, pitch, fall / 5)) * Decay(fall);
+  return Normalized(tone + Burst(Glide(8 * pitch, 2.5f * pitch, fall / 3), 0.6f * fall, 7, 0.7f) * 0.7f, 1);
+}
 
 Sound WoodKnock(float pitch, float fall) {
   const Sound body =

@@ -27,10 +27,13 @@ BAKE_RECIPE(ArrowHits) {
     WriteSound(out, Format("Sound/Props/%s.wav", name), Reverberated(hit, kOutdoors), 0.8f);
   };
   write("ArrowHitsTarget01", Thump(120, 0.16f) + Burst(900, 0.1f, 1) + Burst(3000, 0.025f, 2) * 0.6f + Quiver(0.5f));
-  write("ArrowHitsTree01", WoodKnock(310, 0.16f) + Thump(140, 0.08f) * 0.5f + Quiver(0.8f));
+  // A short crack of splitting bark and a dull knock, rather than a ringing block.
+  write("ArrowHitsTree01", WoodKnock(310, 0.08f) * 0.7f + Burst(850, 0.07f, 5, 0.8f) * 0.8f +
+                               Burst(3200, 0.015f, 6, 0.6f) * 0.5f + Thump(140, 0.08f) * 0.5f + Quiver(0.8f));
   write("ArrowHitsRock01", (MetalClick(2700, 0.1f) + Burst(1500, 0.05f)).Add(Shards(6, 0.35f, 1), 0.07f));
   write("ArrowHitsTerrain01", Thump(85, 0.13f) + Burst(500, 0.14f, 3) * 0.8f + Scatter(0.3f, 2500, 900) * 0.3f);
-  write("ImpactBow", Thump(95, 0.2f) + Burst(Glide(1400, 400, 0.06f), 0.13f, 4));
+  write("ImpactBow",
+        Thump(95, 0.2f) * 0.6f + Burst(Glide(1400, 400, 0.06f), 0.13f, 4) + Burst(320, 0.1f, 8, 0.7f) * 0.7f);
 }
 
 BAKE_RECIPE(Splashes) {
@@ -58,7 +61,8 @@ BAKE_RECIPE(RangeTargets) {
   const Sound plate =
       Struck({{1, 1, 1.1f}, {1.59f, 0.8f, 0.9f}, {2.14f, 0.6f, 0.7f}, {2.92f, 0.5f, 0.5f}, {4.2f, 0.4f, 0.3f}}, 740);
   WriteSound(out, "Sound/Props/TargetHitSteel.wav", Reverberated(plate + Burst(3000, 0.04f) * 3, kOutdoors), 0.8f);
-  WriteSound(out, "Sound/Props/TargetHitWood.wav", WoodKnock(380) + Scatter(0.2f, 3000, 900) * 0.5f, 0.8f);
+  WriteSound(out, "Sound/Props/TargetHitWood.wav",
+             WoodKnock(380, 0.08f) * 0.6f + Burst(1600, 0.04f, 3, 0.6f) + Scatter(0.2f, 3000, 900) * 0.5f, 0.8f);
   WriteSound(out, "Sound/Props/TargetPopUp.wav",
              (Swish(0.22f, Glide(500, 1400, 0.2f)) * 0.5f).Add(WoodKnock(240) + MetalClick(1100) * 0.6f, 0.18f), 0.7f);
   WriteSound(out, "Sound/Props/TargetPopDown.wav",

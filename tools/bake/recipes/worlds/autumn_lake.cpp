@@ -7,15 +7,21 @@ namespace {
 
 constexpr float kLakeDepth = 7;
 constexpr float kIslandRadius = 11;
-constexpr float kSquareness = 2.6f;  // of the lake's outline: its long shores run nearly straight
+constexpr float kSquareness = 2.6f;     // of the lake's outline: its long shores run nearly straight
+constexpr float kTerraceReach = 1.08f;  // the lake's reach on the terrace, which is level from there inwards
 
-// 1 on the shore, and 0 in the middle of the lake. The terrace keeps the water off.
+// 1 on the shore, and 0 in the middle of the lake. The terrace keeps the water off: 1.5 m beyond its edge, where the
+// marsh stands are, its bank begins to slope into the water over about 3 m. Low spits of mud run out from it, up to
+// 8 m, so that the shore before the stands is no ruled line.
 float LakeReach(Point place) {
   const Point offset = place - kLakeCentre;
   const float x = std::abs(offset.x / kLakeRadii.x), z = std::abs(offset.y / kLakeRadii.y);
   const float reach = std::pow(std::pow(x, kSquareness) + std::pow(z, kSquareness), 1 / kSquareness) +
                       0.3f * (LandNoise(place, 52, 2, 105) - 0.5f);
-  return std::max(reach, 1.08f * SmoothStep(5, 1, DistanceToTerrace(place)));
+  const float distance = DistanceToTerrace(place);
+  const float bank = kTerraceReach - 0.03f * std::max(0.0f, distance - 1.5f);
+  const float spits = 1.03f * SmoothStep(0.35f, 0.7f, LandNoise(place, 11, 3, 108)) * SmoothStep(16, 6, distance);
+  return std::max({reach, bank, spits});
 }
 
 // Metres from the water and the terrace, roughly.
@@ -48,7 +54,8 @@ float HeightAt(Point place) {
   }
   const float bank = Mix(kTerraceLevel, kLakeLevel, std::exp(6 * (1 - reach)));
   const float land = bank + Hills(place) * SmoothStep(1, 1.7f, reach);
-  const float terrace = SmoothStep(26, 0, DistanceToTerrace(place));
+  // From the water's edge the bank climbs to the terrace.
+  const float terrace = SmoothStep(26, 0, DistanceToTerrace(place)) * SmoothStep(1, kTerraceReach, reach);
   return Mix(land, kTerraceLevel, terrace);
 }
 

@@ -47,7 +47,7 @@ Plants Undergrowth(const HeightField& ground) {
   // between them.
   Sow(plants, {kReeds, kBasin, 1.0f, 0.7f, 1.3f, 106}, [&](Point place) {
     const float shallows = SmoothStep(0.5f, 0.2f, std::abs(AboveLake(ground, place) + 0.25f));
-    const float beds = SmoothStep(0.52f, 0.62f, LandNoise(place, 16, 2, 135));
+    const float beds = SmoothStep(0.55f, 0.65f, LandNoise(place, 16, 2, 135));
     return shallows * beds * SmoothStep(5, 9, DistanceToTerrace(place));
   });
   return plants;

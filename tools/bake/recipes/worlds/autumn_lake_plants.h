@@ -5,7 +5,8 @@
 namespace bake::autumn_lake {
 
 // The types of the lake's foliage entities. The trees are those of "Forest", and the rest those of "Undergrowth".
-enum TreeType { kSpruce, kOak, kBirch };
+// Only far spruces, pictures in "Forest", take the slim and broad builds.
+enum TreeType { kSpruce, kOak, kBirch, kSlimSpruce, kBroadSpruce };
 enum UndergrowthType { kBush, kFern, kReeds };
 enum GrassType { kTawnyGrass, kWitheredGrass, kSeedHeads, kAsters };
 

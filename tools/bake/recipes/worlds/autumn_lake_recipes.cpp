@@ -31,6 +31,12 @@ BAKE_RECIPE(AutumnLakeVegetation) {
       return autumn_lake::DistanceToTerrace(a.place) < autumn_lake::DistanceToTerrace(b.place);
     });
 
+  // Far spruces take one of three builds, so that a hillside of them does not look stamped.
+  constexpr int kSpruceBuilds[] = {autumn_lake::kSpruce, autumn_lake::kSlimSpruce, autumn_lake::kBroadSpruce};
+  Dice dice(109);
+  for (Plant& tree : far)
+    if (tree.type == autumn_lake::kSpruce) tree.type = kSpruceBuilds[dice.Below(std::size(kSpruceBuilds))];
+
   out.Write(map + "Trees.ini", TreeEntities(near, models, "Trees"));
   out.Write(map + "Forest.dat", PlantFile(far, ground));
   out.Write(map + "Undergrowth.dat", PlantFile(autumn_lake::Undergrowth(ground), ground));

@@ -49,9 +49,10 @@ Cover CoverAt(const HeightField& ground, Point place) {
 
   const float shore = SmoothStep(0.8f, 0.25f, height - kLakeLevel + ragged);
   const float trail = SmoothStep(2.2f, 0.7f, DistanceToTrail(place) + 2 * ragged);
-  const float scree = 0.6f * SmoothStep(0.55f, 0.8f, slope + 0.5f * ragged);
+  // Summer grass holds the hillsides; gravel and rock show only where they are steep.
+  const float scree = 0.45f * SmoothStep(0.8f, 1.05f, slope + 0.5f * ragged);
 
-  const float rock = SmoothStep(0.7f, 0.92f, slope + 0.45f * ragged + 0.2f * SmoothStep(50, 75, height));
+  const float rock = SmoothStep(0.95f, 1.2f, slope + 0.45f * ragged + 0.25f * SmoothStep(50, 75, height));
   return {dry, std::max({shore, trail, scree}), rock};
 }
 

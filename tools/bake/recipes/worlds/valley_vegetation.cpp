@@ -20,6 +20,12 @@ BAKE_RECIPE(ValleyVegetation) {
       return valley::DistanceToMeadow(a.place) < valley::DistanceToMeadow(b.place);
     });
 
+  // Far spruces take one of three builds, so that a hillside of them does not look stamped.
+  constexpr int kSpruceBuilds[] = {valley::kSpruce, valley::kSlimSpruce, valley::kBroadSpruce};
+  Dice dice(9);
+  for (Plant& tree : far)
+    if (tree.type == valley::kSpruce) tree.type = kSpruceBuilds[dice.Below(std::size(kSpruceBuilds))];
+
   out.Write(map + "Trees.ini", TreeEntities(near, models, "Trees"));
   out.Write(map + "Forest.dat", PlantFile(far, ground));
   out.Write(map + "Undergrowth.dat", PlantFile(valley::Undergrowth(ground), ground));
