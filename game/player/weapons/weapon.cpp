@@ -160,8 +160,10 @@ void ENTWEAPON1BASE::UpdateCollisionBox() {
 }
 
 void ENTWEAPON1BASE::Breathe(bool aiming, float dt) {
+  // Each aim can be steadied once: the breath goes when the aim does.
   if (!aiming) {
     breathTimer = kBreathTime;
+    steady = steadyLatch = false;
     return;
   }
   breathTimer = std::max(breathTimer - dt, 0.0f);

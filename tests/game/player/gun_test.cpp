@@ -1,4 +1,6 @@
 #include "engine/platform/files/data_path.h"
+#include "engine/platform/sound/sample.h"
+#include "engine/platform/sound/voice.h"
 #include "engine/render/skinned/hyp_model.h"
 #include "engine/world/water/water_plane.h"
 #include "game/player/shots/bullet.h"
@@ -45,6 +47,32 @@ TEST(Gun, ZoomsKicksChambersEjectsAndReloads) {
   EXPECT_EQ(range.player->GetAmmo(), 5);
   EXPECT_EQ(range.Count(KVT1_RELOADSTARTED), 1);
   EXPECT_THAT(range.Problems(), testing::IsEmpty());
+}
+
+// Space holds the breath once for each time the scope is raised, every time it is raised.
+TEST(Gun, EachAimCanBeSteadied) {
+  ShootingRange range;
+  ENTWEAPON1GUN& gun = range.TakeGun(range.kRidgeline);
+  const auto breathsIn = [] {
+    int voices = 0;
+    for (int voice = 0; voice < Ds2GetVoiceCount(); ++voice) {
+      const VoiceInfo info = Ds2GetVoiceInfo(voice);
+      voices += info.state == DS2_PLAYING && info.sample && info.sample->Name() == "BREATHEIN";
+    }
+    return voices;
+  };
+  for (int aim = 0; aim < 2; ++aim) {
+    SCOPED_TRACE(aim);
+    range.Press("MouseRight");
+    range.StepSeconds(1);
+    ASSERT_TRUE(gun.IsZoomed());
+    const int before = breathsIn();
+    range.Tap("Space");
+    range.Step(2);
+    EXPECT_EQ(breathsIn(), before + 1);
+    range.Release("MouseRight");
+    range.StepSeconds(3);
+  }
 }
 
 TEST(Gun, ReloadsOnlyWhenAllowedAndOnlyWhatIsOwned) {

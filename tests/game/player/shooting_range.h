@@ -68,6 +68,7 @@ class ShootingRange : public Harness {
     gun.shellModelFile = row.shellModelFile;
     gun.mzlFlashModelFile = row.mzlFlashModelFile;
     gun.spreadRate = row.spreadRate;
+    gun.breatheInSoundFile = row.sfxBreatheInFile;
     Take(gun, row, eye);
     return gun;
   }
