@@ -63,6 +63,7 @@ ENTBASE* EntFromId(EntId id) {
 void* EntToHandle(const ENTBASE* entity) {
   if (!entity) return nullptr;
   const EntId id = EntIdOf(entity);
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): a handle, never dereferenced
   return reinterpret_cast<void*>(kHandleTag | uint64_t{id.slot} << 32 | id.serial);
 }
 

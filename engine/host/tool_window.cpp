@@ -96,6 +96,7 @@ void* ToolWindow::AddImage(std::span<const uint32_t> pixels, Size size) {
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
     glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): ImGui's texture id
   return reinterpret_cast<void*>(static_cast<uintptr_t>(texture));
 }
 

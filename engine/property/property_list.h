@@ -24,9 +24,9 @@
 // A field is a member pointer, a PROP_FIELD, or the address of a static variable. One of the wrong type does not
 // compile. A default is what a missing key and SetDefaults store; a new object has its members' own initial values.
 
-// A member of a member, or an element of an array.
+// A member of a member, or an element of an array. `path` follows `self.`, where parentheses cannot go.
 #define PROP_FIELD(path) \
-  [=](auto& self) -> auto& { return self.path; }
+  [=](auto& self) -> auto& { return self.path; }  // NOLINT(bugprone-macro-parentheses)
 
 namespace property_detail {
 

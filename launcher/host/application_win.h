@@ -5,7 +5,7 @@
 
 #include "launcher/page/application.h"
 
-typedef struct _GtkWidget GtkWidget;
+typedef struct _GtkWidget GtkWidget;  // NOLINT(bugprone-reserved-identifier): GTK's own name
 
 namespace launcher {
 

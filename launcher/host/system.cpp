@@ -16,6 +16,7 @@ constexpr size_t kMaxRegistryValue = 260;
 // Our own programs keep our standard output, so that whoever started us can tell when they have ended too.
 bool Spawn(std::vector<std::string> words, const Path& folder, bool keepOutput) {
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
 

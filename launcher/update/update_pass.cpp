@@ -90,7 +90,7 @@ bool UpdatePass::ReadManifest() {
 std::optional<std::string> UpdatePass::Fetch(const std::string& name) {
   const bool stored = connection.Download({.path = name, .maxSize = kMaxManifestSize}) == Result::kStored;
   const Path file = installation / (name + kDownloadEnding);
-  const std::optional<std::string> contents = stored ? ReadFile(file) : std::nullopt;
+  std::optional<std::string> contents = stored ? ReadFile(file) : std::nullopt;
   DeleteFileForced(file);
   return contents;
 }

@@ -103,7 +103,7 @@ void Pack(const Path& file, const std::string& member, const Path& archive) {
               zip_set_file_compression(zip.get(), 0, ZIP_CM_DEFLATE, 6) == 0 &&
               zip_set_archive_comment(zip.get(), digest.data(), digest.size()) == 0 && zip_close(zip.get()) == 0,
           "cannot write " + archive.string());
-  zip.release();
+  static_cast<void>(zip.release());  // zip_close has freed it
 }
 
 std::string ManifestPath(std::string name) {

@@ -113,6 +113,7 @@ void LocalServer::Implementation::Serve(const httplib::Request& request, httplib
   const std::string endpoint = request.path.substr(1);
 
   if (fault == Fault::kStall) Stall();
+  // NOLINTNEXTLINE(bugprone-branch-clone): a faked miss answers as a real one does
   if (fault == Fault::kStall || fault == Fault::kMissing) {
     response.status = 404;
   } else if (fault == Fault::kRubbish) {

@@ -13,6 +13,7 @@ constexpr size_t kStreamSize = 1 << 20;
 // In the order of Primitive.
 constexpr std::array<GLenum, 4> kModes = {GL_LINES, GL_LINE_STRIP, GL_TRIANGLES, GL_TRIANGLE_FAN};
 
+// NOLINTNEXTLINE(performance-no-int-to-ptr): OpenGL takes an offset into the bound buffer in the place of a pointer
 const void* AsPointer(size_t offset) { return reinterpret_cast<const void*>(offset); }
 
 // A size of GL_BGRA stands for a packed colour.

@@ -91,7 +91,7 @@ std::string PixelEpilogue(Compare alphaTest) {
 
 // `part` is ".rgb" or ".a".
 std::string Expression(Combine combine, const std::string& part) {
-  const std::string a = Lookup(kArguments, combine.arg1) + part, b = Lookup(kArguments, combine.arg2) + part;
+  std::string a = Lookup(kArguments, combine.arg1) + part, b = Lookup(kArguments, combine.arg2) + part;
   const auto blendBy = [&](const char* weight) { return "mix(" + b + ", " + a + ", " + weight + ")"; };
   switch (combine.op) {
     case Op::kSelectArg1:

@@ -43,7 +43,7 @@ const LanguageRow& Current() { return kLanguages[KnownOrEnglish(gLanguage)]; }
 auto ReadAutoRun(auto read) {
   SlIniOpen(SlExeDirFile("AutoRun.inf"));
   SlIniSection("Language");
-  const auto value = read();
+  auto value = read();
   SlIniClose();
   return value;
 }

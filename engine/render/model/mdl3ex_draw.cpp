@@ -79,7 +79,7 @@ bool IsInRange(const MDL3NODE& node, VECTOR3 position) {
 
 // Most nodes have the matrix that is set already.
 void UseWorld(const MAT4& matrix) {
-  if (std::memcmp(&matrix, &gTransforms.world, sizeof matrix) != 0) D3dSetWorld(matrix);
+  if (matrix != gTransforms.world) D3dSetWorld(matrix);
 }
 
 void DrawSubtree(const MDL3EX& resource, const MDL3NODE& node, const MAT4& parentMatrix) {

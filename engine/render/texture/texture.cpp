@@ -54,7 +54,7 @@ bool IsTarget(const I3DTEXTURE2* texture) { return texture && texture->Flags() &
 
 }  // namespace
 
-I3DTEXTURE2::I3DTEXTURE2(gpu::TexturePtr texture, int format, std::string_view name, int flags)
+I3DTEXTURE2::I3DTEXTURE2(const gpu::TexturePtr& texture, int format, std::string_view name, int flags)
     : texture(texture), width(texture->Width()), height(texture->Height()), format(format), flags(flags) {
   SetName(name);
   Link(gTextures);

@@ -61,7 +61,7 @@ class I3DTEXTURE2 : public MANAGEDRES {
   const std::shared_ptr<gpu::Texture>& DeviceTexture() const { return texture; }
 
  private:
-  I3DTEXTURE2(std::shared_ptr<gpu::Texture> texture, int format, std::string_view name, int flags);
+  I3DTEXTURE2(const std::shared_ptr<gpu::Texture>& texture, int format, std::string_view name, int flags);
   ~I3DTEXTURE2() override;
 
   std::shared_ptr<gpu::Texture> texture;

@@ -36,7 +36,7 @@ void STATICOBJECTDEFER::OnRegisterClass(std::string_view dataPath) { loader.empl
 void STATICOBJECTDEFER::OnUnloadClass() { loader.reset(); }
 
 int STATICOBJECTDEFER::Start() {
-  ENTTYPICAL::Start();
+  ENTTYPICAL::Start();  // NOLINT(bugprone-parent-virtual-call): the loader, not STATICOBJECT, brings the model
   model.Reset();
   ReleaseSlot();
   FindTimeOfDay();

@@ -51,7 +51,7 @@ void ENTWATERPLANE1::OnRegisterClass(std::string_view dataPath) {
 void ENTWATERPLANE1::OnUnloadClass() { shared = {}; }
 
 int ENTWATERPLANE1::Update(float dt) {
-  ENTTYPICAL::Start();  // the terrain may have come after the water
+  ENTTYPICAL::Start();  // NOLINT(bugprone-parent-virtual-call): the terrain may have come after the water
   for (WATERLAYER& layer : layers) {
     layer.Scroll(dt);
     layer.Animate(dt);

@@ -1,5 +1,7 @@
 #include "engine/ui/hud/announce.h"
 
+#include <algorithm>
+
 #include "engine/entity/entity.h"
 #include "engine/ui/hud/timed_text.h"
 

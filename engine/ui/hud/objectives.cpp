@@ -1,5 +1,7 @@
 #include "engine/ui/hud/objectives.h"
 
+#include <algorithm>
+
 #include "engine/entity/entity.h"
 #include "engine/host/text.h"
 #include "engine/platform/convert.h"

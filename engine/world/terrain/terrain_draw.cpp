@@ -102,7 +102,8 @@ void TerDrawPatch(const TERRAINCORE& core, const TERRAINPATCH& patch) {
 
 // Onto the patch's part of a texture that covers so many patches each way.
 MAT4 PatchTransform(const TERRAINPATCH& patch, float across, float down) {
-  return TerUvTransform(1 / across, 1 / down, std::fmod(patch.col, across) / across, std::fmod(patch.row, down) / down);
+  return TerUvTransform(1 / across, 1 / down, std::fmod(static_cast<float>(patch.col), across) / across,
+                        std::fmod(static_cast<float>(patch.row), down) / down);
 }
 
 void TerDrawTilePatch(const TERRAINCORE& core, const TERRAINPATCH& patch) {

@@ -23,7 +23,7 @@ constexpr uint32_t kGreen = 0xFF00FF00;
 std::string PlaceReport(const ENTBASE& entity) {
   const VECTOR3 at = entity.CopyPos();
   const float frameRate = GameRealFrameTime > 0 ? 1 / GameRealFrameTime : 0;
-  const std::string place = Format("pos %6.2f, %6.2f, %6.2f\nfps:%5.2f\n", at.x, at.y, at.z, frameRate);
+  std::string place = Format("pos %6.2f, %6.2f, %6.2f\nfps:%5.2f\n", at.x, at.y, at.z, frameRate);
   if (!EntCast<ENTKVT1PLAYER>(&entity)) return place;
   const VECTOR3 right = Vec3TransformPoint(kAxisX, entity.GetWorldMatrix());
   const int degrees = ToInt(ToDegrees(entity.GetYaw()));

@@ -31,6 +31,7 @@ class ENTFOLLOWERBASE : public ArticulatedObject {
   // How both property lists begin.
   static void AddRideAndNodes(PropertyList<ENTFOLLOWERBASE> props);
 
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call): the parts are posed already; drawing them as a plain model
   void DrawPosed() override { STATICOBJECT::Draw(); }
 
  private:

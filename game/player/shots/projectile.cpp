@@ -73,7 +73,7 @@ int ENTKVT1PROJECTILE::Init() {
 int ENTKVT1PROJECTILE::Start() {
   // Having no model is no fault in a projectile.
   if (modelFile.empty())
-    ENTTYPICAL::Start();
+    ENTTYPICAL::Start();  // NOLINT(bugprone-parent-virtual-call): STATICOBJECT would look for the model
   else
     Super::Start();
   visFactor = 1;

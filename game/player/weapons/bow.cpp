@@ -1,5 +1,7 @@
 #include "game/player/weapons/bow.h"
 
+#include <algorithm>
+
 #include "engine/entity/entity.h"
 #include "engine/entity/event_senders.h"
 #include "engine/host/text.h"

@@ -116,10 +116,10 @@ Report Bake(const std::vector<Recipe>& recipes, const Settings& settings) {
   const Cache cache(settings.cache, DataFolder(settings));
   std::vector<Job> jobs = PlanJobs(recipes, settings);
   ApplyFilter(jobs, settings.filter);
-  const auto derived = std::ranges::stable_partition(jobs, std::not_fn(&Job::IsDerived));
-  const std::span<Job> ordinary(jobs.begin(), derived.begin());
+  const auto derived = std::stable_partition(jobs.begin(), jobs.end(), std::not_fn(&Job::IsDerived));
+  const std::span<Job> ordinary(jobs.begin(), derived);
   RunJobs(ordinary, cache, DataFolder(settings));
-  RunDerivedJobs({derived.begin(), derived.end()}, ordinary, settings);
+  RunDerivedJobs({derived, jobs.end()}, ordinary, settings);
 
   Report report;
   std::vector<Product> products = TextSources(DataFolder(settings), cache);

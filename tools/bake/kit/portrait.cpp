@@ -16,7 +16,7 @@ constexpr int kSamplesAcross = 3;  // to a pixel
 // Takes a model file apart into the surfaces of its nodes.
 class SubjectReader {
  public:
-  SubjectReader(Output& out, std::string path, const std::vector<std::string>& withoutNodes)
+  SubjectReader(Output& out, const std::string& path, const std::vector<std::string>& withoutNodes)
       : out(out),
         folder(path.substr(0, path.rfind('/') + 1)),
         withoutNodes(withoutNodes),
@@ -130,8 +130,8 @@ class Rasteriser {
     if (area == 0) return;
     const VECTOR3 low = Vec3Max(Vec3Min(Vec3Min(a.position, b.position), c.position), {});
     const VECTOR3 high = Vec3Max(Vec3Max(a.position, b.position), c.position);
-    for (int y = low.y; y <= high.y && y < picture.Height(); ++y)
-      for (int x = low.x; x <= high.x && x < picture.Width(); ++x) {
+    for (int y = static_cast<int>(low.y); y <= high.y && y < picture.Height(); ++y)
+      for (int x = static_cast<int>(low.x); x <= high.x && x < picture.Width(); ++x) {
         const VECTOR3 at{x + 0.5f, y + 0.5f, 0};
         const VECTOR3 weights = VECTOR3{TwiceArea(at, b.position, c.position), TwiceArea(a.position, at, c.position),
                                         TwiceArea(a.position, b.position, at)} /

@@ -48,6 +48,7 @@ std::vector<BoneWeight> Rig::WeightsAt(VECTOR3 point, const std::vector<int>& ca
   // With the sixth power of the distance, a joint bends the skin over about the limb's own thickness.
   constexpr float kOnTheBoneSq = 1e-8f;
   std::vector<BoneWeight> weights;
+  weights.reserve(candidates.size());
   for (const int bone : candidates) weights.push_back({bone, std::pow(DistanceSq(point, bone) + kOnTheBoneSq, -3.0f)});
   std::stable_sort(weights.begin(), weights.end(), [](BoneWeight a, BoneWeight b) { return a.weight > b.weight; });
   while (weights.size() > kMostInfluences || weights.back().weight < weights[0].weight * kLeastWeight)

@@ -8,11 +8,13 @@ Point CentreOf(int x, int y) { return {x + 0.5f, y + 0.5f}; }
 }  // namespace
 
 Paint LinearGradient(Point from, Point to, Ramp ramp) {
-  return [=](Point p) { return ramp(Dot(p - from, to - from) / Dot(to - from, to - from)); };
+  return [from, to, ramp = std::move(ramp)](Point p) {
+    return ramp(Dot(p - from, to - from) / Dot(to - from, to - from));
+  };
 }
 
 Paint RadialGradient(Point centre, float radius, Ramp ramp) {
-  return [=](Point p) { return ramp(Length(p - centre) / radius); };
+  return [centre, radius, ramp = std::move(ramp)](Point p) { return ramp(Length(p - centre) / radius); };
 }
 
 Canvas::Canvas(int width, int height, Color color, Edges edges)

@@ -1,5 +1,7 @@
 #include "tools/bake/kit/paint/image_files.h"
 
+#include <cmath>
+
 #include <stb_dxt.h>
 #include <stb_image_write.h>
 
@@ -10,7 +12,9 @@ namespace {
 
 constexpr int kBlockSide = 4;
 
-uint8_t ToByte(float channel) { return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0; }
+uint8_t ToByte(float channel) {
+  return channel > 0 ? static_cast<uint8_t>(std::lround(std::min(channel, 1.0f) * 255)) : 0;
+}
 
 void WriteBgra(ByteWriter& file, Color c) {
   file.Append(std::array{ToByte(c.b), ToByte(c.g), ToByte(c.r), ToByte(c.a)});

@@ -90,7 +90,8 @@ Shape RoundedBox(Area area, float cornerRadius) {
 }
 
 Shape Polygon(Points corners) {
-  const auto distance = [corners](Point p) {
+  const Area bounds = BoundsOf(corners);
+  const auto distance = [corners = std::move(corners)](Point p) {
     float nearest = kFar;
     bool inside = false;
     Point a = corners.back();
@@ -101,7 +102,7 @@ Shape Polygon(Points corners) {
     }
     return inside ? -nearest : nearest;
   };
-  return {distance, BoundsOf(corners)};
+  return {distance, bounds};
 }
 
 Shape Star(Point centre, int tips, float outerRadius, float innerRadius) {
@@ -114,7 +115,8 @@ Shape Star(Point centre, int tips, float outerRadius, float innerRadius) {
 Shape Stroke(Points path, float width) { return Stroke(std::move(path), width, width); }
 
 Shape Stroke(Points path, float startWidth, float endWidth) {
-  const auto distance = [=](Point p) {
+  const Area bounds = BoundsOf(path).Grown(std::max(startWidth, endWidth) / 2);
+  const auto distance = [path = std::move(path), startWidth, endWidth](Point p) {
     float nearest = kFar;
     for (size_t i = 0; i + 1 < path.size(); ++i) {
       const float along = NearestAlong(p, path[i], path[i + 1]);
@@ -123,7 +125,7 @@ Shape Stroke(Points path, float startWidth, float endWidth) {
     }
     return nearest;
   };
-  return {distance, BoundsOf(path).Grown(std::max(startWidth, endWidth) / 2)};
+  return {distance, bounds};
 }
 
 Points ArcPath(Point centre, float radius, float fromAngle, float toAngle) {

@@ -14,6 +14,7 @@ namespace bake {
 
 inline constexpr int kSampleRate = 44100;
 
+// NOLINTNEXTLINE(bugprone-incorrect-roundings): durations are not negative, and std::llround is not constexpr
 constexpr size_t SampleCount(float seconds) { return static_cast<size_t>(seconds * double{kSampleRate} + 0.5); }
 constexpr float TimeOf(size_t sample) { return static_cast<float>(sample) / kSampleRate; }
 

@@ -91,7 +91,8 @@ Sound Struck(const std::vector<Mode>& modes, float tuning) {
     if (step >= 0.5) continue;
     const std::complex<double> turn = std::polar(std::pow(0.001, 1.0 / SampleCount(mode.fall)), kTurn * step);
     std::complex<double> swing = mode.gain;
-    for (size_t i = 0; i < SampleCount(mode.fall); ++i, swing *= turn) sound.samples[i] += swing.imag();
+    for (size_t i = 0; i < SampleCount(mode.fall); ++i, swing *= turn)
+      sound.samples[i] += static_cast<float>(swing.imag());
   }
   return sound;
 }

@@ -129,7 +129,8 @@ Subject Rounds(bool shells, bool premium, float slimness) {
 // The subject on the cloth, as large as fits into the area.
 Canvas Displayed(const Subject& subject, Size size, const Area& area) {
   Canvas goods(size.width, size.height);
-  goods.Draw(Portrait(subject, SizeOf(area).width, SizeOf(area).height), area.left, area.top);
+  goods.Draw(Portrait(subject, SizeOf(area).width, SizeOf(area).height), static_cast<int>(area.left),
+             static_cast<int>(area.top));
   return Backdrop(size).Draw(Shadowed(goods, Point{2, 5} * (size.height / 150.0f), 4, Grey(0, 0.5f)));
 }
 

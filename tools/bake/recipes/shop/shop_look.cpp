@@ -26,7 +26,9 @@ Canvas Backdrop(Size size) {
 
 void Inlay(Canvas& panel, const Area& area, const Canvas& picture) {
   const Shape window = RoundedBox(area, 5);
-  panel.Fill(window, [&](Point at) { return picture.At(at.x - area.left, at.y - area.top); });
+  panel.Fill(window, [&](Point at) {
+    return picture.At(static_cast<int>(at.x - area.left), static_cast<int>(at.y - area.top));
+  });
   panel.Fill(window.Outline(1.5f), kMoss);
 }
 
