@@ -149,12 +149,15 @@ key space
 sleep 3
 shot stage
 
-# Every station: draw, loose and go on, until the stage is over.
+# Every station: draw, loose and go on, until the stage is over. The left button is held until the bow has settled at
+# full draw and looses by itself, however slowly the frames come.
 shoot() {
   xdotool mousemove $((left + 640)) $((top + 360)) mousedown 3
+  sleep 1.5
+  xdotool mousedown 1
   sleep 2.5
-  xdotool click 1
-  sleep 0.5
+  xdotool mouseup 1
+  sleep 0.3
   xdotool mouseup 3
   sleep 2
 }
