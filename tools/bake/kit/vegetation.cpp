@@ -1,5 +1,7 @@
 #include "tools/bake/kit/vegetation.h"
 
+#include <algorithm>
+
 #include "engine/host/text.h"
 #include "tools/bake/kit/paint/image_files.h"
 
@@ -61,6 +63,22 @@ Bytes DensityMap(std::span<const Plant> plants, int type, int side) {
     if (plant.type == type)
       map.At(static_cast<int>(plant.place.x), side - 1 - static_cast<int>(plant.place.y)) = kWhite;
   return GreyTga(map);
+}
+
+NearAndFar SplitByDistance(std::span<const Plant> trees, const std::function<float(Point place)>& distance,
+                           float nearer) {
+  NearAndFar split;
+  for (const Plant& tree : trees) (distance(tree.place) < nearer ? split.near : split.far).push_back(tree);
+  for (Plants* part : {&split.near, &split.far})
+    std::stable_sort(part->begin(), part->end(),
+                     [&](const Plant& a, const Plant& b) { return distance(a.place) < distance(b.place); });
+  return split;
+}
+
+void VaryType(Plants& trees, int from, std::span<const int> types, uint32_t seed) {
+  Dice dice(seed);
+  for (Plant& tree : trees)
+    if (tree.type == from) tree.type = types[dice.Below(static_cast<int>(types.size()))];
 }
 
 std::string TreeEntities(std::span<const Plant> trees, std::span<const std::string> models, const std::string& parent) {

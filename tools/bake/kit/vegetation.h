@@ -52,6 +52,18 @@ struct CrownBall {
 std::vector<ShadowCaster> TreeShadows(std::span<const Plant> trees, std::span<const CrownBall> crowns,
                                       float footDarkness);
 
+// The trees within `nearer` metres of where the player stands, and the rest, each ordered from the nearest: what is
+// drawn first hides the rest cheaply.
+struct NearAndFar {
+  Plants near;
+  Plants far;
+};
+NearAndFar SplitByDistance(std::span<const Plant> trees, const std::function<float(Point place)>& distance,
+                           float nearer);
+
+// Gives each tree of type `from` one of the types, so that a hillside of one tree does not look stamped.
+void VaryType(Plants& trees, int from, std::span<const int> types, uint32_t seed);
+
 // An entity file of trees under the parent. The type chooses among the models, each given as the path that its three
 // levels of detail add 0, 1 and 2 to.
 std::string TreeEntities(std::span<const Plant> trees, std::span<const std::string> models, const std::string& parent);

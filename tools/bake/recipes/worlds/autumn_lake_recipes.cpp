@@ -22,20 +22,11 @@ BAKE_RECIPE(AutumnLakeVegetation) {
   const std::string map = autumn_lake::kMap;
   const HeightField ground = autumn_lake::Ground();
 
-  Plants near, far;
-  for (const Plant& tree : autumn_lake::Trees(ground))
-    (autumn_lake::DistanceToTerrace(tree.place) < kNearTerrace ? near : far).push_back(tree);
-  // What is drawn first hides the rest cheaply, and the eye is mostly on the terrace.
-  for (Plants* trees : {&near, &far})
-    std::stable_sort(trees->begin(), trees->end(), [](const Plant& a, const Plant& b) {
-      return autumn_lake::DistanceToTerrace(a.place) < autumn_lake::DistanceToTerrace(b.place);
-    });
+  auto [near, far] = SplitByDistance(autumn_lake::Trees(ground), autumn_lake::DistanceToTerrace, kNearTerrace);
 
   // Far spruces take one of three builds, so that a hillside of them does not look stamped.
   constexpr int kSpruceBuilds[] = {autumn_lake::kSpruce, autumn_lake::kSlimSpruce, autumn_lake::kBroadSpruce};
-  Dice dice(109);
-  for (Plant& tree : far)
-    if (tree.type == autumn_lake::kSpruce) tree.type = kSpruceBuilds[dice.Below(std::size(kSpruceBuilds))];
+  VaryType(far, autumn_lake::kSpruce, kSpruceBuilds, 109);
 
   out.Write(map + "Trees.ini", TreeEntities(near, models, "Trees"));
   out.Write(map + "Forest.dat", PlantFile(far, ground));

@@ -11,20 +11,11 @@ BAKE_RECIPE(ValleyVegetation) {
   const std::string map = valley::kMap;
   const HeightField ground = valley::Ground();
 
-  Plants near, far;
-  for (const Plant& tree : valley::Trees(ground))
-    (valley::DistanceToMeadow(tree.place) < kNearMeadow ? near : far).push_back(tree);
-  // What is drawn first hides the rest cheaply, and the eye is mostly on the meadow.
-  for (Plants* trees : {&near, &far})
-    std::stable_sort(trees->begin(), trees->end(), [](const Plant& a, const Plant& b) {
-      return valley::DistanceToMeadow(a.place) < valley::DistanceToMeadow(b.place);
-    });
+  auto [near, far] = SplitByDistance(valley::Trees(ground), valley::DistanceToMeadow, kNearMeadow);
 
   // Far spruces take one of three builds, so that a hillside of them does not look stamped.
   constexpr int kSpruceBuilds[] = {valley::kSpruce, valley::kSlimSpruce, valley::kBroadSpruce};
-  Dice dice(9);
-  for (Plant& tree : far)
-    if (tree.type == valley::kSpruce) tree.type = kSpruceBuilds[dice.Below(std::size(kSpruceBuilds))];
+  VaryType(far, valley::kSpruce, kSpruceBuilds, 9);
 
   out.Write(map + "Trees.ini", TreeEntities(near, models, "Trees"));
   out.Write(map + "Forest.dat", PlantFile(far, ground));

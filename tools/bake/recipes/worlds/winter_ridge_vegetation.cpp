@@ -11,14 +11,7 @@ BAKE_RECIPE(WinterRidgeVegetation) {
   const std::string map = winter_ridge::kMap;
   const HeightField ground = winter_ridge::Ground();
 
-  Plants near, far;
-  for (const Plant& tree : winter_ridge::Trees(ground))
-    (winter_ridge::DistanceToShelf(tree.place) < kNearShelf ? near : far).push_back(tree);
-  // What is drawn first hides the rest cheaply, and the eye is mostly on the shelf.
-  for (Plants* trees : {&near, &far})
-    std::stable_sort(trees->begin(), trees->end(), [](const Plant& a, const Plant& b) {
-      return winter_ridge::DistanceToShelf(a.place) < winter_ridge::DistanceToShelf(b.place);
-    });
+  auto [near, far] = SplitByDistance(winter_ridge::Trees(ground), winter_ridge::DistanceToShelf, kNearShelf);
 
   out.Write(map + "Trees.ini", TreeEntities(near, models, "Trees"));
   out.Write(map + "Forest.dat", PlantFile(far, ground));
