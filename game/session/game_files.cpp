@@ -93,6 +93,8 @@ void ENTKVT1GAME::LoadProfileSlot(std::string_view loginName, int slot) {
   if (!profile.Load(path)) {
     SlUserFileDelete(path);
     profile.Reset();
+    // A developer's switch: a new player starts with every stage open.
+    if (settings.defaultAllUnlocked) profile.UnlockAllStages();
   }
   profileLoaded = true;
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <functional>
+
 #include "engine/platform/files/user_files.h"
 #include "engine/scene/paths/waypoint.h"
 #include "engine/world/view/scene_view.h"
@@ -35,6 +38,28 @@ TEST_F(GameObject, SavesNoProfileBeforeOneIsLoaded) {
   game.LoadProfileSlot("hunter", 0);
   EXPECT_EQ(game.profile.hits, 0);
   EXPECT_FALSE(SlUserFileExists("hunter\\save01.sav"));
+}
+
+TEST_F(GameObject, OpensEveryStageOfANewProfileOnlyWhenTheSettingSaysSo) {
+  const auto allOpen = [&] { return std::ranges::all_of(game.profile.stageUnlocked, std::identity()); };
+  const auto noneOpen = [&] { return std::ranges::none_of(game.profile.stageUnlocked, std::identity()); };
+  game.settings.curProfileSlot = 1;
+  game.settings.loginName = "hunter";
+
+  game.LoadProfileSlot("hunter", 1);
+  EXPECT_TRUE(noneOpen());
+
+  game.settings.defaultAllUnlocked = true;
+  game.LoadProfileSlot("hunter", 1);
+  EXPECT_TRUE(allOpen());
+
+  // A saved player keeps what the file holds.
+  game.profile.stageUnlocked.fill(false);
+  game.profile.stageUnlocked[3] = true;
+  ASSERT_EQ(game.SaveProfile(), 0);
+  game.LoadProfileSlot("hunter", 1);
+  EXPECT_TRUE(game.profile.stageUnlocked[3]);
+  EXPECT_FALSE(game.profile.stageUnlocked[0]);
 }
 
 TEST_F(GameObject, AppliesTheDetailPresetOnce) {
