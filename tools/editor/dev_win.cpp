@@ -34,12 +34,7 @@ void Menu(const char* label, const std::function<void()>& items) {
 
 }  // namespace
 
-DEVWIN::DEVWIN() {
-  place.section = "Dev Windows";
-  edit.onEntityAdded = [this] {
-    if (tools) tools->entityTree.Refresh();
-  };
-}
+DEVWIN::DEVWIN() { place.section = "Dev Windows"; }
 
 DEVWIN::~DEVWIN() { Close(); }
 
@@ -52,6 +47,8 @@ void DEVWIN::Open(host::Window& gameWindow) {
 
   openEditor = this;
   EntSetDestroyHook(OnEntityRemoved);
+  EntSetCreateHook(OnTreeChanged);
+  EntSetTreeChangedHook(OnTreeChanged);
   host::SetEventWatcher([this](const host::Event& event) { Note(event); });
   FindScripts();
   SetText("Editor Mode");
@@ -65,6 +62,8 @@ void DEVWIN::Close() {
   if (!IsOpen()) return;
   host::SetEventWatcher({});
   EntSetDestroyHook(nullptr);
+  EntSetCreateHook(nullptr);
+  EntSetTreeChangedHook(nullptr);
   openEditor = nullptr;
   tools.reset();
   Destroy();
@@ -116,6 +115,8 @@ void DEVWIN::SavePosition() {
 }
 
 void DEVWIN::OnEntityRemoved(ENTBASE& entity) { openEditor->edit.selection.OnEntityRemoved(entity); }
+
+void DEVWIN::OnTreeChanged(ENTBASE&) { openEditor->tools->entityTree.MarkStale(); }
 
 // Of a run of mouse moves only the last counts.
 void DEVWIN::Note(const host::Event& event) {

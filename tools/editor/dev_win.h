@@ -48,6 +48,8 @@ class DEVWIN : public CWINDOW {
   void SavePosition() override;
 
   static void OnEntityRemoved(ENTBASE& entity);
+  // Whatever made or moved the entity, the tree shows it at its next draw.
+  static void OnTreeChanged(ENTBASE& entity);
   void Note(const host::Event& event);
   void FindScripts();
   void RunScript(size_t index) const;

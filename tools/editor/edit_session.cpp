@@ -153,7 +153,6 @@ ENTBASE* EditSession::Introduce(ENTBASE& entity, std::string_view name, const EN
   entity.Start();
   entity.SetFlags(EF_MODIFIED);
   entity.SetSourcePath(sibling.SourcePath());
-  if (onEntityAdded) onEntityAdded();
   return entity.IsAlive() ? &entity : nullptr;
 }
 

@@ -47,7 +47,6 @@ class EditSession {
   EntRef<ENTBASE> root;
   Selection selection;
   EditorSettings settings;
-  std::function<void()> onEntityAdded;
 
  private:
   struct StoredName {

@@ -248,6 +248,18 @@ TEST_F(Editor, OutlivesWhateverItLooksAt) {
   game.Step();
 }
 
+// Entities come and go under the game's own hand too, and the tree follows them.
+TEST_F(Editor, TheEntityTreeListsWhatTheGameMakesAfterItOpened) {
+  const DEVDIALOGENTITYTREE2& tree = Window().Tools().entityTree;
+  ENTBASE& spark = *EntCreate("Crate", &Crate("Lid"));
+  game.Step();
+  EXPECT_TRUE(tree.Lists(spark));
+  EXPECT_TRUE(tree.Lists(Crate("Lid")));
+
+  Window().Close();
+  EntCreate("Crate", gEngine.root)->Destroy();  // with no editor to tell
+}
+
 TEST_F(Editor, RemembersItsSettingsAndDialogs) {
   Edit().selection.SelectOnly(&Crate("Lid"));
   Edit().settings.rndYawMax = 2;

@@ -15,8 +15,13 @@ constexpr size_t kMaxEntries = 10000;
 }  // namespace
 
 void DEVDIALOGENTITYTREE2::Refresh() {
+  stale = false;
   entries.clear();
   if (owner.edit.root) Add(*owner.edit.root);
+}
+
+bool DEVDIALOGENTITYTREE2::Lists(const ENTBASE& entity) const {
+  return std::ranges::any_of(entries, [&](const Entry& entry) { return entry.entity.Get() == &entity; });
 }
 
 void DEVDIALOGENTITYTREE2::Add(ENTBASE& entity) {
@@ -34,6 +39,7 @@ void DEVDIALOGENTITYTREE2::SelectByName(std::string_view start) const {
 }
 
 void DEVDIALOGENTITYTREE2::DlgProc() {
+  if (stale) Refresh();
   SearchBox();
   ImGui::SameLine();
   if (ImGui::Button("Refresh")) Refresh();

@@ -12,6 +12,9 @@ class DEVDIALOGENTITYTREE2 : public CDIALOGDEV {
   DEVDIALOGENTITYTREE2(DEVWIN& owner, const WindowPlace& firstPlace) : CDIALOGDEV(owner, firstPlace) { Refresh(); }
 
   void Refresh();
+  // The tree has changed: it is built again before it is next drawn.
+  void MarkStale() { stale = true; }
+  bool Lists(const ENTBASE& entity) const;
   // Opens the branches above the entity's entry and scrolls to it.
   void Reveal(ENTBASE* entity) { revealed = entity; }
   // Selects the first entity whose name begins with the text.
@@ -31,5 +34,6 @@ class DEVDIALOGENTITYTREE2 : public CDIALOGDEV {
 
   std::vector<Entry> entries;  // parents before children
   EntRef<ENTBASE> revealed;
+  bool stale = false;
   char search[64] = {};
 };
