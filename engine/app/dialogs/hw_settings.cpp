@@ -54,8 +54,11 @@ ModeList HwSettings::ListModes(const host::Display& display) const {
   std::vector<DisplayMode> modes;
   for (const int format : {kFormat32Bit, kFormat16Bit}) {
     if (defaultDetail == kLowDetail && format != kFormat16Bit) continue;
-    for (const host::Size size : display.modes)
-      if (size.width >= kMinModeWidth && modes.size() < kMaxModes) modes.push_back({size, format});
+    for (const host::Size size : display.modes) {
+      const DisplayMode mode = {size, format};
+      if (size.width >= kMinModeWidth && modes.size() < kMaxModes && std::ranges::find(modes, mode) == modes.end())
+        modes.push_back(mode);
+    }
   }
   auto selected = std::ranges::find(modes, DisplayMode{{hRes, vRes}, d3dFormat});
   if (selected == modes.end()) selected = std::ranges::find(modes, DefaultSizeFor(display.desktop), &DisplayMode::size);

@@ -33,7 +33,11 @@ TEST(DisplayDialog, SelectsTheStoredModeOrOneThatFitsTheDesktop) {
   HwSettings settings{.hRes = 7, .defaultDetail = kHighDetail};
   settings.TakeSelectedMode(settings.ListModes({}));
   EXPECT_EQ(settings.hRes, 7);
-  EXPECT_EQ(settings.ListModes({.modes = std::vector<host::Size>(100, {800, 600})}).modes.size(), 120u);
+  // A size that the display reports twice, at two refresh rates say, is offered once in each format.
+  EXPECT_EQ(settings.ListModes({.modes = {{800, 600}, {1024, 768}, {800, 600}}}).modes.size(), 4u);
+  std::vector<host::Size> many;
+  for (int width = 640; width < 740; ++width) many.push_back({width, 480});
+  EXPECT_EQ(settings.ListModes({.modes = many}).modes.size(), 120u);
 }
 
 TEST(DisplayDialog, StoresItsKeysUnlessItIsSwitchedOff) {
