@@ -15,6 +15,7 @@
 #include "engine/ui/hud/idle_elements.h"
 #include "engine/ui/hud/mouse_cursor.h"
 #include "engine/world/vegetation/grass_mesh.h"
+#include "engine/world/view/menu_root.h"
 #include "game/menus/round/game_running.h"
 #include "game/player/player.h"
 #include "game/player/shots/hit_record.h"
@@ -102,8 +103,17 @@ void ENTKVT1GAME::ForgetBindings() {
   scorer->ForgetRun();
 }
 
+// Fishing's message stands ready under the first menu root, if a world has one, and is never shown.
 void ENTKVT1GAME::CreateFishMessage() {
-  if (!fishMessage) fishMessage = EntCreate<HUDFLASHMESSAGE>(nullptr);
+  if (fishMessage) return;
+  auto* const message = EntCreate<HUDFLASHMESSAGE>(EntFind<ENTMENUROOT>(GetRoot()));
+  if (!message) return;
+  message->SetCaptionAndNameA("FISH ON!");
+  message->hAnchor = message->vAnchor = kAnchorCentre;
+  message->SetScreenPos(0, -80);
+  message->SetFontName("Fonts\\MilfordCondensed_20_Outlined");
+  message->Start();
+  fishMessage = message;
 }
 
 int ENTKVT1GAME::Recalc() {

@@ -3,6 +3,8 @@
 
 #include "engine/platform/files/user_files.h"
 #include "engine/scene/paths/waypoint.h"
+#include "engine/ui/hud/idle_elements.h"
+#include "engine/world/view/menu_root.h"
 #include "engine/world/view/scene_view.h"
 #include "game/player/cameras/shot_camera.h"
 #include "game/player/reticle_cursor.h"
@@ -60,6 +62,32 @@ TEST_F(GameObject, OpensEveryStageOfANewProfileOnlyWhenTheSettingSaysSo) {
   game.LoadProfileSlot("hunter", 1);
   EXPECT_TRUE(game.profile.stageUnlocked[3]);
   EXPECT_FALSE(game.profile.stageUnlocked[0]);
+}
+
+TEST_F(GameObject, KeepsOneFishingMessageReadyUnderTheMenuRoot) {
+  const auto messages = [] {
+    int count = 0;
+    for ([[maybe_unused]] const HUDFLASHMESSAGE& each : EntInstances<HUDFLASHMESSAGE>()) ++count;
+    return count;
+  };
+  ASSERT_EQ(messages(), 1);
+  game.Start();
+  EXPECT_EQ(messages(), 1) << "a second start makes none";
+
+  // A world that brings a menu root gets the message under it, at the middle of the screen and a little above.
+  EntFirstInstance<HUDFLASHMESSAGE>()->Destroy();
+  ENTMENUROOT& overlays = harness.Create<ENTMENUROOT>("Overlays");
+  game.Start();
+  ASSERT_EQ(messages(), 1);
+  const HUDFLASHMESSAGE& message = *EntFirstInstance<HUDFLASHMESSAGE>();
+  EXPECT_EQ(message.Parent(), &overlays);
+  EXPECT_EQ(std::string_view(message.GetName()), "FISH ON!");
+  EXPECT_EQ(message.caption, u"FISH ON!");
+  EXPECT_EQ(message.hAnchor, kAnchorCentre);
+  EXPECT_EQ(message.vAnchor, kAnchorCentre);
+  EXPECT_EQ(message.pos, (VECTOR3{0, -80, 0}));
+  EXPECT_TRUE(message.font);
+  EXPECT_THAT(harness.Problems(), IsEmpty());
 }
 
 TEST_F(GameObject, AppliesTheDetailPresetOnce) {
