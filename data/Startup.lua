@@ -26,12 +26,21 @@ end
 
 Game.CreateEntityTree()
 
+-- A key's release is looked up in the layer of the modifiers held at that moment, so a key that is held down means
+-- the same with Shift, Ctrl and Alt: a modifier pressed meanwhile would otherwise keep it down for good.
+local function BindHeldKey(key, keyFunction)
+  Game.BindKey(key, keyFunction)
+  Game.BindShiftKey(key, keyFunction)
+  Game.BindCtrlKey(key, keyFunction)
+  Game.BindAltKey(key, keyFunction)
+end
+
 -- Play. Other keys need no binding: Escape pauses, Space steadies the aim, Q and E lean, Tab ducks, and 1 to 7, B and
 -- the arrows work the bow's sight.
 Game.BindKey("MouseLeft", GFN_FIRE)
 Game.BindKey("MouseRight", GFN_ZOOM)
-Game.BindKey("F", GFN_FIRE)
-Game.BindKey("Z", GFN_ZOOM)
+BindHeldKey("F", GFN_FIRE)
+BindHeldKey("Z", GFN_ZOOM)
 Game.BindKey("R", GFN_RELOAD)
 Game.BindKey("F1", GFN_TOGGLEHELP)
 Game.BindKey("F2", GFN_TOGGLERANGEINFO)
@@ -40,14 +49,14 @@ Game.BindKey("F11", GFN_SCREENDUMP)
 
 -- The editor, which opens only in a window, and its free camera.
 Game.BindKey("F12", GFN_ACTIVATEEDITOR)
-Game.BindKey("W", GFN_THRT_UP)
-Game.BindKey("S", GFN_THRT_DN)
-Game.BindKey("A", GFN_STRAFE_LEFT)
-Game.BindKey("D", GFN_STRAFE_RIGHT)
-Game.BindKey("Space", GFN_JUMP)
-Game.BindKey("C", GFN_CROUCH)
+BindHeldKey("W", GFN_THRT_UP)
+BindHeldKey("S", GFN_THRT_DN)
+BindHeldKey("A", GFN_STRAFE_LEFT)
+BindHeldKey("D", GFN_STRAFE_RIGHT)
+BindHeldKey("Space", GFN_JUMP)
+BindHeldKey("C", GFN_CROUCH)
 
--- Developer displays.
+-- Developer displays. Ctrl+D is the overlay's, so only a Ctrl pressed while D is held leaves the free camera strafing.
 Game.BindCtrlKey("D", GFN_DEBUGDISPTOGGLE)
 Game.BindCtrlKey("H", GFN_DRAWHITZONES)
 Game.BindCtrlKey("N", GFN_DRAWNAMES)

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/entity/entity.h"
 #include "engine/host/text.h"
+#include "engine/platform/input/input_event.h"
+#include "engine/platform/input/key_functions.h"
 #include "engine/render/texture/texture.h"
 #include "game/program.h"
 #include "tests/harness/harness.h"
@@ -193,6 +196,46 @@ TEST(Startup, PublishesEveryClassUnderItsScriptName) {
   for (const auto& [global, callback] : ProgramParts().classes) published.emplace_back(global);
   EXPECT_THAT(published, testing::UnorderedElementsAreArray(kClassGlobals));
   for (const char* global : kClassGlobals) EXPECT_EQ(game.Eval(Format("type(%s)", global)), "userdata") << global;
+}
+
+// Notes the key functions that reach it.
+class KeyFunctionWitness : public ENTBASE {
+  ENT_CLASS(KeyFunctionWitness, ENTBASE, "KeyFunctionWitness");
+
+ public:
+  int HandleInput(const SLINPUTEVENT& event) override {
+    if (event.type >= GFN_NULL) functions.push_back(event.type);
+    return kInputPassOn;
+  }
+
+  std::vector<int> functions;
+};
+
+// A modifier that comes down while a key is held, and goes up after it, must not leave the key's function held.
+TEST(Startup, AHeldKeyIsLetGoWhateverModifierCameMeanwhile) {
+  Harness game({.changeParts = [](GameParts& parts) { parts.classes.push_back(Publish<KeyFunctionWitness>()); }});
+  auto& witness = game.Create<KeyFunctionWitness>("Witness", gEngine.root);
+  GameSetKeyboardEntity(&witness);
+
+  const std::pair<const char*, int> heldKeys[] = {
+      {"F", GFN_FIRE},        {"Z", GFN_ZOOM},         {"W", GFN_THRT_UP},  {"S", GFN_THRT_DN},
+      {"A", GFN_STRAFE_LEFT}, {"D", GFN_STRAFE_RIGHT}, {"Space", GFN_JUMP}, {"C", GFN_CROUCH},
+  };
+  for (const auto& [key, function] : heldKeys) {
+    for (const char* modifier : {"LSHIFT", "LCtrl", "LALT"}) {
+      if (key == std::string_view("D") && modifier == std::string_view("LCtrl")) continue;  // the overlay's key
+      game.Press(key);
+      game.Step();
+      game.Press(modifier);
+      game.Step();
+      game.Release(key);
+      game.Step();
+      game.Release(modifier);
+      game.Step();
+      EXPECT_THAT(std::exchange(witness.functions, {}), testing::ElementsAre(function, function + 1))
+          << key << " with " << modifier;
+    }
+  }
 }
 
 TEST(Startup, AMissingFileCountsAsAProblem) {
