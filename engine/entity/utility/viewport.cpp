@@ -16,14 +16,14 @@ ResRef<SHADER1> gColorUnlit;
 }  // namespace
 
 void ENTVIEWPORT::RegisterProperties(PropertyList<ENTVIEWPORT>& props) {
-  AddName(props);
   props.Caption("General:");
+  AddName(props);
+  props.Color3("color", &Self::color, {0, 0, 0});
   props.Int("x", &Self::x);
   props.Int("y", &Self::y);
   props.Int("width", &Self::width, 640);
   props.Int("height", &Self::height, 480);
   props.Float("farClip", &Self::farClip, 2500).Range(500, 5000, 100);
-  props.Color3("color", &Self::color, {0, 0, 0});
   props.Bool("orthoView", &Self::orthoView);
   props.Bool("clear", &Self::clear);
   props.Bool("setEarPos", &Self::setEarPos);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "engine/entity/entity.h"
 #include "engine/entity/utility/particle_nodes.h"
 #include "engine/entity/utility/shadow_builder.h"
@@ -96,6 +98,17 @@ TEST_F(TwoViewports, LookTheSameWhenEveryEntityIsSavedAndLoadedAgain) {
     EXPECT_TRUE(entity.SourcePath().empty() || entity.SaveProps(file));
     return true;
   });
+
+  // The keys stand in the order of the editor's rows.
+  const std::string saved = ReadWholeFile(file);
+  std::istringstream left(saved.substr(saved.find("[Left]")));
+  std::vector<std::string> keys;
+  std::getline(left, keys.emplace_back());
+  for (std::string line; std::getline(left, line) && !line.starts_with('[');)
+    keys.push_back(line.substr(0, line.find('=')));
+  EXPECT_THAT(keys, testing::ElementsAre("[Left]", "name", "color.r", "color.g", "color.b", "x", "y", "width", "height",
+                                         "farClip", "orthoView", "clear", "setEarPos", "fadeRate", "fadeTarget",
+                                         "fadeAlpha", "drawWorldMask", "centerAnchor", "worldMaskZ"));
 
   gEngine.root->Destroy();
   game.Lua(kStartup);
