@@ -126,10 +126,11 @@ void UpdatePass::ProcessLine(const ManifestLine& line) {
 
   if (mini && IsVersionMarker(line)) markerOutdated = true;
   if (IsLauncher(line)) {
+    // The new launcher runs the full update itself; until it is in place, nothing else is owed.
     mandatory.clear();
     downloaded.clear();
     DeleteFileForced(installation / kNewLauncherProgram);
-    changesInstalled = false;
+    changesInstalled = markerOutdated = false;
     selfUpdate = true;
   }
 
