@@ -206,9 +206,9 @@ void UpdatePass::InstallEntry(const ManifestEntry& entry, DlgDownload& progress)
   progress.SetStatus(entry.path);
   if (Cancelled()) return;
 
-  // The quick check only fetches a new version marker. It moves in with the full update that it stands for, so that
-  // a launcher that dies before then still finds that update owed.
-  const bool leftForFullUpdate = mini && IsVersionMarker(entry.line);
+  // The quick check only fetches a new version marker. It moves in with the full update that it stands for, and only
+  // once all before it is in place, so that a launcher that dies before then still finds that update owed.
+  const bool leftForFullUpdate = IsVersionMarker(entry.line) && (mini || failed || runPass);
   if (!IsIntact(entry))
     OfferToDownloadAgain(entry);
   else if (!leftForFullUpdate &&

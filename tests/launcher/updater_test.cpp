@@ -277,6 +277,8 @@ TEST_F(Updating, AFileThatCannotBePutInPlaceStopsThePass) {
   player.Write("file/in the way", "");
   EXPECT_EQ(Run(), LST_STOPPED);
   EXPECT_THAT(user.questions, ElementsAre(HasSubstr("Install failed due to unknown error")));
+  EXPECT_FALSE(fs::exists(player / "kvversion.txt")) << "the next quick check would find nothing owed";
+  EXPECT_EQ(Run("launch.qyb 1", true), LST_FULLUPDATE);
 }
 
 TEST_F(Updating, ANewLauncherHidesTheRestAndReachesEveryInstallation) {
