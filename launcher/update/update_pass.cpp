@@ -126,10 +126,11 @@ void UpdatePass::ProcessLine(const ManifestLine& line) {
 
   if (mini && IsVersionMarker(line)) markerOutdated = true;
   if (IsLauncher(line)) {
+    // The new launcher runs the full update itself; until it is in place, nothing else is owed.
     mandatory.clear();
     downloaded.clear();
     DeleteFileForced(installation / kNewLauncherProgram);
-    changesInstalled = false;
+    changesInstalled = markerOutdated = false;
     selfUpdate = true;
   }
 
@@ -205,9 +206,9 @@ void UpdatePass::InstallEntry(const ManifestEntry& entry, DlgDownload& progress)
   progress.SetStatus(entry.path);
   if (Cancelled()) return;
 
-  // The quick check only fetches a new version marker. It moves in with the full update that it stands for, so that
-  // a launcher that dies before then still finds that update owed.
-  const bool leftForFullUpdate = mini && IsVersionMarker(entry.line);
+  // The quick check only fetches a new version marker. It moves in with the full update that it stands for, and only
+  // once all before it is in place, so that a launcher that dies before then still finds that update owed.
+  const bool leftForFullUpdate = IsVersionMarker(entry.line) && (mini || failed || runPass);
   if (!IsIntact(entry))
     OfferToDownloadAgain(entry);
   else if (!leftForFullUpdate &&

@@ -277,6 +277,8 @@ TEST_F(Updating, AFileThatCannotBePutInPlaceStopsThePass) {
   player.Write("file/in the way", "");
   EXPECT_EQ(Run(), LST_STOPPED);
   EXPECT_THAT(user.questions, ElementsAre(HasSubstr("Install failed due to unknown error")));
+  EXPECT_FALSE(fs::exists(player / "kvversion.txt")) << "the next quick check would find nothing owed";
+  EXPECT_EQ(Run("launch.qyb 1", true), LST_FULLUPDATE);
 }
 
 TEST_F(Updating, ANewLauncherHidesTheRestAndReachesEveryInstallation) {
@@ -299,6 +301,24 @@ TEST_F(Updating, ANewLauncherHidesTheRestAndReachesEveryInstallation) {
   EXPECT_EQ(other.Read("QybLauncher.exe"), "LAUNCHER 2");
   EXPECT_EQ(Run(), LST_CURRENT);
   ExpectPlayerHasTheRelease();
+}
+
+// However the short manifest orders them, a launcher that could not be fetched ends the pass as stopped, not as owing
+// the full update that the new launcher would have run.
+TEST_F(Updating, ANewLauncherThatFailsStopsThePassWhereverTheMarkerStands) {
+  Publish({{"file", "contents"}});
+  settings.PublicKey.clear();
+  WriteWholeFile(Served("QybLauncher.exe"), "LAUNCHER 2");
+  const std::string marker = Printed("'kvversion.txt' %u 1 0 0 %lu ''\n", *WordSum(Served("kvversion.txt")),
+                                     fs::file_size(Served("kvversion.txt")));
+  const std::string launcher = "'QybLauncher.exe' 1 1 0 0 10 ''\n";  // its sum is not that of the served file
+  for (const std::string& manifest : {marker + launcher, launcher + marker}) {
+    WriteWholeFile(Served("manifest_mini.txt"), manifest);
+    user = {};
+    EXPECT_EQ(Run("launch.qyb 1", true), LST_STOPPED) << manifest;
+    EXPECT_THAT(user.questions, ElementsAre(HasSubstr("is corrupted"))) << manifest;
+    EXPECT_FALSE(fs::exists(player / "QybLauncher2.exe"));
+  }
 }
 
 TEST_F(Updating, TheLaunchFileAndTheRegistryDecideTheFolder) {
