@@ -13,13 +13,13 @@
 #include "engine/ui/controls/graphic_button.h"
 #include "engine/ui/controls/text_box.h"
 #include "engine/ui/hud/mouse_cursor.h"
+#include "game/menus/developer/quick_debug.h"
 #include "game/menus/hub/menu_help.h"
 #include "game/session/kvt1_game.h"
 
 namespace {
 
 constexpr int kScanE = 18;
-constexpr std::string_view kQuickDebug = "MenuQuickDebug";
 
 bool IsQuickDebugKey(const SLINPUTEVENT& event) {
   return event.type == SLEV_KEYDOWN && event.value == kScanE && SlCtrlIsDown();
@@ -84,8 +84,8 @@ int KVT1MENUBASE::Update(float) {
 int KVT1MENUBASE::HandleInput(const SLINPUTEVENT& event) {
   if (!active) return kInputSkipChildren;
   // A second debug screen would find its controls taken, and could not be closed.
-  if (IsQuickDebugKey(event) && !EntFindClass(GetRoot(), kQuickDebug)) {
-    MenuPushOnRoot(kQuickDebug);
+  if (IsQuickDebugKey(event) && !EntFindClass(GetRoot(), MENUQUICKDEBUG::StaticClassName())) {
+    MenuPushOnRoot(MENUQUICKDEBUG::StaticClassName());
     return kInputPassOn;
   }
   return event.type == SLEV_CONTROL && event.extra == CTLN_CLICKED ? OnClick(event.value) : OnInput(event);

@@ -7,6 +7,9 @@ class MENUQUICKDEBUG : public KVT1MENUBASE {
   KVT1_MENU_CLASS(MENUQUICKDEBUG, KVT1MENUBASE, "MenuQuickDebug");
 
  public:
+  // The name that the other screens open it by.
+  static std::string_view StaticClassName() { return classDesc.name; }
+
   int Init() override;
   int Start() override;
 
