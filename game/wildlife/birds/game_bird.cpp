@@ -9,7 +9,7 @@
 #include "engine/render/draw/dev_draw.h"
 #include "engine/render/model/mdl3ex.h"
 #include "engine/scene/effects/ballistic_object.h"
-#include "engine/world/water/ripple_manager.h"
+#include "engine/world/water/ripple_burst.h"
 #include "game/session/tables/animal_table.h"
 
 namespace {
@@ -213,10 +213,7 @@ void ENTBIRD1::SpawnFeathers() {
 }
 
 void ENTBIRD1::SpawnRipples() const {
-  constexpr int kRipples = 4, kCells = 4;
-  for (int i = 0; gRippleMgr && i < kRipples; ++i) {
-    const int cell = SlRandInt(kCells);
-    const float angle = SlRandFloat(kTwoPi), size = SlRandFloatRange(0.5f, 1), growth = SlRandFloatRange(0.4f, 0.6f);
-    gRippleMgr->SpawnRipple(cell, pos, angle, size, growth, SlRandFloatRange(1.8f, 2.8f));
-  }
+  ::SpawnRipples(
+      pos,
+      {.sizeMin = 0.5f, .sizeMax = 1, .growthMin = 0.4f, .growthMax = 0.6f, .secondsMin = 1.8f, .secondsMax = 2.8f});
 }
