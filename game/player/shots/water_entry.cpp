@@ -1,25 +1,15 @@
 #include "game/player/shots/water_entry.h"
 
-#include "engine/platform/random.h"
 #include "engine/platform/sound/sound.h"
-#include "engine/world/water/ripple_manager.h"
+#include "engine/world/water/ripple_burst.h"
 #include "engine/world/water/water_plane.h"
 #include "game/player/splash_manager.h"
 
 namespace {
 
 constexpr float kSplashLift = 0.1f;
-constexpr int kRippleCount = 4;
 constexpr float kFullVolumeDistance = 10;
 constexpr float kSilentDistance = 100;
-
-void SpawnRipple(ENTWATERRIPPLE2MGR& ripples, VECTOR3 point) {
-  const int cell = SlRandInt(4);
-  const float angle = SlRandFloat(kTwoPi);
-  const float size = SlRandFloatRange(0.2f, 0.5f);
-  const float growth = SlRandFloatRange(0.2f, 0.4f);
-  ripples.SpawnRipple(cell, point, angle, size, growth, SlRandFloatRange(1, 2));
-}
 
 }  // namespace
 
@@ -38,6 +28,6 @@ std::optional<VECTOR3> WaterEntry::Test(VECTOR3 from, VECTOR3 to) {
 
 void SplashShot(VECTOR3 point, int soundGroup, DS2SAMPLE* sound) {
   Ds2Play3d(soundGroup, sound, DS2_ONCE, DS2_VOLMAX, point, kFullVolumeDistance, kSilentDistance);
-  for (int i = 0; gRippleMgr && i < kRippleCount; ++i) SpawnRipple(*gRippleMgr, point);
+  SpawnRipples(point);
   ENTSPLASH2MGR::SpawnSplash(point, 0.05f, 12, 0.3f, 0.8f, 0.3f, 0.8f, 0.1f, 0.2f);
 }

@@ -2,14 +2,12 @@
 
 #include "engine/entity/engine_state.h"
 #include "engine/entity/entity.h"
-#include "engine/platform/math/scalar.h"
-#include "engine/platform/random.h"
 #include "engine/scene/effects/ballistic_spray.h"
 #include "engine/scene/effects/particle_spray.h"
 #include "engine/scene/props/static_object.h"
 #include "engine/world/terrain/terrain3.h"
 #include "engine/world/vegetation/tree.h"
-#include "engine/world/water/ripple_manager.h"
+#include "engine/world/water/ripple_burst.h"
 #include "engine/world/water/water_plane.h"
 #include "game/player/splash_manager.h"
 
@@ -44,8 +42,6 @@ constexpr Spray kGrassBlades{
     "Models\\Effects\\GrassBlade1", 6, -9.8f, {1, 2}, {0.05f, 0.05f}, 1, {3, 4}, {0.8f, 1, 0.8f}, 0, 0.5f};
 
 constexpr float kEmissionTime = 0.1f;
-constexpr int kRipples = 4;
-constexpr int kRippleCells = 4;
 
 template <class T>
 T* CreateEffect(VECTOR3 point) {
@@ -116,13 +112,7 @@ void ImpactTerrain(VECTOR3 point, VECTOR3 back) {
 }
 
 void ImpactWater(VECTOR3 point) {
-  for (int i = 0; i < kRipples && gRippleMgr; ++i) {
-    const int cell = SlRandInt(kRippleCells);
-    const float angle = SlRandFloat(kTwoPi);
-    const float size = SlRandFloatRange(0.2f, 0.5f);
-    const float growth = SlRandFloatRange(0.2f, 0.4f);
-    gRippleMgr->SpawnRipple(cell, point + VECTOR3{0, 0.01f, 0}, angle, size, growth, SlRandFloatRange(1, 2));
-  }
+  SpawnRipples(point + VECTOR3{0, 0.01f, 0});
   ENTSPLASH2MGR::SpawnSplash(point, 0.05f, 12, 0.3f, 0.8f, 0.3f, 0.8f, 0.1f, 0.2f);
 }
 
