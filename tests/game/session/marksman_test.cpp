@@ -260,6 +260,19 @@ class Marksman : public testing::Test {
     EXPECT_EQ(ServiceValue("get_player_top_score.php", 3, {{"t", sport}, {"s", std::to_string(stage)}}), score);
   }
 
+  // The same for a round whose every target scored 10 or 11, so its score and coins lie within bounds.
+  void ExpectPaidWithin(int serviceDiscipline, int stage, int targets, int fewestCoins, int mostCoins, int xp) {
+    const PLAYERSTATE& round = session.LocalPlayerState();
+    EXPECT_GE(round.summary.score, targets * 10);
+    EXPECT_LE(round.summary.score, targets * 11);
+    EXPECT_GE(round.summary.glintcoins, fewestCoins);
+    EXPECT_LE(round.summary.glintcoins, mostCoins);
+    EXPECT_EQ(round.summary.xp, xp);
+    EXPECT_EQ(ServiceValue("get_player_top_score.php", 3,
+                           {{"t", std::to_string(serviceDiscipline)}, {"s", std::to_string(stage)}}),
+              round.summary.score);
+  }
+
   // The quantity of one item in the service's inventory rows, rowid|pid|item|qty|1000.
   int ServiceQuantity(int item) {
     const std::string rows =
@@ -340,14 +353,7 @@ TEST_F(Marksman, HitsTheVitalsOfEveryDeerOfTheFieldCourse) {
   for (const ENTANIMAL1& doe : EntInstances<ENTANIMAL1>())
     grazing += doe.GetState() == ST_GRAZING && doe.CopyPos().x > 360;
   EXPECT_EQ(grazing, 2);
-  const PLAYERSTATE& round = session.LocalPlayerState();
-  EXPECT_GE(round.summary.score, 12 * 10);
-  EXPECT_LE(round.summary.score, 12 * 11);
-  EXPECT_GE(round.summary.glintcoins, kFewestCoins);
-  EXPECT_LE(round.summary.glintcoins, kMostCoins);
-  EXPECT_EQ(round.summary.xp, kXp);
-  EXPECT_EQ(ServiceValue("get_player_top_score.php", 3, {{"t", "1"}, {"s", std::to_string(kWoodlandTrail)}}),
-            round.summary.score);
+  ExpectPaidWithin(1, kWoodlandTrail, 12, kFewestCoins, kMostCoins, kXp);
   EXPECT_THAT(game.Problems(), IsEmpty());
 }
 
@@ -411,15 +417,8 @@ TEST_F(Marksman, ScoresEveryBoardFarBelowTheRidge) {
   constexpr int kFewestCoins = 4 * 115 + (2 * 115 + 2 * 120) + (3 * 120 + 125) + 4 * 125;
   constexpr int kXp = 16 * 10 + 4 * 40;
   for (const ENTTACTICALTARGET& board : EntInstances<ENTTACTICALTARGET>()) EXPECT_TRUE(board.gotHit) << board.GetName();
-  const PLAYERSTATE& round = session.LocalPlayerState();
-  EXPECT_GE(round.summary.score, 16 * 10);
-  EXPECT_LE(round.summary.score, 16 * 11);
-  EXPECT_GE(round.summary.glintcoins, kFewestCoins);
-  EXPECT_LE(round.summary.glintcoins, kMostCoins);
-  EXPECT_EQ(round.summary.xp, kXp);
-  EXPECT_EQ(ServiceValue("get_player_top_score.php", 3, {{"t", "2"}, {"s", std::to_string(kLongLight)}}),
-            round.summary.score);
-  EXPECT_GT(round.summary.score, session.selectedStage->gold) << "the gold can be had";
+  ExpectPaidWithin(2, kLongLight, 16, kFewestCoins, kMostCoins, kXp);
+  EXPECT_GT(session.LocalPlayerState().summary.score, session.selectedStage->gold) << "the gold can be had";
   // The does beyond the floor have grazed undisturbed all along.
   int grazing = 0;
   for (const ENTANIMAL1& doe : EntInstances<ENTANIMAL1>()) grazing += doe.GetState() == ST_GRAZING;
