@@ -201,8 +201,7 @@ TEST(Files, OnlyDraftsThatNoRunningCopyCanOwnAreRemoved) {
   std::vector<std::string> left;
   for (const host::FolderEntry& entry : host::ListFolder(folder.Path().string())) left.push_back(entry.name);
   std::ranges::sort(left);
-  std::vector<std::string> expected = {draft(self, 7), "save01.sav", ".saving-x", draft(self, 1) + "x",
-                                       draft(dead, 1)};
+  std::vector<std::string> expected = {draft(self, 7), "save01.sav", ".saving-x", draft(self, 1) + "x", draft(dead, 1)};
   std::ranges::sort(expected);
   EXPECT_EQ(left, expected);
 }

@@ -75,7 +75,7 @@ TEST_F(Profiles, ADamagedFileIsKeptAsideAndThePlayerToldOnce) {
     game.LoadProfileSlot("hunter", 0);
     EXPECT_TRUE(HasANewPlayer()) << how;
     EXPECT_FALSE(fs::exists(Folder() / "save01.sav")) << how;
-    EXPECT_EQ(ReadWholeFile(Folder() / "save01.sav.damaged-1"), damaged) << how;
+    EXPECT_TRUE(ReadWholeFile(Folder() / "save01.sav.damaged-1") == damaged) << how;
     const std::vector<std::string> texts = MessageTexts();
     ASSERT_EQ(texts.size(), 1u) << how;
     EXPECT_THAT(texts[0], HasSubstr((Folder() / "save01.sav").string())) << how;
@@ -85,7 +85,7 @@ TEST_F(Profiles, ADamagedFileIsKeptAsideAndThePlayerToldOnce) {
     // The new player's saves go where the old file was, and tell nothing more.
     EXPECT_EQ(game.SaveProfile(), 0) << how;
     EXPECT_EQ(harness.Messages().size(), 1u) << how;
-    EXPECT_EQ(ReadWholeFile(Folder() / "save01.sav.damaged-1"), damaged) << how;
+    EXPECT_TRUE(ReadWholeFile(Folder() / "save01.sav.damaged-1") == damaged) << how;
   }
 }
 
@@ -106,7 +106,7 @@ TEST_F(Profiles, AFileThatCannotBeReadIsLeftAsItIsAndNeverSavedOver) {
       const host::FileFault failing(host::FileFault::kRead, "save01.sav", error);
       game.LoadProfileSlot("hunter", 0);
     }
-    EXPECT_EQ(Slot(), saved) << error;
+    EXPECT_TRUE(Slot() == saved) << error;
     EXPECT_THAT(MessageTexts(), ElementsAre(HasSubstr(std::strerror(error)))) << error;
     EXPECT_THAT(harness.Messages()[0].text, HasSubstr((Folder() / "save01.sav").string())) << error;
 
@@ -114,7 +114,7 @@ TEST_F(Profiles, AFileThatCannotBeReadIsLeftAsItIsAndNeverSavedOver) {
     game.profile.shotsFired = 3;
     EXPECT_EQ(game.SaveProfile(), -1) << error;
     game.SaveConfig();
-    EXPECT_EQ(Slot(), saved) << error;
+    EXPECT_TRUE(Slot() == saved) << error;
     EXPECT_EQ(harness.Messages().size(), 1u) << error;
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), {}), 1) << error;
 

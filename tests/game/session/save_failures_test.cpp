@@ -96,12 +96,14 @@ std::string SaveOnABrokenDisk(Harness& harness, const Breakage& breakage) {
 TEST(Saves, AFailedSaveIsLoggedAndToldWithTheOldFileWhole) {
   std::optional<host::FileFault> failingDisk;
   const Breakage breakages[] = {
-      {"the profile folder is a file", [](const fs::path& user) {
+      {"the profile folder is a file",
+       [](const fs::path& user) {
          fs::remove_all(user / "hunter");
          WriteWholeFile(user / "hunter", "");
        },
        "Not a directory", false},
-      {"the save is a folder", [](const fs::path& user) {
+      {"the save is a folder",
+       [](const fs::path& user) {
          fs::remove(user / "hunter" / "save01.sav");
          fs::create_directory(user / "hunter" / "save01.sav");
        },
