@@ -103,6 +103,8 @@ class ENTKVT1GAME : public ENTTYPICAL {
   void LoadProfileSlot(std::string_view loginName, int slot);
   // Fails until a slot has been loaded. A failure is logged, and the player is told of the first of a run of them.
   int SaveProfile();
+  // For a program that must end at once: the settings and the profile, as at a normal end.
+  void SaveBeforeAbruptEnd();
   void LoadLanguageTables(int language);
   // Only the first call loads.
   void PreloadAssets();
