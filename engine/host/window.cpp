@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -23,7 +24,10 @@ int OnBrokenDisplay(void* /*display*/) {
   if (std::exchange(ending, true)) std::_Exit(kExitDisplayLost);
   DebuggerWrite("The connection to the display was lost.\n");
   displayLostHandler();
-  std::exit(kExitDisplayLost);
+  // No static teardown: what statics still hold (textures, models, sounds) would go back to a device whose display is
+  // gone, and the libraries below it are half torn down already.
+  std::fflush(nullptr);
+  std::_Exit(kExitDisplayLost);
 }
 
 // SDL loads Xlib by itself, so the handler is set through the library that is already loaded.

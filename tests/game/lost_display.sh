@@ -27,7 +27,8 @@ trap cleanup EXIT
 
 fail() {
   echo "FAILED: $*" >&2
-  tail -40 "$work/game.log" >&2 || true
+  # A sanitizer's report begins with what it found and where.
+  grep -E -A40 "ERROR: (Address|Leak)Sanitizer|runtime error:" "$work/game.log" >&2 || tail -40 "$work/game.log" >&2 || true
   exit 1
 }
 
