@@ -10,6 +10,7 @@
 #include "engine/entity/picking.h"
 #include "engine/entity/script/engine_libraries.h"
 #include "engine/entity/script/script_manager.h"
+#include "engine/host/window.h"
 #include "engine/platform/convert.h"
 #include "engine/platform/files/user_files.h"
 #include "engine/platform/frame_clock.h"
@@ -128,6 +129,7 @@ void GAME::Init() {
   SlTimerSetMaxStep(*timer, kMaxStepMs);
   gEngine.timer = timer.get();
   gEngine.setMouseLock = [](bool on) { gGame->SetMouseLock(on); };
+  host::SetDisplayLostHandler([] { gEngine.saveBeforeAbruptEnd(); });
 
   InitRenderer();
   EntInitClasses();

@@ -36,6 +36,9 @@ struct EngineState {
 
   // Mouse look: the cursor stays put and only its motion is reported.
   void (*setMouseLock)(bool on) = [](bool) {};
+  // The program must end at once (the display is gone): what must not be lost is written. Files only; nothing is
+  // drawn or played.
+  void (*saveBeforeAbruptEnd)() = [] {};
 };
 
 extern EngineState gEngine;

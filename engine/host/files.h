@@ -15,14 +15,21 @@ bool FileExists(std::string_view path);
 bool FolderExists(std::string_view path);
 std::optional<uint64_t> FileSize(std::string_view path);
 
-// All of a file, or none.
-std::optional<std::vector<uint8_t>> ReadFile(std::string_view path);
+// All of a file, or none. A failure leaves the system's error number in `error` when one is given: ENOENT for a
+// missing file, EISDIR for a folder or anything else that is no regular file.
+std::optional<std::vector<uint8_t>> ReadFile(std::string_view path, int* error = nullptr);
 // Creates or replaces a file in one step: after a failure, or a crash at any moment, the old file is still whole.
-[[nodiscard]] bool WriteFile(std::string_view path, std::span<const uint8_t> bytes);
+[[nodiscard]] bool WriteFile(std::string_view path, std::span<const uint8_t> bytes, int* error = nullptr);
 [[nodiscard]] bool WriteTextFile(std::string_view path, std::string_view text);
 // Like WriteFile, for a file that only the user may read. It fails where the file exists.
 [[nodiscard]] bool CreatePrivateFile(std::string_view path, std::span<const uint8_t> bytes);
 bool RemoveFile(std::string_view path);
+// Gives a file another name in the same folder, unless that name is taken.
+[[nodiscard]] bool RenameFileNoReplace(std::string_view path, std::string_view newName, int* error = nullptr);
+
+// A save writes a draft beside the file and renames it; a save that was killed leaves its draft. This removes the
+// drafts in the folder that no running copy of this program can still be writing.
+void RemoveAbandonedDrafts(std::string_view folder);
 
 // Whether this one folder was created.
 bool MakeFolder(std::string_view path);
@@ -35,5 +42,26 @@ struct FolderEntry {
 };
 // Sorted by name, whatever the letter case. Empty for a missing folder.
 std::vector<FolderEntry> ListFolder(std::string_view path);
+
+// For tests: while it lives, reads or writes of files whose names end with `nameEnd` fail with the system's error
+// number `error`, as on a failing disk or with no file descriptors left. The newest one is in force. Any thread.
+class FileFault {
+ public:
+  enum Operation { kRead, kWrite };
+
+  FileFault(Operation operation, std::string_view nameEnd, int error);
+  ~FileFault();
+  FileFault(const FileFault&) = delete;
+  FileFault& operator=(const FileFault&) = delete;
+
+  // The error for an operation on that real path, or 0.
+  static int ErrorFor(Operation operation, std::string_view path);
+
+ private:
+  Operation operation = kRead;
+  std::string nameEnd;
+  int error = 0;
+  FileFault* outer = nullptr;
+};
 
 }  // namespace host

@@ -1,9 +1,45 @@
 #include "engine/host/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+#include "engine/host/debugger.h"
 
 namespace host {
 namespace {
+
+constexpr int kExitDisplayLost = 1;
+
+void (*displayLostHandler)() = [] {};
+
+// Xlib's own answer to a broken connection ends the program without a word, before anything is saved.
+int OnBrokenDisplay(void* /*display*/) {
+  static bool ending = false;
+  // The handler itself met the broken connection again.
+  if (std::exchange(ending, true)) std::_Exit(kExitDisplayLost);
+  DebuggerWrite("The connection to the display was lost.\n");
+  displayLostHandler();
+  // No static teardown: what statics still hold (textures, models, sounds) would go back to a device whose display is
+  // gone, and the libraries below it are half torn down already.
+  std::fflush(nullptr);
+  std::_Exit(kExitDisplayLost);
+}
+
+// SDL loads Xlib by itself, so the handler is set through the library that is already loaded.
+void WatchTheDisplay() {
+  const char* const driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return;
+  void* const xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!xlib) return;
+  using IoErrorHandler = int (*)(void*);
+  if (auto* const setHandler = reinterpret_cast<IoErrorHandler (*)(IoErrorHandler)>(dlsym(xlib, "XSetIOErrorHandler")))
+    setHandler(OnBrokenDisplay);
+}
 
 void AskForOpenGl33() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -29,6 +65,11 @@ Window::Window(std::string_view title, Size size, Kind kind) : chosenSize(size) 
                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   }
   if (!handle) error = SDL_GetError();
+  if (handle) WatchTheDisplay();
+}
+
+void SetDisplayLostHandler(void (*handler)()) {
+  displayLostHandler = handler ? handler : [] {};
 }
 
 Window::~Window() {

@@ -12,6 +12,11 @@ struct SDL_Window;
 
 namespace host {
 
+// Called on the main thread when the connection to the display breaks. The program then ends at once with exit code
+// 1 and without static teardown, for nothing can be shown any more: the handler should only write what must not be
+// lost.
+void SetDisplayLostHandler(void (*handler)());
+
 // A resizable top-level window, hidden at first, and its OpenGL 3.3 core context. Main thread only.
 class Window {
  public:

@@ -1,8 +1,13 @@
 // ENTKVT1GAME: the settings and the profile, on disk and in the engine.
 
+#include <cstring>
+
 #include "engine/app/game.h"
+#include "engine/host/text.h"
 #include "engine/platform/files/user_files.h"
+#include "engine/platform/log.h"
 #include "engine/platform/sound/sound.h"
+#include "engine/platform/system.h"
 #include "engine/platform/system_hooks.h"
 #include "engine/render/kernel/view.h"
 #include "engine/scene/props/static_object.h"
@@ -43,6 +48,16 @@ constexpr uint32_t kDetailLayers = 0b111;
 
 uint32_t LayersOfDetail(int layerDetail) { return layerDetail == 2 ? 0b111 : layerDetail == 1 ? 0b011 : 0b001; }
 
+void LogFileProblem(const std::string& text) { SlLog(SLLOG_GENERAL, "** WARNING ** %s\n", text.c_str()); }
+
+// In the game's own message box, and in the log.
+void TellPlayer(const std::string& text) {
+  LogFileProblem(text);
+  SlMessageBox(text, GAME::Instance() ? GAME::Instance()->title : std::string());
+}
+
+std::string Reason(int error) { return error != 0 ? std::strerror(error) : "unknown error"; }
+
 }  // namespace
 
 int ENTKVT1GAME::LoadConfig() {
@@ -55,8 +70,12 @@ int ENTKVT1GAME::LoadConfig() {
 void ENTKVT1GAME::SaveConfig() {
   if (!savingEnabled) return;
   settings.hasBeenRun = true;
-  settings.SaveText(kSettingsText);
-  settings.SaveImage(kSettingsImage);
+  if (settings.SaveText(kSettingsText) != 0)
+    LogFileProblem(Format("The settings could not be written to %s", SlUserFileRealPath(kSettingsText).c_str()));
+  int error = 0;
+  if (settings.SaveImage(kSettingsImage, &error) != 0)
+    LogFileProblem(Format("The settings could not be written to %s: %s", SlUserFileRealPath(kSettingsImage).c_str(),
+                          Reason(error).c_str()));
 }
 
 void ENTKVT1GAME::ApplySettings() {
@@ -90,8 +109,19 @@ void ENTKVT1GAME::ApplyDetailPreset() {
 void ENTKVT1GAME::LoadProfileSlot(std::string_view loginName, int slot) {
   const std::string path = ProfileSlotPath(loginName, slot);
   profile.Reset();
-  if (!profile.Load(path)) {
-    SlUserFileDelete(path);
+  untouchableSlot.clear();
+  int error = 0;
+  const Profile::Reading reading = profile.Read(path, error);
+  if (reading == Profile::Reading::kDamaged) SetDamagedProfileAside(path);
+  if (reading == Profile::Reading::kUnreadable) {
+    // It may well be whole, and the next start may read it.
+    untouchableSlot = path;
+    TellPlayer(
+        Format("Your profile could not be read from %s: %s.\nIt has been left as it is, and nothing will be "
+               "saved over it until the game is started again.",
+               SlUserFileRealPath(path).c_str(), Reason(error).c_str()));
+  }
+  if (reading != Profile::Reading::kLoaded) {
     profile.Reset();
     // A developer's switch: a new player starts with every stage open.
     if (settings.defaultAllUnlocked) profile.UnlockAllStages();
@@ -99,14 +129,47 @@ void ENTKVT1GAME::LoadProfileSlot(std::string_view loginName, int slot) {
   profileLoaded = true;
 }
 
+void ENTKVT1GAME::SetDamagedProfileAside(const std::string& path) {
+  int error = 0;
+  const std::string kept = SlUserFileSetAside(path, "damaged", error);
+  if (kept.empty()) {
+    untouchableSlot = path;
+    TellPlayer(
+        Format("Your profile in %s is damaged and could not be loaded, nor moved aside: %s.\nIt has been left "
+               "as it is, and nothing will be saved over it until the game is started again.",
+               SlUserFileRealPath(path).c_str(), Reason(error).c_str()));
+  } else {
+    TellPlayer(
+        Format("Your profile in %s is damaged and could not be loaded.\nIt has been kept as %s, and a new "
+               "profile has been started.",
+               SlUserFileRealPath(path).c_str(), SlUserFileRealPath(kept).c_str()));
+  }
+}
+
 int ENTKVT1GAME::SaveProfile() {
   // The slot and the name outlive a run: before a sign-in, an empty profile would replace the last player's.
   if (!profileLoaded || settings.curProfileSlot < 0) return -1;
   profile.savedOnce = true;
   if (!savingEnabled) return 0;
+  const std::string path = ProfileSlotPath(settings.loginName, settings.curProfileSlot);
+  if (path == untouchableSlot) {
+    LogFileProblem(Format("The profile was not saved, for %s could not be read", SlUserFileRealPath(path).c_str()));
+    return -1;
+  }
   SlSaveBegin();
-  const int result = profile.Save(ProfileSlotPath(settings.loginName, settings.curProfileSlot));
+  int error = 0;
+  const int result = profile.Save(path, &error);
   SlSaveEnd();
+  // Once for a run of failures: a full disk would otherwise stop the game after every round.
+  if (result != 0 && !std::exchange(saveFailureShown, true)) {
+    TellPlayer(Format("Your progress could not be saved to %s: %s.\nThe profile saved before is kept.",
+                      SlUserFileRealPath(path).c_str(), Reason(error).c_str()));
+  } else if (result != 0) {
+    LogFileProblem(
+        Format("The profile could not be saved to %s: %s", SlUserFileRealPath(path).c_str(), Reason(error).c_str()));
+  } else {
+    saveFailureShown = false;
+  }
   return result;
 }
 

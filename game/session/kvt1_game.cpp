@@ -74,6 +74,9 @@ void ENTKVT1GAME::OnRegisterClass(std::string_view dataPath) {
 int ENTKVT1GAME::Init() {
   Super::Init();
   LbRegisterGameLibraries();
+  gEngine.saveBeforeAbruptEnd = [] {
+    if (ENTKVT1GAME* const game = Instance()) game->SaveBeforeAbruptEnd();
+  };
   GRASSMESH::gUseCloudMaterial = true;
   SlRumbleInit();
   return 1;
@@ -119,6 +122,12 @@ void ENTKVT1GAME::CreateFishMessage() {
 int ENTKVT1GAME::Recalc() {
   SlRandSeedTime();
   return 0;
+}
+
+void ENTKVT1GAME::SaveBeforeAbruptEnd() {
+  SlLog(SLLOG_GENERAL, "Saving the settings and the profile before the program ends.\n");
+  SaveConfig();
+  SaveProfile();
 }
 
 void ENTKVT1GAME::OnDestroy() {

@@ -98,10 +98,13 @@ class ENTKVT1GAME : public ENTTYPICAL {
   void ApplySettings();
   void SetSavePassword(bool on) { settings.savePassword = on; }
   bool GetSavePassword() const { return settings.savePassword; }
-  // A missing or damaged slot leaves a new profile.
+  // A missing or damaged slot leaves a new profile. A damaged file is kept aside, and a file that could not be read
+  // is left as it is and never saved over; either way the player is told.
   void LoadProfileSlot(std::string_view loginName, int slot);
-  // Fails until a slot has been loaded.
+  // Fails until a slot has been loaded. A failure is logged, and the player is told of the first of a run of them.
   int SaveProfile();
+  // For a program that must end at once: the settings and the profile, as at a normal end.
+  void SaveBeforeAbruptEnd();
   void LoadLanguageTables(int language);
   // Only the first call loads.
   void PreloadAssets();
@@ -240,6 +243,7 @@ class ENTKVT1GAME : public ENTTYPICAL {
   void HandleStageEvent(int code, const GameEventData& data);
   void StartStage();
   void ApplyDetailPreset();
+  void SetDamagedProfileAside(const std::string& path);
   void SetUpAim(ENTKVT1PLAYER& newPlayer) const;
   void ShowLoadoutNames() const;
 
@@ -262,6 +266,8 @@ class ENTKVT1GAME : public ENTTYPICAL {
   std::string stageScriptPath;
   EntRef<ENTBASE> fishMessage;
   EntRef<ENTBASE> reticle;
+  std::string untouchableSlot;  // a profile file that could not be read, and so is not to be saved over
+  bool saveFailureShown = false;
   float balanceRefreshTimer = 0;
   int balanceRefreshesLeft = 0;
   float speedFactor = 1;

@@ -8,14 +8,26 @@
 // The user's settings and saves, by names relative to one root. Results are 0 or -1.
 
 // The root becomes the folder `title` in the user's documents, or else `fallback` beside the program; it is created.
+// Drafts that killed saves left in it and in its folders are removed.
 int SlUserRootInit(std::string_view title, std::string_view fallback);
 // Ends with a separator.
 const std::string& SlUserRootPath();
 
-// A failure leaves the old file whole.
-[[nodiscard]] int SlUserFileWrite(std::string_view name, ByteSpan bytes);
+// The real path, for messages.
+std::string SlUserFileRealPath(std::string_view name);
+
+// A failure leaves the old file whole, and the system's error number in `error` when one is given.
+[[nodiscard]] int SlUserFileWrite(std::string_view name, ByteSpan bytes, int* error = nullptr);
 // Fails, and leaves the buffer untouched, unless the file is exactly as long.
 [[nodiscard]] int SlUserFileRead(std::string_view name, std::span<uint8_t> buffer);
+
+enum class SlUserFileReading { kRead, kMissing, kOtherLength, kFailed };
+// The same, saying how it went; `error` receives the system's error number when the file could not be read.
+SlUserFileReading SlUserFileReadExactly(std::string_view name, std::span<uint8_t> buffer, int& error);
+
+// Keeps a file out of the way under a name of its own beside it, "<name>.<tag>-1" or the next number that is free.
+// The new name, relative to the root; empty when it could not be moved, with the system's error number in `error`.
+std::string SlUserFileSetAside(std::string_view name, std::string_view tag, int& error);
 // 0 for a missing file.
 int SlUserFileSize(std::string_view name);
 bool SlUserFileExists(std::string_view name);

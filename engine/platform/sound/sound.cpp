@@ -3,6 +3,7 @@
 #include <AL/alut.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/platform/sound/device.h"
 #include "engine/platform/sound/emitter.h"
@@ -31,6 +32,9 @@ void StopBeep() {
 
 int Ds2Init(int voiceCount) {
   Ds2Shutdown();
+  // A program may end by exit() without its own shutdown (a library does so when the display is lost). Samples that
+  // statics hold are then released during static teardown, after the voice pool: the layer closes before that.
+  [[maybe_unused]] static const int closesAtExit = std::atexit(Ds2Shutdown);
   if (!OpenSoundDevice()) return -1;
   gVoicePool.Create(voiceCount);
   return 0;

@@ -113,7 +113,7 @@ void Profile::MapInventory(RecordImage& image) {
   }
 }
 
-int Profile::Save(std::string_view path) {
+int Profile::Save(std::string_view path, int* error) {
   valid = true;
   Bytes bytes = loadedImage;
   RecordImage image(bytes, RecordImage::kWrite);
@@ -123,22 +123,36 @@ int Profile::Save(std::string_view path) {
   header.crc = CrcOf(bytes);
   header.Map(image);
   SlMakeDirsForFile(SlUserRootPath() + std::string(path));
-  return SlUserFileWrite(path, bytes);
+  return SlUserFileWrite(path, bytes, error);
 }
 
 bool Profile::Load(std::string_view path) {
+  int error = 0;
+  return Read(path, error) == Reading::kLoaded;
+}
+
+Profile::Reading Profile::Read(std::string_view path, int& error) {
   valid = false;
   Bytes bytes(kImageSize);
-  if (SlUserFileRead(path, bytes) != 0) return false;
+  switch (SlUserFileReadExactly(path, bytes, error)) {
+    case SlUserFileReading::kRead:
+      break;
+    case SlUserFileReading::kMissing:
+      return Reading::kMissing;
+    case SlUserFileReading::kOtherLength:
+      return Reading::kDamaged;
+    case SlUserFileReading::kFailed:
+      return Reading::kUnreadable;
+  }
   RecordImage image(bytes, RecordImage::kRead);
   Header header;
   header.Map(image);
-  if (header.magic != kMagic || header.crc != CrcOf(bytes)) return false;
+  if (header.magic != kMagic || header.crc != CrcOf(bytes)) return Reading::kDamaged;
 
   MapFields(image);
   lastStage = nullptr;
   loadedImage = bytes;
-  return true;
+  return Reading::kLoaded;
 }
 
 int Profile::GetBestScore(int stage) const { return ValueAt(bestScores, stage); }

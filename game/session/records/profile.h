@@ -20,10 +20,15 @@ class Profile {
   Profile();
   void Reset() { *this = Profile(); }
 
-  // The path is relative to the user root (see ProfileSlotPath), and its folder is created. 0 or -1.
-  int Save(std::string_view path);
+  // The path is relative to the user root (see ProfileSlotPath), and its folder is created. 0 or -1; a failure
+  // leaves the system's error number in `error` when one is given.
+  int Save(std::string_view path, int* error = nullptr);
   // A missing or damaged file clears `valid` and changes nothing else.
   bool Load(std::string_view path);
+
+  enum class Reading { kLoaded, kMissing, kDamaged, kUnreadable };
+  // Load, saying how it went; `error` receives the system's error number of a file that could not be read.
+  Reading Read(std::string_view path, int& error);
 
   int GetBestScore(int stage) const;
   void SetBestScore(int stage, int score);

@@ -208,14 +208,14 @@ int Settings::LoadImage(std::string_view name) {
   return 0;
 }
 
-int Settings::SaveImage(std::string_view name) const {
+int Settings::SaveImage(std::string_view name, int* error) const {
   Bytes bytes = loadedImage;
   RecordImage image(bytes, RecordImage::kWrite);
   WithSealedPassword().MapFields(image);
   std::fill(bytes.end() - kClearedTail, bytes.end(), 0);
   uint32_t crc = CrcOf(bytes);
   image.Field(kCrcOffset, crc);
-  return SlUserFileWrite(name, bytes);
+  return SlUserFileWrite(name, bytes, error);
 }
 
 int Settings::LoadText(std::string_view name) {

@@ -27,7 +27,7 @@ class Settings {
 
   // A missing or damaged image changes nothing.
   int LoadImage(std::string_view name);
-  int SaveImage(std::string_view name) const;
+  int SaveImage(std::string_view name, int* error = nullptr) const;
   // Every key that the file lacks takes its default, also when there is no file.
   int LoadText(std::string_view name);
   int SaveText(std::string_view name) const;

@@ -3,11 +3,16 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
+#include "engine/host/clock.h"
 #include "engine/host/paths.h"
+#include "engine/host/text.h"
 #include "tests/support/folders.h"
 
 namespace {
@@ -156,6 +161,49 @@ TEST(Files, FoldersAreMadeAndListedInOrder) {
   using testing::FieldsAre;
   EXPECT_THAT(host::ListFolder(In(folder, "TOP")),
               testing::ElementsAre(FieldsAre("a", false), FieldsAre("B", true), FieldsAre("C", false)));
+}
+
+}  // namespace
+
+namespace {
+
+// A process number that nothing holds any more.
+pid_t DeadProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(Files, OnlyDraftsThatNoRunningCopyCanOwnAreRemoved) {
+  const TempFolder folder;
+  const pid_t self = getpid();
+  const pid_t dead = DeadProcess();
+  // Alive, but another program: the number of a killed copy has been given to it.
+  const pid_t other = fork();
+  if (other == 0) {
+    execl("/bin/sleep", "sleep", "60", nullptr);
+    _exit(1);
+  }
+  while (fs::read_symlink("/proc/" + std::to_string(other) + "/exe").filename() != "sleep") host::Sleep(1);
+
+  const auto draft = [&](pid_t pid, int count) { return Format(".saving-%d-%d", pid, count); };
+  for (const std::string& name : {draft(self, 7), draft(self, 8), draft(dead, 0), draft(other, 0),
+                                  std::string("save01.sav"), std::string(".saving-x"), draft(self, 1) + "x"})
+    folder.Write(name, "draft");
+  fs::create_directory(folder / draft(dead, 1));
+  // This program's number, but the draft is older than this run: an earlier run with the same number wrote it.
+  fs::last_write_time(folder / draft(self, 8), fs::file_time_type::clock::now() - std::chrono::days(1));
+
+  host::RemoveAbandonedDrafts(folder.Path().string());
+  kill(other, SIGKILL);
+  waitpid(other, nullptr, 0);
+  std::vector<std::string> left;
+  for (const host::FolderEntry& entry : host::ListFolder(folder.Path().string())) left.push_back(entry.name);
+  std::ranges::sort(left);
+  std::vector<std::string> expected = {draft(self, 7), "save01.sav", ".saving-x", draft(self, 1) + "x", draft(dead, 1)};
+  std::ranges::sort(expected);
+  EXPECT_EQ(left, expected);
 }
 
 }  // namespace

@@ -261,3 +261,41 @@ TEST_F(SavedRecords, ThePasswordIsStoredSealedAndOnlyOnRequest) {
 }
 
 }  // namespace
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(SavedRecords, TheNextStartRemovesTheDraftOfASaveThatWasKilled) {
+  Profile profile;
+  profile.hits = 1;
+  ASSERT_EQ(profile.Save("hunter\\save01.sav"), 0);
+  const fs::path playerFolder = folder / "User" / "hunter";
+  const auto drafts = [&] {
+    int count = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder / "User"))
+      count += entry.path().filename().string().starts_with(".saving-");
+    return count;
+  };
+
+  // Saves large enough to be caught in the middle; the kill may still come just after one has been renamed.
+  for (int attempt = 0; attempt < 10 && drafts() == 0; ++attempt) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const Bytes large(64 << 20);
+      for (;;) (void)SlUserFileWrite("hunter\\Large.bin", large);
+    }
+    while (drafts() == 0) host::Sleep(1);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+  }
+  ASSERT_EQ(drafts(), 1);
+
+  SlUserRootInit("User", "Saves");
+  EXPECT_EQ(drafts(), 0);
+  EXPECT_TRUE(profile.Load("hunter\\save01.sav"));
+  EXPECT_TRUE(fs::exists(playerFolder / "save01.sav"));
+}
+
+}  // namespace
