@@ -164,14 +164,16 @@ TEST(AccountServiceThreads, AnswersBalancesWhileSignInsHashTheirPasswords) {
   bool balanceAnswered = false;
   int hashing = 0;
   int hashedAfterTheBalance = 0;
-  // Holds each hash until the balance has been answered; a service that hashes under its lock never answers it, and
-  // the hashes go on after a while so that the test can end.
+  // Holds each hash until the balance has been answered. A service that hashes under its lock never answers it, so
+  // the first hash to give up lets all the others go on, and the test can end.
+  bool gaveUp = false;
   const auto hold = [&] {
     std::unique_lock lock(mutex);
     if (!holding) return;
     ++hashing;
     changed.notify_all();
-    hashedAfterTheBalance += changed.wait_for(lock, std::chrono::seconds(20), [&] { return balanceAnswered; });
+    gaveUp = gaveUp || !changed.wait_for(lock, std::chrono::seconds(20), [&] { return balanceAnswered || gaveUp; });
+    hashedAfterTheBalance += balanceAnswered;
   };
   const Passwords argon2 = Passwords::Argon2();
   AccountService accounts(":memory:", {.hash =
