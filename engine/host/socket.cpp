@@ -6,7 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -29,7 +31,8 @@ bool MayTryAgain() { return errno == EINTR || errno == EAGAIN; }
 
 }  // namespace
 
-Socket::Socket(std::string_view hostName, int port, int timeoutMs) : timeoutMs(timeoutMs) {
+Socket::Socket(std::string_view hostName, int port, int timeoutMs)
+    : deadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs)) {
   const std::optional<uint32_t> address = Resolve(hostName);
   connected = address && port > 0 && port <= UINT16_MAX && Connect(*address, port);
 }
@@ -54,11 +57,19 @@ bool Socket::Connect(uint32_t address, int port) {
   return getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
 }
 
+// Rounded up, so that a wait never ends just before the deadline and then finds no time left.
+int Socket::MillisecondsLeft() const {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+  return static_cast<int>(std::clamp<int64_t>(left.count(), 0, INT32_MAX));
+}
+
 bool Socket::WaitFor(short event) const {
   pollfd request{descriptor, event, 0};
   int ready = 0;
-  do ready = poll(&request, 1, timeoutMs);
-  while (ready < 0 && errno == EINTR);
+  for (int left = MillisecondsLeft(); left > 0; left = MillisecondsLeft()) {
+    ready = poll(&request, 1, left);
+    if (ready >= 0 || errno != EINTR) break;
+  }
   return ready > 0;
 }
 

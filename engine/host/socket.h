@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -13,7 +14,8 @@ class Socket {
   static constexpr int kClosed = -1;  // by the peer, in good order
   static constexpr int kFailed = -2;
 
-  // The host is a name or a dotted address. The time-out bounds the connecting, and then each wait.
+  // The host is a name or a dotted address. The time-out is one deadline for the connecting and everything sent and
+  // received after it, however slowly the bytes come. It runs in real time, also under a ManualClock.
   Socket(std::string_view hostName, int port, int timeoutMs);
   ~Socket();
   Socket(const Socket&) = delete;
@@ -27,10 +29,11 @@ class Socket {
 
  private:
   bool Connect(uint32_t address, int port);
+  int MillisecondsLeft() const;
   bool WaitFor(short event) const;
 
   int descriptor = -1;
-  int timeoutMs = 0;
+  std::chrono::steady_clock::time_point deadline;
   bool connected = false;
   std::array<uint8_t, 4096> received{};
   size_t receivedCount = 0;

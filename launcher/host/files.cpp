@@ -32,6 +32,9 @@ FileError ToFileError(int error) {
       return kFileInUse;
     case EEXIST:
       return kFileExists;
+    case ENOSPC:
+    case EDQUOT:
+      return kDiskFull;
     default:
       return static_cast<FileError>(1000 + error);
   }
@@ -105,7 +108,8 @@ FileError ReplaceByCopy(const Path& from, const Path& to) {
 OutputFile::OutputFile(const Path& file, Mode mode)
     : descriptor(open(file.c_str(),
                       O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (mode == kAppended ? O_APPEND : O_TRUNC), 0666)),
-      ok(descriptor >= 0) {}
+      ok(descriptor >= 0),
+      error(ok ? kNoFileError : ToFileError(errno)) {}
 
 OutputFile::~OutputFile() {
   if (descriptor >= 0) close(descriptor);
@@ -115,6 +119,8 @@ bool OutputFile::Write(std::string_view bytes) {
   while (ok && !bytes.empty()) {
     const ssize_t written = write(descriptor, bytes.data(), bytes.size());
     ok = written > 0 || errno == EINTR;
+    // A regular file takes nothing only when the disk has no room left.
+    if (!ok) error = ToFileError(written == 0 ? ENOSPC : errno);
     if (written > 0) bytes.remove_prefix(written);
   }
   return ok;

@@ -19,6 +19,7 @@ enum FileError : int {
   kTooManyOpenFiles = 4,
   kAccessDenied = 5,
   kFileInUse = 32,
+  kDiskFull = 112,  // or the user's quota
   kFileExists = 183,
 };
 
@@ -48,11 +49,14 @@ class OutputFile {
 
   // False once opening or any write has failed.
   bool Ok() const { return ok; }
+  // Why it is no longer Ok.
+  FileError Error() const { return error; }
   bool Write(std::string_view bytes);
 
  private:
   int descriptor = -1;
   bool ok = false;
+  FileError error = kNoFileError;
 };
 
 }  // namespace launcher

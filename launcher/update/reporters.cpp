@@ -26,6 +26,9 @@ void DlgBase::ReportFileError(FileError error, const std::string& name) const {
     case kFileInUse:
       return listener.Print(Printed(
           "\nCannot access file %s\nbecause it is being used by another process.\n\nPlease try again.", name.c_str()));
+    case kDiskFull:
+      return listener.Print(Printed(
+          "\nThe disk is full: %s could not be written.\n\nPlease free some space and try again.", name.c_str()));
     case kFileExists:
       return listener.Print(
           Printed("Failed to copy file %s.\nFile already exists? Are two updaters running at once?", name.c_str()));

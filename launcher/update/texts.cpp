@@ -93,6 +93,15 @@ constexpr struct {
     {Text::kInterrupted,
      {"Update Interrupted.", "Update unterbrochen.", "Mise à jour interrompue.", "Aggiornamento interrotto.",
       "Actualización interrumpida."}},
+    {Text::kDiskFull,
+     {"\n\nThe disk is full: the downloaded file (%s) could not be unpacked. Free some space and try again?",
+      "\n\nDer Datenträger ist voll: Die heruntergeladene Datei (%s) konnte nicht entpackt werden. Platz schaffen und "
+      "erneut versuchen?",
+      "\n\nLe disque est plein : le fichier téléchargé (%s) n'a pas pu être décompressé. Libérez de la place et "
+      "réessayez ?",
+      "\n\nIl disco è pieno: non è stato possibile decomprimere il file scaricato (%s). Libera spazio e riprova?",
+      "\n\nEl disco está lleno: no se pudo descomprimir el archivo descargado (%s). ¿Desea liberar espacio e "
+      "intentarlo de nuevo?"}},
     {Text::kFileInvalid,
      {"File Invalid...", "Datei ungültig...", "Fichier non valide...", "File non valido...", "Archivo no válido..."}},
 };

@@ -31,6 +31,7 @@ enum class Text {
   kUpToDate = 26,
   kInterrupted = 27,
   kFileInvalid = 28,
+  kDiskFull = 29,  // path
 };
 
 // In UTF-8; empty for a slot that is not in use.

@@ -235,7 +235,8 @@ bool UpdatePass::Unpack(const ManifestEntry& entry) {
     installation.MakeFolders(*place);
     return unpacked[*place] = place->string() + ".unzipped";
   };
-  const bool extracted = BszipExtractAll(DownloadOf(entry), placeAside, [this] { return !Cancelled(); });
+  const Extraction extraction = BszipExtractAll(DownloadOf(entry), placeAside, [this] { return !Cancelled(); });
+  const bool extracted = extraction == Extraction::kDone;
 
   const auto listed = std::ranges::find_if(unpacked, [&](const auto& member) {
     return Lowered(member.first.string()) == Lowered(TargetOf(entry).string());
@@ -247,6 +248,8 @@ bool UpdatePass::Unpack(const ManifestEntry& entry) {
     for (const auto& [place, aside] : unpacked)
       if (place != listed->first) installed = installed && PutInPlace(aside, place, entry);
     installed = installed && PutInPlace(listed->second, TargetOf(entry), entry);
+  } else if (extraction == Extraction::kDiskFull) {
+    OfferToTryAgainWithRoom(entry);
   } else if (!Cancelled()) {
     OfferToDownloadAgain(entry);
   }
@@ -289,6 +292,14 @@ void UpdatePass::OfferToDownloadAgain(const ManifestEntry& entry) {
   } else {
     failed = stopped = true;
   }
+}
+
+// The download is whole, so it stays for the next pass, which unpacks it without fetching it again.
+void UpdatePass::OfferToTryAgainWithRoom(const ManifestEntry& entry) {
+  if (!stopped && listener.AskOkCancel(Printed(reporter.TextOf(Text::kDiskFull), entry.path.c_str())))
+    runPass = true;
+  else
+    failed = stopped = true;
 }
 
 Path UpdatePass::DownloadOf(const ManifestEntry& entry) { return installation / (entry.path + kDownloadEnding); }

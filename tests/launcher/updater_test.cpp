@@ -2,6 +2,8 @@
 
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstring>
 #include <thread>
 
 #include "launcher/common/text.h"
@@ -24,6 +27,7 @@ using server::Fault;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 namespace fs = std::filesystem;
 
 // A player who agrees a given number of times.
@@ -279,6 +283,38 @@ TEST_F(Updating, AFileThatCannotBePutInPlaceStopsThePass) {
   EXPECT_THAT(user.questions, ElementsAre(HasSubstr("Install failed due to unknown error")));
   EXPECT_FALSE(fs::exists(player / "kvversion.txt")) << "the next quick check would find nothing owed";
   EXPECT_EQ(Run("launch.qyb 1", true), LST_FULLUPDATE);
+}
+
+// The player's folder is a disk of 1 MiB in a mount namespace of this thread's own. The archive of 4 MiB of zeros fits
+// on it, what it holds does not.
+TEST_F(Updating, ADiskThatFillsWhileUnpackingIsReportedAsFull) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a small disk needs root";
+  if (unshare(CLONE_NEWNS) != 0) GTEST_SKIP() << "no mount namespace of its own: " << std::strerror(errno);
+  ASSERT_EQ(mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0) << std::strerror(errno);
+  ASSERT_EQ(mount("tmpfs", player.Path().c_str(), "tmpfs", 0, "size=1m"), 0) << std::strerror(errno);
+  struct Unmount {
+    const Path& folder;
+    ~Unmount() { umount2(folder.c_str(), MNT_DETACH); }
+  } unmount{player.Path()};
+  player.Write("launch.qyb", "GUID=My Game\r\nKEEP=1\r\n");
+  player.Write("QybLauncher.exe", "launcher 1");
+  Publish({{"Data/big", std::string(4 << 20, '\0')}});
+
+  EXPECT_EQ(Run(), LST_STOPPED);
+  EXPECT_THAT(user.questions,
+              ElementsAre("\n\nThe disk is full: the downloaded file (Data\\big.zip) could not be unpacked. Free some "
+                          "space and try again?"));
+  EXPECT_FALSE(fs::exists(player / "Data/big"));
+  EXPECT_FALSE(fs::exists(player / "Data/big.unzipped"));
+  EXPECT_TRUE(fs::exists(player / "Data/big.zipdl")) << "it is whole, and need not be fetched again";
+
+  ASSERT_EQ(mount("tmpfs", player.Path().c_str(), "tmpfs", MS_REMOUNT, "size=16m"), 0) << std::strerror(errno);
+  const size_t asked = server.Requests().size();
+  EXPECT_EQ(Run(), LST_CURRENT);
+  ExpectPlayerHasTheRelease();
+  const std::vector<std::string> requests = server.Requests();
+  ASSERT_GT(requests.size(), asked);
+  EXPECT_THAT(std::vector(requests.begin() + asked, requests.end()), Not(Contains(HasSubstr("big.zip"))));
 }
 
 TEST_F(Updating, ANewLauncherHidesTheRestAndReachesEveryInstallation) {

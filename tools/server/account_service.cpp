@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -33,23 +34,32 @@ constexpr const char* kTables[] = {
          FROM best_scores JOIN players ON players.id = player)",
 };
 
+const std::string& Text(const Query& query, const char* key) {
+  const auto found = query.find(key);
+  if (found == query.end()) throw std::runtime_error("missing value");
+  return found->second;
+}
+
+std::string Unquoted(const Query& query, const char* key) {
+  const std::string& text = Text(query, key);
+  return text.size() >= 2 && text.front() == '\'' && text.back() == '\'' ? text.substr(1, text.size() - 2) : text;
+}
+
 // One request. What it lacks, and what the tables' constraints forbid, throws and so ends in the refusal.
 struct Request {
   Database& database;
   const Query& query;
 
-  const std::string& Text(const char* key) const {
-    const auto found = query.find(key);
-    if (found == query.end()) throw std::runtime_error("missing value");
-    return found->second;
-  }
-
-  std::string Unquoted(const char* key) const {
-    const std::string& text = Text(key);
-    return text.size() >= 2 && text.front() == '\'' && text.back() == '\'' ? text.substr(1, text.size() - 2) : text;
-  }
+  const std::string& Text(const char* key) const { return server::Text(query, key); }
 
   int64_t Number(const char* key) const { return ParseNumber(Text(key)); }
+
+  // Coins, experience or items, of which a player can only ever give or get a positive count.
+  int64_t Amount(const char* key) const {
+    const int64_t amount = Number(key);
+    if (amount < 0) throw std::runtime_error("negative amount");
+    return amount;
+  }
 
   int64_t NumberOr(const char* key, int64_t missing) const { return query.contains(key) ? Number(key) : missing; }
 
@@ -80,10 +90,8 @@ std::string HashPassword(const std::string& password) {
   return hash;
 }
 
-std::optional<int64_t> Authenticate(Database& database, const std::string& login, const std::string& password) {
-  const Rows rows = database.Run("SELECT id, password_hash FROM players WHERE login = ?", {login});
-  if (rows.empty() || crypto_pwhash_str_verify(rows[0][1].c_str(), password.data(), password.size()) != 0) return {};
-  return std::stoll(rows[0][0]);
+bool PasswordMatches(const std::string& stored, const std::string& password) {
+  return crypto_pwhash_str_verify(stored.c_str(), password.data(), password.size()) == 0;
 }
 
 // Leaderboards show it to everybody, so an e-mail address loses its host.
@@ -94,18 +102,6 @@ std::string PlayerName(std::string_view login) {
   std::string name(login.substr(0, length));
   std::erase_if(name, [](unsigned char c) { return c == '|' || c < ' '; });
   return name.empty() ? "Player" : name;
-}
-
-// The first sign-in with a new name makes the account. A taken name with a wrong password fails as a duplicate.
-Rows SignIn(const Request& request) {
-  const std::string login = request.Unquoted("u");
-  const std::string password = request.Unquoted("p");
-  if (login.empty() || password.empty()) throw std::runtime_error("empty name or password");
-  if (const auto id = Authenticate(request.database, login, password)) return {{std::to_string(*id)}};
-  return request.database.Run(
-      "INSERT INTO players (login, password_hash, name, zelcoins, glintcoins) VALUES (?, ?, ?, ?, ?) RETURNING id",
-      {login, HashPassword(password), PlayerName(login), AccountService::kStartingZelcoins,
-       AccountService::kStartingGlintcoins});
 }
 
 Rows SignOut(const Request& request) { return {{"1"}}; }
@@ -123,23 +119,24 @@ Rows Glintcoins(const Request& request) {
 }
 
 Rows Spend(const Request& request, const Rows& balance, int64_t amount, const char* update) {
+  if (amount < 0) throw std::runtime_error("negative amount");
   if (std::stoll(balance[0][0]) < amount) return {{"-2", balance[0][0]}};
   return request.database.Run(update, {amount, request.Player()});
 }
 
 Rows SpendZelcoins(const Request& request) {
-  return Spend(request, Zelcoins(request), request.Number("d"),
+  return Spend(request, Zelcoins(request), request.Amount("d"),
                "UPDATE players SET zelcoins = zelcoins - ? WHERE id = ? RETURNING 1, zelcoins");
 }
 
 Rows SpendGlintcoins(const Request& request) {
-  return Spend(request, Glintcoins(request), request.Number("c"),
+  return Spend(request, Glintcoins(request), request.Amount("c"),
                "UPDATE players SET glintcoins = glintcoins - ? WHERE id = ? RETURNING 1, glintcoins");
 }
 
 Rows AddGlintcoins(const Request& request) {
   return request.database.Run("UPDATE players SET glintcoins = glintcoins + ? WHERE id = ? RETURNING 1, glintcoins",
-                              {request.Number("c"), request.Player()});
+                              {request.Amount("c"), request.Player()});
 }
 
 Rows Experience(const Request& request) {
@@ -151,7 +148,7 @@ Rows AddExperience(const Request& request) {
   return request.database.Run(
       "INSERT INTO experience VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET points = points + excluded.points "
       "RETURNING 1, points",
-      {request.Player(), request.Number("t"), request.Number("e")});
+      {request.Player(), request.Number("t"), request.Amount("e")});
 }
 
 Rows AddScore(const Request& request) {
@@ -191,12 +188,12 @@ Rows AddItem(const Request& request) {
       "ON CONFLICT DO UPDATE SET "
       "quantity = IIF(?, MIN(quantity + excluded.quantity, 2147483647), MAX(quantity, excluded.quantity)) "
       "RETURNING id",
-      {request.Player(), request.Number("i"), request.Number("q"), int64_t{bought}});
+      {request.Player(), request.Number("i"), request.Amount("q"), int64_t{bought}});
 }
 
 Rows UpdateItem(const Request& request) {
   return request.AtLeastOneRow("UPDATE inventory SET quantity = ? WHERE id = ? AND player = ? AND item = ? RETURNING 1",
-                               {request.Number("q"), request.Number("id"), request.Player(), request.Number("i")});
+                               {request.Amount("q"), request.Number("id"), request.Player(), request.Number("i")});
 }
 
 Rows Heartbeat(const Request& request) {
@@ -217,7 +214,7 @@ constexpr const char* kRefused = "+++-1\r\n";
 constexpr const char* kRefusedPair = "+++-1|0\r\n";
 
 constexpr Endpoint kEndpoints[] = {
-    {"user_login.php", SignIn, kRefused},
+    {"user_login.php", nullptr, kRefused},  // AccountService::SignIn
     {"user_logout.php", SignOut, kRefused},
     {"get_player_list.php", ListPlayers, "+++0|-\r\n"},
     {"get_player_dollars.php", Zelcoins, kNoRows},
@@ -256,7 +253,10 @@ std::string ReplyBody(const Rows& rows) {
 
 }  // namespace
 
-AccountService::AccountService(const std::filesystem::path& databaseFile) : database(databaseFile) {
+Passwords Passwords::Argon2() { return {HashPassword, PasswordMatches}; }
+
+AccountService::AccountService(const std::filesystem::path& databaseFile, Passwords passwords)
+    : passwords(std::move(passwords)), database(databaseFile) {
   if (sodium_init() < 0) throw std::runtime_error("cannot start libsodium");
   for (const char* table : kTables) database.Run(table);
 }
@@ -264,15 +264,52 @@ AccountService::AccountService(const std::filesystem::path& databaseFile) : data
 std::optional<std::string> AccountService::Answer(std::string_view endpoint, const Query& query) {
   const Endpoint* found = FindEndpoint(endpoint);
   if (!found) return {};
-  const std::lock_guard lock(mutex);
   try {
-    Database::Transaction transaction(database);
-    const Rows rows = found->answer({database, query});
-    transaction.Commit();
-    return ReplyBody(rows);
+    if (!found->answer) return SignIn(query);
+    return ReplyBody(Locked([&] { return found->answer({database, query}); }));
   } catch (const std::runtime_error&) {
     return found->refusal;
   }
+}
+
+Rows AccountService::Locked(const std::function<Rows()>& work) {
+  const std::lock_guard lock(mutex);
+  Database::Transaction transaction(database);
+  Rows rows = work();
+  transaction.Commit();
+  return rows;
+}
+
+// The first sign-in with a new name makes the account. A taken name with a wrong password fails as a duplicate. Two
+// first sign-ins with one name at once make one account, which the second then signs in to.
+std::optional<std::string> AccountService::SignIn(const Query& query) {
+  const std::string login = Unquoted(query, "u");
+  const std::string password = Unquoted(query, "p");
+  if (login.empty() || password.empty()) throw std::runtime_error("empty name or password");
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    const Rows stored = Locked([&] { return database.Run("SELECT 1 FROM players WHERE login = ?", {login}); });
+    if (!stored.empty()) {
+      const auto id = Authenticate(login, password);
+      if (!id) throw std::runtime_error("wrong password");
+      return ReplyBody({{std::to_string(*id)}});
+    }
+    const std::string hash = WithHashingSlot([&] { return passwords.hash(password); });
+    const Rows made = Locked([&] {
+      return database.Run(
+          "INSERT INTO players (login, password_hash, name, zelcoins, glintcoins) VALUES (?, ?, ?, ?, ?) "
+          "ON CONFLICT DO NOTHING RETURNING id",
+          {login, hash, PlayerName(login), kStartingZelcoins, kStartingGlintcoins});
+    });
+    if (!made.empty()) return ReplyBody(made);
+  }
+  throw std::runtime_error("the account could not be made");
+}
+
+std::optional<int64_t> AccountService::Authenticate(const std::string& login, const std::string& password) {
+  const Rows rows =
+      Locked([&] { return database.Run("SELECT id, password_hash FROM players WHERE login = ?", {login}); });
+  if (rows.empty() || !WithHashingSlot([&] { return passwords.matches(rows[0][1], password); })) return {};
+  return std::stoll(rows[0][0]);
 }
 
 std::optional<std::string> AccountService::Refusal(std::string_view endpoint) {
@@ -281,14 +318,23 @@ std::optional<std::string> AccountService::Refusal(std::string_view endpoint) {
   return found->refusal;
 }
 
-std::optional<std::string> AccountService::GrantZelcoins(const std::string& login, const std::string& password,
-                                                         int amount) {
-  const std::lock_guard lock(mutex);
-  const auto id = Authenticate(database, login, password);
-  if (!id) return {};
-  return database.Run(
-      "UPDATE players SET zelcoins = zelcoins + ?, balances_changed = 1 WHERE id = ? RETURNING zelcoins",
-      {amount, *id})[0][0];
+AccountService::Grant AccountService::GrantZelcoins(const std::string& login, const std::string& password, int amount) {
+  const auto id = Authenticate(login, password);
+  if (!id) return {Grant::kNoAccount};
+  try {
+    const Rows rows = Locked([&] {
+      return database.Run(
+          "UPDATE players SET zelcoins = zelcoins + ?, balances_changed = 1 WHERE id = ? RETURNING zelcoins",
+          {amount, *id});
+    });
+    if (!rows.empty()) return {Grant::kGranted, rows[0][0]};
+    std::fprintf(stderr, "server: %i Zelcoins could not be added to player %lli: the account is gone\n", amount,
+                 static_cast<long long>(*id));
+  } catch (const std::runtime_error& error) {
+    std::fprintf(stderr, "server: %i Zelcoins could not be added to player %lli: %s\n", amount,
+                 static_cast<long long>(*id), error.what());
+  }
+  return {Grant::kFailed};
 }
 
 }  // namespace server

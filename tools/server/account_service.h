@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <semaphore>
 #include <string>
 #include <string_view>
 
@@ -14,26 +16,58 @@ namespace server {
 // The decoded keys and values of a request.
 using Query = std::multimap<std::string, std::string>;
 
+// How passwords are kept: a slow salted hash, so that a stolen file does not give them away.
+struct Passwords {
+  std::function<std::string(const std::string& password)> hash;
+  std::function<bool(const std::string& stored, const std::string& password)> matches;
+
+  static Passwords Argon2();
+};
+
 // The accounts, with their coins, experience, items and scores. An account has one player, with the same id.
-// Any thread may call it.
+// Any thread may call it. Passwords are hashed outside its lock, so a crowd signing in does not hold up the rest.
 class AccountService {
  public:
   static constexpr int kStartingZelcoins = 50;
   static constexpr int kStartingGlintcoins = 500;
 
-  explicit AccountService(const std::filesystem::path& databaseFile);
+  explicit AccountService(const std::filesystem::path& databaseFile, Passwords passwords = Passwords::Argon2());
 
   // The body of the reply to an endpoint such as "user_login.php"; none for an unknown one. A request that is
-  // malformed or names no player changes nothing and gets the refusal.
+  // malformed, names no player or would go beyond what a player can do changes nothing and gets the refusal.
   std::optional<std::string> Answer(std::string_view endpoint, const Query& query);
   // The body with which an endpoint says no.
   static std::optional<std::string> Refusal(std::string_view endpoint);
 
-  // The new balance; none when the name and password open no account. The player's next heartbeat tells of it.
-  std::optional<std::string> GrantZelcoins(const std::string& login, const std::string& password, int amount);
+  struct Grant {
+    enum Outcome { kGranted, kNoAccount, kFailed } outcome = kFailed;
+    std::string balance;  // with kGranted
+  };
+  // The player's next heartbeat tells of new coins. A balance that would pass the limit fails, and is logged.
+  Grant GrantZelcoins(const std::string& login, const std::string& password, int amount);
 
  private:
-  std::mutex mutex;
+  // Each hash takes tens of megabytes, so only a few are made at once.
+  static constexpr int kHashesAtOnce = 4;
+
+  std::optional<std::string> SignIn(const Query& query);
+  std::optional<int64_t> Authenticate(const std::string& login, const std::string& password);
+  // Under the lock, in a transaction of its own.
+  Database::Rows Locked(const std::function<Database::Rows()>& work);
+
+  template <class Work>
+  auto WithHashingSlot(const Work& work) {
+    hashing.acquire();
+    struct Release {
+      std::counting_semaphore<kHashesAtOnce>& slots;
+      ~Release() { slots.release(); }
+    } release{hashing};
+    return work();
+  }
+
+  Passwords passwords;
+  std::counting_semaphore<kHashesAtOnce> hashing{kHashesAtOnce};
+  std::mutex mutex;  // guards the database
   Database database;
 };
 

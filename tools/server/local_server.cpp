@@ -1,8 +1,16 @@
 #include "tools/server/local_server.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <fstream>
 #include <thread>
@@ -16,6 +24,128 @@ namespace fs = std::filesystem;
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kRememberedRequests = 10000;
+// Enough for the game's ten requests at once, a launcher and many clients that are slow to send.
+constexpr size_t kThreads = 64;
+constexpr auto kIdleTimeout = std::chrono::seconds(5);   // between two requests on one connection
+constexpr auto kWriteTimeout = std::chrono::seconds(5);  // for each part of a reply
+
+using Clock = std::chrono::steady_clock;
+
+bool WaitFor(int socket, short event, Clock::time_point deadline) {
+  pollfd request{socket, event, 0};
+  for (;;) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return false;
+    const int ready = poll(&request, 1, static_cast<int>(std::min<int64_t>(left, INT32_MAX)));
+    if (ready >= 0 || errno != EINTR) return ready > 0;
+  }
+}
+
+void DescribeAddress(const sockaddr_in& address, std::string& ip, int& port) {
+  std::array<char, INET_ADDRSTRLEN> text{};
+  ip = inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size()) ? text.data() : "";
+  port = ntohs(address.sin_port);
+}
+
+// For the log: a path may hold any byte once it is decoded.
+std::string Printable(std::string text) {
+  std::ranges::replace_if(
+      text, [](unsigned char c) { return c < ' ' || c == 0x7F; }, '?');
+  return text;
+}
+
+std::string Describe(const std::exception_ptr& failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& error) {
+    return Printable(error.what());
+  } catch (...) {
+    return "an unknown exception";
+  }
+}
+
+// One connection, whose next request must arrive whole before a deadline.
+class DeadlineStream : public httplib::Stream {
+ public:
+  explicit DeadlineStream(int socket) : descriptor(socket) {}
+
+  void StartRequest(Clock::time_point requestDeadline) { deadline = requestDeadline; }
+  bool HasBuffered() const { return taken < bufferedCount; }
+  // The library answers a request that broke off, and would then read on as if another one followed.
+  bool Expired() const { return expired; }
+
+  bool is_readable() const override {
+    if (HasBuffered() || WaitFor(descriptor, POLLIN, deadline)) return true;
+    expired = expired || Clock::now() >= deadline;
+    return false;
+  }
+  bool is_writable() const override { return WaitFor(descriptor, POLLOUT, Clock::now() + kWriteTimeout); }
+
+  ssize_t read(char* bytes, size_t size) override {
+    if (!HasBuffered()) {
+      if (!is_readable()) return -1;
+      const ssize_t count = recv(descriptor, buffer.data(), buffer.size(), 0);
+      if (count <= 0) return count;
+      taken = 0;
+      bufferedCount = static_cast<size_t>(count);
+    }
+    const size_t length = std::min(size, bufferedCount - taken);
+    std::copy_n(buffer.data() + taken, length, bytes);
+    taken += length;
+    return static_cast<ssize_t>(length);
+  }
+
+  ssize_t write(const char* bytes, size_t size) override {
+    if (!is_writable()) return -1;
+    return send(descriptor, bytes, size, MSG_NOSIGNAL);
+  }
+
+  void get_remote_ip_and_port(std::string& ip, int& port) const override { Describe(getpeername, ip, port); }
+  void get_local_ip_and_port(std::string& ip, int& port) const override { Describe(getsockname, ip, port); }
+  socket_t socket() const override { return descriptor; }
+
+ private:
+  void Describe(int (*name)(int, sockaddr*, socklen_t*), std::string& ip, int& port) const {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    if (name(descriptor, reinterpret_cast<sockaddr*>(&address), &size) == 0) return DescribeAddress(address, ip, port);
+    ip.clear();
+    port = 0;
+  }
+
+  int descriptor = -1;
+  Clock::time_point deadline;
+  mutable bool expired = false;
+  std::array<char, 4096> buffer{};
+  size_t bufferedCount = 0;
+  size_t taken = 0;
+};
+
+// The library bounds each wait for a byte, but not the whole request, so a client that sends a byte now and then
+// would keep its thread for ever.
+class BoundedServer : public httplib::Server {
+ public:
+  explicit BoundedServer(std::chrono::milliseconds requestTimeout) : requestTimeout(requestTimeout) {
+    new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  }
+
+ private:
+  bool process_and_close_socket(socket_t socket) override {
+    DeadlineStream stream(socket);
+    for (size_t left = keep_alive_max_count_; left > 0 && is_running(); --left) {
+      const bool first = left == keep_alive_max_count_;
+      if (!first && !stream.HasBuffered() && !WaitFor(socket, POLLIN, Clock::now() + kIdleTimeout)) break;
+      stream.StartRequest(Clock::now() + requestTimeout);
+      bool closed = false;
+      if (!process_request(stream, left == 1, closed, nullptr) || closed || stream.Expired()) break;
+    }
+    shutdown(socket, SHUT_RDWR);
+    close(socket);
+    return true;
+  }
+
+  std::chrono::milliseconds requestTimeout;
+};
 
 const char* ContentType(const fs::path& file) {
   const fs::path extension = file.extension();
@@ -76,7 +206,7 @@ class LocalServer::Implementation {
   AccountService accounts;
   const fs::path site;
   int port = 0;
-  httplib::Server http;
+  BoundedServer http;
   std::thread listener;
 
   std::mutex mutex;  // guards what follows
@@ -86,9 +216,19 @@ class LocalServer::Implementation {
 };
 
 LocalServer::Implementation::Implementation(const Options& options)
-    : accounts(options.database), site(options.site.empty() ? fs::path() : fs::canonical(options.site)) {
+    : accounts(options.database),
+      site(options.site.empty() ? fs::path() : fs::canonical(options.site)),
+      http(options.requestTimeout) {
   const auto serve = [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); };
   http.Get(".*", serve).Post(".*", serve).set_tcp_nodelay(true).set_keep_alive_max_count(1000);
+  // Without a handler the library would put the text of the exception in a header of the reply.
+  http.set_exception_handler(
+      [](const httplib::Request& request, httplib::Response& response, std::exception_ptr failure) {
+        std::fprintf(stderr, "server: %s %s failed: %s\n", request.method.c_str(), Printable(request.path).c_str(),
+                     Describe(failure).c_str());
+        response.status = 500;
+        response.set_content("The server could not answer this request.", "text/plain");
+      });
   // By default a second server would share the port with the first.
   http.set_socket_options([](int socket) {
     const int on = 1;
@@ -125,7 +265,8 @@ void LocalServer::Implementation::Serve(const httplib::Request& request, httplib
   } else if (const auto reply = accounts.Answer(endpoint, request.params)) {
     SendAndClose(response, *reply, fault);
   } else if (const auto page = WebPage(request.path, request.params, accounts)) {
-    response.set_content(*page, "text/html");
+    response.status = page->status;
+    response.set_content(page->html, "text/html");
   } else if (const auto file = FindFile(endpoint)) {
     SendFile(request, response, *file, fault);
   } else {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,13 +22,16 @@ enum class Fault {
 };
 
 // The account service, the web pages and the launcher's files on one loopback port. It serves from its construction,
-// on threads of its own, and throws std::runtime_error when it cannot.
+// on threads of its own, and throws std::runtime_error when it cannot. Slow clients cannot hold up the others: each
+// request must arrive within its time-out, and there are threads for many connections at once.
 class LocalServer {
  public:
   struct Options {
     std::filesystem::path database = ":memory:";
     std::filesystem::path site;  // the folder of the files
     int port = 0;                // 0 takes a free one
+    // For the whole of a request to arrive, however its bytes trickle. A client that takes longer is cut off.
+    std::chrono::milliseconds requestTimeout = std::chrono::seconds(5);
   };
 
   explicit LocalServer(const Options& options);

@@ -27,7 +27,7 @@ constexpr struct {
      "<a href='/fh/buy_zelcoins_handle.php'>free on this server</a>."},
 };
 
-std::string Page(const std::string& title, const std::string& content) {
+std::string Html(const std::string& title, const std::string& content) {
   return "<!doctype html><meta charset=utf-8><title>" + title +
          "</title><body style='font:18px/1.5 sans-serif;max-width:34em;margin:4em "
          "auto;background:#16241c;color:#f1ead6'>"
@@ -35,26 +35,39 @@ std::string Page(const std::string& title, const std::string& content) {
          title + "</h1><p>" + content;
 }
 
-std::string ZelcoinsPage(const Query& form, AccountService& accounts) {
+Page ZelcoinsPage(const Query& form, AccountService& accounts) {
   std::string outcome;
+  int status = 200;
   const auto login = form.find("name");
   const auto password = form.find("password");
   if (login != form.end() && password != form.end()) {
-    const auto balance = accounts.GrantZelcoins(login->second, password->second, kZelcoinsPerVisit);
-    outcome = balance ? "You now have " + *balance + " Zelcoins." : "That name and password open no account.";
+    const AccountService::Grant grant = accounts.GrantZelcoins(login->second, password->second, kZelcoinsPerVisit);
+    switch (grant.outcome) {
+      case AccountService::Grant::kGranted:
+        outcome = "You now have " + grant.balance + " Zelcoins.";
+        break;
+      case AccountService::Grant::kNoAccount:
+        outcome = "That name and password open no account.";
+        break;
+      case AccountService::Grant::kFailed:
+        outcome = "No Zelcoins were added: your balance is at its limit, or the server could not store it.";
+        status = 500;
+        break;
+    }
   }
-  return Page("Zelcoins", outcome +
-                              "<form method=post><p><input name=name placeholder=Name> "
-                              "<input name=password type=password placeholder=Password> <button>Add " +
-                              std::to_string(kZelcoinsPerVisit) + " Zelcoins</button></form>");
+  return {Html("Zelcoins", outcome +
+                               "<form method=post><p><input name=name placeholder=Name> "
+                               "<input name=password type=password placeholder=Password> <button>Add " +
+                               std::to_string(kZelcoinsPerVisit) + " Zelcoins</button></form>"),
+          status};
 }
 
 }  // namespace
 
-std::optional<std::string> WebPage(std::string_view path, const Query& form, AccountService& accounts) {
+std::optional<Page> WebPage(std::string_view path, const Query& form, AccountService& accounts) {
   if (path == "/fh/buy_zelcoins_handle.php") return ZelcoinsPage(form, accounts);
   for (const auto& page : kPages)
-    if (page.path == path) return Page(page.title, page.text);
+    if (page.path == path) return Page{Html(page.title, page.text)};
   return {};
 }
 

@@ -10,7 +10,7 @@
 struct HttpOptions {
   std::string referer;
   std::string replyLog;  // the file that every reply is appended to; empty for none
-  int timeoutMs = 5000;  // for the connection, and for each wait for more of the reply
+  int timeoutMs = 5000;  // for the whole exchange: connecting, sending and the whole reply
 };
 
 // Letters, digits and the marks that a query is built from stay; any other byte becomes "%xx".

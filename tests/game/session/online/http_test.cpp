@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
+#include <vector>
 
 #include "engine/host/socket.h"
 #include "engine/host/text.h"
@@ -21,10 +24,13 @@ int ReadReply(std::string_view reply, HttpRows* rows, int end = host::Socket::kC
                        transcript);
 }
 
-// Takes one request and answers it with these very bytes.
+// Takes one request and answers it with these very bytes, or with these pieces one after another, `gap` apart, until
+// the reader hangs up.
 class OneShotPeer {
  public:
-  explicit OneShotPeer(std::string reply) {
+  explicit OneShotPeer(std::string reply) : OneShotPeer(std::vector{std::move(reply)}, {}) {}
+
+  OneShotPeer(std::vector<std::string> pieces, std::chrono::milliseconds gap) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -33,7 +39,7 @@ class OneShotPeer {
     listen(listener, 1);
     getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
     host = Format("localhost:%i", ntohs(address.sin_port));
-    thread = std::thread([this, reply] { Serve(reply); });
+    thread = std::thread([this, pieces = std::move(pieces), gap] { Serve(pieces, gap); });
   }
 
   // Empty when none came.
@@ -45,13 +51,18 @@ class OneShotPeer {
   }
 
   std::string host;
+  std::atomic<size_t> piecesSent = 0;
 
  private:
-  void Serve(const std::string& reply) {
+  void Serve(const std::vector<std::string>& pieces, std::chrono::milliseconds gap) {
     const int connection = accept(listener, nullptr, nullptr);
     if (connection < 0) return;
     for (char c = 0; !request.ends_with("\r\n\r\n") && read(connection, &c, 1) == 1;) request += c;
-    send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+    for (const std::string& piece : pieces) {
+      if (piecesSent > 0) std::this_thread::sleep_for(gap);
+      if (send(connection, piece.data(), piece.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(piece.size())) break;
+      ++piecesSent;
+    }
     close(connection);
   }
 
@@ -110,6 +121,28 @@ TEST(HttpQueryThreads, SendsNothingWithoutAHostOrWithAnOverlongPath) {
   EXPECT_EQ(peer.Finish(), "");
   for (const std::string& host : {std::string(), std::string("127.0.0.1:70000")})
     EXPECT_EQ(HTTPQUERY().Run(host, HttpPath("a")), -1) << host;
+}
+
+// Every wait is shorter than the time-out, but the whole reply takes 2 s: the exchange fails at its time-out.
+TEST(HttpQueryThreads, AReplyThatTricklesEndsAtTheTimeOut) {
+  constexpr auto kGap = std::chrono::milliseconds(100);
+  constexpr int kLines = 20;
+  std::vector<std::string> slowHeader{"HTTP/1.1 200 OK\r\n"};
+  for (int line = 0; line < kLines; ++line) slowHeader.push_back(Format("X-Line: %i\r\n", line));
+  slowHeader.push_back("Content-Length: 6\r\n\r\n+++1\r\n");
+
+  std::string body;
+  for (int line = 0; line < kLines; ++line) body += "+++1\r\n";
+  std::vector<std::string> slowBody{Format("HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n\r\n", body.size())};
+  for (int line = 0; line < kLines; ++line) slowBody.push_back("+++1\r\n");
+
+  for (const auto& [name, pieces] : {std::pair{"header", slowHeader}, std::pair{"body", slowBody}}) {
+    OneShotPeer peer(pieces, kGap);
+    HTTPQUERY query({.timeoutMs = 300});
+    EXPECT_EQ(query.Run(peer.host, HttpPath("a")), -1) << name;
+    peer.Finish();
+    EXPECT_LT(peer.piecesSent, pieces.size()) << name;
+  }
 }
 
 TEST(HttpQueryThreads, ExposesOnlyStoredCells) {

@@ -284,7 +284,8 @@ TEST_F(WsClientThreads, OddNamesSignInAndNoFileHoldsThePassword) {
        {std::string("o'neil\"&p='x"), std::string("../a#b\\"), std::string("Zo\xC3\xAB"), std::string(255, '&')}) {
     EXPECT_EQ(Result(client->Login(name, password)), (Codes{42, 45})) << name;
     EXPECT_EQ(client->UserId(), ++accounts);
-    EXPECT_TRUE(service->Accounts().GrantZelcoins(name, password, 1)) << "both must arrive as they were typed";
+    EXPECT_EQ(service->Accounts().GrantZelcoins(name, password, 1).outcome, server::AccountService::Grant::kGranted)
+        << "both must arrive as they were typed";
   }
   EXPECT_EQ(Result(client->Login("Zo\xC3\xAB", "wrong")), (Codes{42, 44}));
   std::string letters;
