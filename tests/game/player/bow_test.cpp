@@ -30,6 +30,12 @@ TEST(Bow, ReleasesOnceItHasSettledAtFullDraw) {
   EXPECT_EQ(range.Count(KVT1_ARROWRELEASED), 1);
   EXPECT_NEAR(range.camera->fovSpring.Get(), ToRadians(60 / 1.6f), 0.001f);
 
+  range.Release("MouseLeft");
+  range.Release("MouseRight");
+  range.StepSeconds(1);
+  EXPECT_EQ(range.Count(KVT1_BOWRELAXED), 0) << "the shot ended the hold";
+  ShootArrow(range);
+  EXPECT_EQ(range.Count(KVT1_SHOTFIRED), 2);
   EXPECT_THAT(range.Problems(), IsEmpty());
 }
 
