@@ -128,6 +128,29 @@ TEST_F(Editor, ClicksSelectAndOnlyARealDragMoves) {
 
 // From ten metres above flat ground, a pixel at the bottom quarter of the view looks at the ground 20 metres ahead, and
 // 180 pixels to the side of it is 10 metres to the side.
+// Nothing lights up for the booth that the eye stands in, nor once the pointer has left the game's window.
+TEST_F(Editor, HighlightsOnlyWhatIsUnderThePointer) {
+  ENTCRATE& booth = game.Create<ENTCRATE>("Booth");
+  booth.Start();
+  const auto hovered = [&] { return Edit().selection.Hovered(); };
+  for (const auto& [x, y, expected] : {std::tuple{640, 360, "Crate0012"}, {784, 360, "Crate0040"}, {100, 100, ""}}) {
+    game.MoveMouseTo(x, y);
+    game.Step();
+    EXPECT_EQ(hovered() ? hovered()->GetName() : "", expected) << x << ", " << y;
+    EXPECT_FALSE(booth.TestFlags(EF_SELECTED)) << x << ", " << y;
+  }
+
+  game.MoveMouseTo(640, 360);
+  game.Step();
+  host::PostEvent({.type = host::Event::Type::kPointerLeft});
+  game.Step();
+  EXPECT_EQ(hovered(), nullptr);
+  EXPECT_FALSE(Crate("Crate0012").TestFlags(EF_SELECTED));
+  game.MoveMouseTo(784, 360);
+  game.Step();
+  EXPECT_EQ(hovered(), &Crate("Crate0040"));
+}
+
 TEST_F(Editor, ADragOverTheGroundPutsTheSelectionWhereTheCursorMeetsIt) {
   game.Create<ENTTERRAIN2>("Terrain").Start();
   GameSetPickViewMatrix(Mat4Translation({0, -10, 0}));
