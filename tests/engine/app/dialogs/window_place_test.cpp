@@ -4,7 +4,8 @@
 
 namespace {
 
-// A frame of 1030 x 790 beside the owner where the monitor has room for all of it, else in the monitor's corner.
+// A frame of 1030 x 790 beside the owner where the monitor has room for all of it, else where it covers the least of
+// it.
 TEST(WindowPlace, GoesBesideItsOwnerWhereThereIsRoom) {
   constexpr host::Size kFrame = {1030, 790};
   const struct {
@@ -20,6 +21,7 @@ TEST(WindowPlace, GoesBesideItsOwnerWhereThereIsRoom) {
       {"below", {0, 0, 1300, 1800}, {0, 0, 1290, 760}, {0, 760}},
       {"above", {0, 0, 1300, 1800}, {10, 1000, 1290, 760}, {10, 210}},
       {"on a second monitor", {1920, 0, 1920, 1080}, {1920, 0, 800, 600}, {2720, 0}},
+      {"over the least of it", {0, 0, 2560, 1440}, {800, 300, 1290, 760}, {0, 650}},
   };
   for (const auto& [why, area, owner, expected] : cases) EXPECT_EQ(PlaceBeside(area, owner, kFrame), expected) << why;
 }
