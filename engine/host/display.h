@@ -20,6 +20,21 @@ struct Point {
   void operator+=(Point other) { *this = {x + other.x, y + other.y}; }
 };
 
+// A rectangle of the desktop, in pixels.
+struct Rect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  int Right() const { return x + width; }
+  int Bottom() const { return y + height; }
+  bool Holds(const Rect& other) const {
+    return other.x >= x && other.y >= y && other.Right() <= Right() && other.Bottom() <= Bottom();
+  }
+  bool operator==(const Rect&) const = default;
+};
+
 // Whether nobody is watching (SDL_VIDEODRIVER=offscreen): windows draw off screen and always count as active, and
 // nothing waits for an answer.
 bool IsUnattended();

@@ -54,6 +54,8 @@ void PostWindowEvent(const Window& window, Uint8 what) {
       return PostEvent({.type = kFocusGained});
     case SDL_WINDOWEVENT_FOCUS_LOST:
       return PostEvent({.type = kFocusLost});
+    case SDL_WINDOWEVENT_LEAVE:
+      return PostEvent({.type = kPointerLeft});
   }
 }
 

@@ -23,6 +23,7 @@ struct Event {
     kActivated,    // one of the program's windows got the focus from another program
     kDeactivated,  // none of them has it any more
     kMouseMotion,  // position, motion
+    kPointerLeft,  // off the client area
 
     // These wait in keyboard_mouse.h until the game asks for them.
     kKeyDown,  // code: a scan code of scan_codes.h

@@ -10,6 +10,8 @@
 
 #include "engine/host/debugger.h"
 
+#include <algorithm>
+
 namespace host {
 namespace {
 
@@ -143,6 +145,24 @@ Point Window::FramePosition() const {
 
 void Window::SetPosition(Point position) {
   if (handle) SDL_SetWindowPosition(handle, position.x, position.y);
+}
+
+Rect Window::Frame() const {
+  const Point position = FramePosition();
+  const Size size = SystemSize();
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (handle) SDL_GetWindowBordersSize(handle, &top, &left, &bottom, &right);
+  return {position.x, position.y, size.width + left + right, size.height + top + bottom};
+}
+
+Rect Window::UsableArea() const {
+  SDL_Rect area = {};
+  if (!handle || SDL_GetDisplayUsableBounds(std::max(SDL_GetWindowDisplayIndex(handle), 0), &area) != 0) return {};
+  return {area.x, area.y, area.w, area.h};
+}
+
+void Window::KeepAbove(const Window& owner) {
+  if (handle && owner.handle) SDL_SetWindowModalFor(handle, owner.handle);
 }
 
 void Window::CenterOn(int display) {

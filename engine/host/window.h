@@ -54,6 +54,12 @@ class Window {
   Point FramePosition() const;
   // Before the window is first shown, this places the frame; afterwards, the inside.
   void SetPosition(Point position);
+  // The frame's place and size on the desktop, and the part of its monitor that windows may use; empty without a
+  // window system.
+  Rect Frame() const;
+  Rect UsableArea() const;
+  // The window system keeps this window above the other one, which must outlive it.
+  void KeepAbove(const Window& owner);
   void CenterOn(int display);
   // Covers a monitor without changing its mode: the picture of the given size is stretched over it.
   void SetFullScreen(int display, Size resolution);

@@ -192,15 +192,20 @@ void ENTSHOOTERPLAYER::HandleKey(int scanCode, bool down) {
       if (!down) ChangeState(State::kArmed);
       if (down && weapon && !weapon->IsZoomed()) ChangeState(State::kBinoculars);
       break;
+    // The key map's "Up", "Down", "Left" and "Right" are the keypad's; the arrow keys do the same.
+    case kScanKeypadUp:
     case kScanUp:
       controls.pinUp = down;
       break;
+    case kScanKeypadDown:
     case kScanDown:
       controls.pinDown = down;
       break;
+    case kScanKeypadLeft:
     case kScanLeft:
       controls.pinLeft = down;
       break;
+    case kScanKeypadRight:
     case kScanRight:
       controls.pinRight = down;
       break;

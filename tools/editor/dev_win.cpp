@@ -42,7 +42,7 @@ void DEVWIN::Open(host::Window& gameWindow) {
   if (IsOpen()) return;
   view.emplace(edit, gameWindow);
   place.fileName = SlMakeUserDir("VornicEditor", "") + "EditorConfig.ini";
-  Create("Vornic Game Editor", {1024, 768});
+  Create("Vornic Game Editor", {1024, 768}, &gameWindow);
   tools = std::make_unique<EditorTools>(*this, place.fileName);
 
   openEditor = this;

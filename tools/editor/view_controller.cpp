@@ -19,6 +19,13 @@ constexpr int kDragThreshold = 6;         // pixels
 constexpr float kDragFactor = 0.02f;      // metres a pixel, where there is no ground to drag over
 constexpr float kAmountPerPixel = 0.02f;  // of turning and scaling
 
+// A box that holds the eye is all around the view, not under the pointer: the station that the camera stands at, say.
+// The ground is tested against its surface instead.
+bool SurroundsEye(const ENTBASE& entity, VECTOR3 eye) {
+  const BOX3* const box = entity.GetCollisionBox();
+  return box && BoxContainsPoint(*box, eye) && !EntCast<ENTTERRAINBASE>(&entity);
+}
+
 char LetterOf(int key) {
   for (const auto& [letter, scanCode] : kEditorKeys)
     if (scanCode == key) return letter;
@@ -43,6 +50,9 @@ void ViewController::Handle(const host::Event& event) {
     case kMouseMotion:
       OnMouseMove(event.position);
       SlInputPostEvent(SLEV_EDITORMOUSE, event.position.x, event.position.y);
+      break;
+    case kPointerLeft:
+      if (!leftDown) Hover(nullptr);
       break;
     case kButtonDown:
       if (event.code == kLeftButton) OnLeftButtonDown();
@@ -110,12 +120,13 @@ void ViewController::OnLeftButtonDown() {
     edit.selection.SelectOnly(picked);
 }
 
-void ViewController::HoverUnderCursor() {
-  ENTBASE* const picked = PickUnderCursor();
-  if (picked == edit.selection.Hovered()) return;
-  edit.selection.Hover(picked);
-  if (picked)
-    SlLog(SLLOG_GENERAL, "Entity under cursor: %s\n", picked->GetName().c_str());
+void ViewController::HoverUnderCursor() { Hover(PickUnderCursor()); }
+
+void ViewController::Hover(ENTBASE* entity) {
+  if (entity == edit.selection.Hovered()) return;
+  edit.selection.Hover(entity);
+  if (entity)
+    SlLog(SLLOG_GENERAL, "Entity under cursor: %s\n", entity->GetName().c_str());
   else
     SlLog(SLLOG_GENERAL, "Entity under cursor: NONE\n");
 }
@@ -155,7 +166,9 @@ std::optional<ENTPICKQUERY> ViewController::CursorRay() const {
 ENTBASE* ViewController::PickUnderCursor() const {
   std::optional<ENTPICKQUERY> query = CursorRay();
   if (!query || !edit.root) return nullptr;
-  edit.root->PickTree(*query);
+  EntVisitAll(edit.root, [&query](ENTBASE& entity) {
+    if (!SurroundsEye(entity, query->origin)) entity.Pick(*query);
+  });
   if (query->hit) SlLog(SLLOG_GENERAL, "Clicked on %s\n", query->hit->GetName().c_str());
   return query->hit;
 }

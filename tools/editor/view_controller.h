@@ -24,6 +24,7 @@ class ViewController {
   void OnMouseMove(host::Point position);
   void OnLeftButtonDown();
   void HoverUnderCursor();
+  void Hover(ENTBASE* entity);
   bool StartDrag(host::Point step);
   void Drag(host::Point step);
   std::optional<ENTPICKQUERY> CursorRay() const;

@@ -15,9 +15,19 @@ constexpr int kMinSide = 100, kMaxSide = 8192;
 CWINDOW::CWINDOW() = default;
 CWINDOW::~CWINDOW() = default;
 
-void CWINDOW::Create(std::string_view title, host::Size size) {
+void CWINDOW::Create(std::string_view title, host::Size size, const host::Window* owner) {
   window = std::make_unique<host::ToolWindow>(title, size);
-  window->Native().SetPosition({0, 0});
+  host::Window& native = window->Native();
+  native.SetPosition({0, 0});
+  if (owner) {
+    // The new frame is taken to have the owner's borders, which it has not yet.
+    const host::Rect ownerFrame = owner->Frame();
+    const host::Size borders = {ownerFrame.width - owner->ClientSize().width,
+                                ownerFrame.height - owner->ClientSize().height};
+    native.SetPosition(
+        PlaceBeside(owner->UsableArea(), ownerFrame, {size.width + borders.width, size.height + borders.height}));
+    native.KeepAbove(*owner);
+  }
   SetToolFont(*window, kFontPixels);
   LoadPosition();
 }
@@ -34,6 +44,8 @@ void CWINDOW::SetText(std::string_view text) {
 void CWINDOW::Show() {
   if (window) window->Native().Show();
 }
+
+host::Window* CWINDOW::Native() const { return window ? &window->Native() : nullptr; }
 
 void CWINDOW::Frame() {
   if (!window) return;

@@ -8,7 +8,8 @@
 
 namespace host {
 class ToolWindow;
-}
+class Window;
+}  // namespace host
 
 // A window of the window system, filled with widgets, that reopens where it was closed.
 class CWINDOW {
@@ -20,10 +21,13 @@ class CWINDOW {
   void Show();
   // Draws one frame of it.
   void Frame();
+  // The window system's window, while there is one.
+  host::Window* Native() const;
 
  protected:
-  // Makes the window, hidden, at its stored place or else in the desktop's corner.
-  void Create(std::string_view title, host::Size size);
+  // Makes the window, hidden, at its stored place or else in the desktop's corner. With an owner it goes beside that
+  // where there is room, and stays above it.
+  void Create(std::string_view title, host::Size size, const host::Window* owner = nullptr);
   // Stores the place and takes the window away. Not from within WndProc.
   void Destroy();
 

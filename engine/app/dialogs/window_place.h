@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/host/display.h"
+
 template <class T>
 class PropertyList;
 
@@ -18,3 +20,7 @@ struct WindowPlace {
   bool visible = true;
   int x = 0, y = 0, width = 0, height = 0;
 };
+
+// Where a window whose frame is `frame` big goes at first within `area`: beside `owner` (to its right, left, below or
+// above) where there is room for all of it, else where it covers the least of the owner.
+host::Point PlaceBeside(const host::Rect& area, const host::Rect& owner, host::Size frame);

@@ -59,21 +59,14 @@ int ANIMMODEL::ClearCycle(int id, float delay) {
   return 0;
 }
 
-void ANIMMODEL::Update(float deltaTime) {
-  mixer->updateAnimation(deltaTime);
-  poseIsStale = true;
-}
-
-void ANIMMODEL::UpdatePose() const {
-  if (std::exchange(poseIsStale, false)) mixer->updateSkeleton();
-}
+// The model's own update runs the mixer's animation and skeleton, then the morph targets, physique and springs.
+void ANIMMODEL::Update(float deltaTime) { instance->update(deltaTime); }
 
 int ANIMMODEL::FindBone(std::string_view name) const {
   return model->coreModel->getCoreSkeleton()->getCoreBoneId(std::string(name));
 }
 
 CalBone* ANIMMODEL::Bone(int boneId) const {
-  UpdatePose();
   const std::vector<CalBone*>& bones = instance->getSkeleton()->getVectorBone();
   return IsIndexOf(boneId, bones) ? bones[boneId] : nullptr;
 }
@@ -110,7 +103,6 @@ bool ANIMMODEL::DrawSkinned() {
   VTXBUFFER* buffer = HypModelSkinningBuffer();
   if (!buffer || !buffer->Lock(model->bindPose.vertexCount)) return false;
   const std::span<MeshVertex> vertices = buffer->Locked<MeshVertex>();
-  UpdatePose();
   CalRenderer& renderer = *instance->getRenderer();
   renderer.beginRendering();
   for (const HYPSUBMESH& submesh : model->submeshes) {

@@ -56,7 +56,6 @@ class ANIMMODEL {
   bool skinned = true;
 
  private:
-  void UpdatePose() const;
   CalBone* Bone(int boneId) const;
   bool DrawSkinned();
   void DrawTriangles(const HYPSUBMESH& look, int firstIndex, int triangleCount) const;
@@ -64,8 +63,7 @@ class ANIMMODEL {
   Mdl3ExSharedRef sharedMaterials;
   ResRef<HYPMODEL2> model;
   std::unique_ptr<CalModel> instance;
-  CALNEWMIXER* mixer = nullptr;      // the instance owns it
-  mutable bool poseIsStale = false;  // bones are posed only when somebody looks at them
+  CALNEWMIXER* mixer = nullptr;  // the instance owns it
 };
 
 // Null for no model. The instance keeps its model alive, and destroying it is all that there is to letting go of it.

@@ -1,6 +1,7 @@
 #include "game/player/weapons/bow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/entity/entity.h"
 #include "engine/entity/event_senders.h"
@@ -112,19 +113,20 @@ void ENTWEAPON1BOW::ChoosePose() {
   if (!raised) breatheVoice.Stop();
 }
 
-// Each draw gives one shot: the bow must be let down before it can be held again.
+// Each draw gives one shot: only a fresh draw holds the bow again. A shot ends the hold, so letting the bow down
+// after it relaxes nothing.
 void ENTWEAPON1BOW::Hold() {
   const bool hasRearSight = static_cast<bool>(accessories[kRearSight]);
-  if (drawRequest && !held && !released) {
+  const bool drawRises = !std::exchange(wasDrawRequested, drawRequest) && drawRequest;
+  if (drawRises && !held) {
     Ds2Play(kSoundGroup, chamberSound);
     held = true;
     if (!hasRearSight && accessories[kRest] && drawPeepSight) GeSendBowDrawn();
-  } else if (!drawRequest && (held || released)) {
-    held = released = false;
+  } else if (held && !drawRequest) {
+    held = false;
     if (!hasRearSight) GeSendBowRelaxed();
   } else if (held && trigger > 0 && IsNear(offsetSpring.current, offsetSpring.target)) {
     held = false;
-    released = true;
     Release();
     trigger = 0;
   }

@@ -53,5 +53,5 @@ class ENTWEAPON1BOW : public ENTWEAPON1BASE {
   bool drawRequest = false;
   bool forcedAim = false;
   bool held = false;
-  bool released = false;  // and not yet let down
+  bool wasDrawRequested = false;  // in the last update
 };

@@ -29,6 +29,13 @@ TEST(Bow, ReleasesOnceItHasSettledAtFullDraw) {
   EXPECT_EQ(range.Count(KVT1_SHOTFIRED), 1) << "one arrow to a draw";
   EXPECT_EQ(range.Count(KVT1_ARROWRELEASED), 1);
   EXPECT_NEAR(range.camera->fovSpring.Get(), ToRadians(60 / 1.6f), 0.001f);
+
+  range.Release("MouseLeft");
+  range.Release("MouseRight");
+  range.StepSeconds(1);
+  EXPECT_EQ(range.Count(KVT1_BOWRELAXED), 0) << "the shot ended the hold";
+  ShootArrow(range);
+  EXPECT_EQ(range.Count(KVT1_SHOTFIRED), 2);
   EXPECT_THAT(range.Problems(), IsEmpty());
 }
 
@@ -119,6 +126,29 @@ TEST(Bow, PinsMoveByKeysAndAreStillThereAfterARestart) {
   range.player->sightItemId = 4200;
   range.player->LoadPinSetup("../robin");
   EXPECT_EQ(pins.pinY[2], 0) << "another sight has pins of its own";
+}
+
+// The key map's "Up", "Down", "Left" and "Right" are the keypad's arrows; the arrow keys beside them do the same.
+TEST(Bow, EitherSetOfArrowKeysMovesTheSight) {
+  ShootingRange range;
+  const SightPins& pins = range.TakeBow(range.kSapling).pins;
+  for (const auto& [key, right, up] : {std::tuple{"Up", 0, 1},
+                                       {"ExUp", 0, 1},
+                                       {"Down", 0, -1},
+                                       {"ExDown", 0, -1},
+                                       {"Left", -1, 0},
+                                       {"ExLeft", -1, 0},
+                                       {"Right", 1, 0},
+                                       {"ExRight", 1, 0}}) {
+    const float x = pins.sightX, y = pins.sightY;
+    range.Press(key);
+    range.StepSeconds(1);
+    range.Release(key);
+    range.Step();
+    EXPECT_NEAR(pins.sightX - x, 0.01f * right, 1e-5f) << key;
+    EXPECT_NEAR(pins.sightY - y, 0.01f * up, 1e-5f) << key;
+  }
+  EXPECT_TRUE(range.player->pinsChanged);
 }
 
 TEST(Ballistics, RoundsTheTimeToWholeSubSteps) {

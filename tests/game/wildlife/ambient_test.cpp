@@ -127,6 +127,14 @@ TEST(Swarm, SurvivesSettingsOfZero) {
   }
 }
 
+TEST(Swarm, WithoutAModelTakesAMetreCube) {
+  Meadow game("[Entities]\nFlies FlySwarm2\n[Flies]\npos.x=315\npos.y=12\npos.z=260\nmodelFile=Models\\Gone.md3\n");
+  const BOX3& box = *game.Swarm().GetCollisionBox();
+  EXPECT_EQ(box.min, (VECTOR3{314.5f, 11.5f, 259.5f}));
+  EXPECT_EQ(box.max, (VECTOR3{315.5f, 12.5f, 260.5f}));
+  EXPECT_THAT(game.Problems(), testing::Each(testing::HasSubstr("could not find")));
+}
+
 TEST(SwarmPicture, BuzzesWithinItsCylinder) {
   const std::string place =
       "pos.x=315\npos.y=12.5\npos.z=260\nradius=1\nmMaxY=1\nspeed=1\nupdatePerSec=1000\nvisFactor=9\n";

@@ -3,6 +3,8 @@
 #include "engine/entity/ent_typical.h"
 #include "engine/entity/entity.h"
 #include "engine/entity/picking.h"
+#include "engine/host/profile_file.h"
+#include "engine/host/window.h"
 #include "engine/world/terrain/terrain2.h"
 #include "tests/harness/harness.h"
 #include "tools/editor/dev_win.h"
@@ -128,6 +130,29 @@ TEST_F(Editor, ClicksSelectAndOnlyARealDragMoves) {
 
 // From ten metres above flat ground, a pixel at the bottom quarter of the view looks at the ground 20 metres ahead, and
 // 180 pixels to the side of it is 10 metres to the side.
+// Nothing lights up for the booth that the eye stands in, nor once the pointer has left the game's window.
+TEST_F(Editor, HighlightsOnlyWhatIsUnderThePointer) {
+  ENTCRATE& booth = game.Create<ENTCRATE>("Booth");
+  booth.Start();
+  const auto hovered = [&] { return Edit().selection.Hovered(); };
+  for (const auto& [x, y, expected] : {std::tuple{640, 360, "Crate0012"}, {784, 360, "Crate0040"}, {100, 100, ""}}) {
+    game.MoveMouseTo(x, y);
+    game.Step();
+    EXPECT_EQ(hovered() ? hovered()->GetName() : "", expected) << x << ", " << y;
+    EXPECT_FALSE(booth.TestFlags(EF_SELECTED)) << x << ", " << y;
+  }
+
+  game.MoveMouseTo(640, 360);
+  game.Step();
+  host::PostEvent({.type = host::Event::Type::kPointerLeft});
+  game.Step();
+  EXPECT_EQ(hovered(), nullptr);
+  EXPECT_FALSE(Crate("Crate0012").TestFlags(EF_SELECTED));
+  game.MoveMouseTo(784, 360);
+  game.Step();
+  EXPECT_EQ(hovered(), &Crate("Crate0040"));
+}
+
 TEST_F(Editor, ADragOverTheGroundPutsTheSelectionWhereTheCursorMeetsIt) {
   game.Create<ENTTERRAIN2>("Terrain").Start();
   GameSetPickViewMatrix(Mat4Translation({0, -10, 0}));
@@ -272,6 +297,36 @@ TEST_F(Editor, RemembersItsSettingsAndDialogs) {
   EXPECT_EQ(Edit().settings.rndScaleMin.y, 0.5f);
   EXPECT_FALSE(Window().Tools().randomizer.IsVisible());
   EXPECT_TRUE(Window().Tools().entityTree.IsVisible());
+}
+
+// The editor's window is put somewhere else and reopens there; a dialog shown at its stored place keeps it.
+TEST_F(Editor, ItsWindowAndDialogsReopenWhereTheyWereClosed) {
+  const std::filesystem::path settings = game.UserFolder().parent_path() / "VornicEditor" / "EditorConfig.ini";
+  Window().Native()->SetPosition({100, 50});
+  Window().Native()->SetClientSize({300, 200});
+  Window().Close();
+  host::ProfileFile written(settings.string());
+  written.Set("Randomizer", "x", "40");
+  written.Set("Randomizer", "y", "60");
+  written.Set("Randomizer", "width", "250");
+  written.Set("Randomizer", "height", "210");
+  ASSERT_TRUE(written.Save());
+
+  game.Tap("F12");
+  game.Step(2);
+  EXPECT_EQ(Window().Native()->Position(), (host::Point{100, 50}));
+  EXPECT_EQ(Window().Native()->ClientSize(), (host::Size{300, 200}));
+  Window().Close();
+  const host::ProfileFile saved(settings.string());
+  for (const auto& [section, key, value] : {std::tuple{"Dev Windows", "x", "100"},
+                                            {"Dev Windows", "y", "50"},
+                                            {"Dev Windows", "width", "300"},
+                                            {"Dev Windows", "height", "200"},
+                                            {"Randomizer", "x", "40"},
+                                            {"Randomizer", "y", "60"},
+                                            {"Randomizer", "width", "250"},
+                                            {"Randomizer", "height", "210"}})
+    EXPECT_EQ(saved.Get(section, key).value_or("none"), value) << section << " " << key;
 }
 
 TEST_F(Editor, TheDebuggerFollowsAScriptUntilItIsGone) {

@@ -222,6 +222,18 @@ TEST_F(SkinnedTest, AClearedCycleFadesOutAtItsOwnPaceAndCanStartAgain) {
   EXPECT_TRUE(Near(instance->GetBonePos(0), {0.75f, 0, 0}));
 }
 
+// An update poses the skeleton; what the mixer is told afterwards shows at the next one.
+TEST_F(SkinnedTest, BonesKeepThePoseOfTheLastUpdate) {
+  const auto instance = Create();
+  instance->BlendCycle(kSlide, 1, 0);
+  instance->Update(0);
+  instance->Update(0.25f);
+  instance->ClearCycle(kSlide, 0);
+  EXPECT_TRUE(Near(instance->GetBonePos(0), {0.25f, 0, 0}));
+  instance->Update(0.25f);
+  EXPECT_TRUE(Near(instance->GetBonePos(0), {0, 0, 0}));
+}
+
 TEST_F(SkinnedTest, ClosesTheLoopAndSkipsUselessTracks) {
   stage.folder.Write("Signal00.caf", AnimationFile({{1, {}}, {-1, {0}}, {0, {0, 1}}, {99, {0, 1}}}));
   const auto instance = Create();
