@@ -92,3 +92,25 @@ TEST_F(LoadingScreens, AnEarlyClickStillClearsTheSummaryAndFreesTheCursor) {
   EXPECT_FALSE(gCursorSuppressed);
   EXPECT_EQ(game.Session().LocalPlayerState().summary.score, 0);
 }
+
+// Each weapon is worked with keys of its own, so each sport has its own card of them.
+TEST_F(LoadingScreens, EachSportShowsTheControlsOfItsWeapon) {
+  const struct {
+    int category;
+    std::string_view intro, controls;
+  } cases[] = {
+      {kCategoryArchery, "Menu\\Kvt1IntroPanelArchery.dds", "Menu\\Kvt1IntroPanelControlsArchery.dds"},
+      {kCategoryRifle, "Menu\\Kvt1IntroPanelRifle.dds", "Menu\\Kvt1IntroPanelControlsRifle.dds"},
+      {kCategorySkeet, "Menu\\Kvt1IntroPanelShotgun.dds", "Menu\\Kvt1IntroPanelControlsShotgun.dds"},
+      {kCategoryTrap, "Menu\\Kvt1IntroPanelShotgun.dds", "Menu\\Kvt1IntroPanelControlsShotgun.dds"},
+      {0, "", "Menu\\Kvt1IntroPanelControls.dds"},
+  };
+  for (const auto& c : cases) {
+    StartStage(c.category);
+    game.Step();
+    EXPECT_EQ(game.Find<CTL4STATICGRAPHIC>("ClientArea").textureName, c.intro) << c.category;
+    EXPECT_EQ(game.Find<CTL4STATICGRAPHIC>("ControlsArea").textureName, c.controls) << c.category;
+    MenuRemove(MenuTop());
+  }
+  EXPECT_THAT(game.Problems(), testing::IsEmpty()) << "every card is baked";
+}
