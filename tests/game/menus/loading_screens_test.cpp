@@ -114,3 +114,25 @@ TEST_F(LoadingScreens, EachSportShowsTheControlsOfItsWeapon) {
   }
   EXPECT_THAT(game.Problems(), testing::IsEmpty()) << "every card is baked";
 }
+
+// The valley behind the sign-in is drawn whole from its first frame: its ground in place, where a world that had not
+// had its first update showed white below the horizon.
+TEST(FirstLoading, TheSignInOpensOnAWholeValley) {
+  TestService service;
+  MenuDriver game(service, {.draw = true, .menus = true});
+  const auto whiteShare = [&] {
+    int white = 0, samples = 0;
+    for (int y = 400; y < 680; y += 8)
+      for (int x = 0; x < 1280; x += 8, ++samples)
+        if (const uint32_t p = game.Pixel(x, y);
+            ((p >> 16) & 0xFF) > 240 && ((p >> 8) & 0xFF) > 240 && (p & 0xFF) > 240)
+          ++white;
+    return static_cast<float>(white) / static_cast<float>(samples);
+  };
+  for (int i = 0; i < 2000 && game.Screen() != "MenuLogin"; ++i) {
+    game.Step();
+    EXPECT_LT(whiteShare(), 0.05f) << game.Screen() << " frame " << i;
+  }
+  ASSERT_EQ(game.Screen(), "MenuLogin");
+  for (int i = 0; i < 3; ++i, game.Step()) EXPECT_LT(whiteShare(), 0.05f) << "sign-in frame " << i;
+}
