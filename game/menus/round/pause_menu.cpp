@@ -33,6 +33,8 @@ constexpr std::array<PauseCard, 4> kCards = {{
     {"Menu\\Kvt1CardOptions.dds", kOptionsId},
     {"Menu\\Kvt1CardExitEvent.dds", kLeaveId},
 }};
+// An item's card is drawn smaller than the others on the same sheet: this puts it in the middle of the place.
+constexpr VECTOR3 kItemCardPlace{33, 24, 0};
 constexpr std::string_view kPausedPanel = "Menu\\Kvt1PanelGamePaused.dds";
 
 constexpr int kYesId = 0;
@@ -52,9 +54,12 @@ int MENUINGAME::Init() {
   Super::Init();
   HideIds({C_BACK, C_MENUHELP});
   FindAmmunition();
-  std::array<PauseCard, 4> cards = kCards;
-  if (ammunition) cards[kAmmoCard].card = ammunition->equipment->cardFile;
-  BuildCards(cards, lastCard);
+  BuildCards(static_cast<int>(kCards.size()), lastCard);
+  for (int index = 0; index < static_cast<int>(kCards.size()); ++index) {
+    const bool ammunitionCard = index == kAmmoCard && ammunition;
+    auto* const picture = AddCardPicture(index, ammunitionCard ? ammunition->equipment->cardFile : kCards[index].card);
+    if (picture && ammunitionCard) picture->SetPosition(kItemCardPlace);
+  }
   if (ammunition) {
     SetText("TxtGoldCount2", Widen(std::to_string(ammunition->goldPrice)));
     SetText("TxtSilverCount2", Widen(std::to_string(ammunition->silverPrice)));

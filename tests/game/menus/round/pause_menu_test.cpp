@@ -169,6 +169,7 @@ class OptionsScreen : public RoundFixture {
 TEST_F(OptionsScreen, VolumesApplyAtOnceAndTheRestOnLeaving) {
   Settings& settings = session.settings;
   settings.layerDetail = 7;
+  settings.reflObjects = true;
   game.Open("MenuOptions");
   Drag("SliderMusic", 0.9f, 0.25f);
   EXPECT_NEAR(settings.volMusic, 0.25f, 0.01f);
