@@ -41,6 +41,7 @@
 #include "engine/render/texture/texture.h"
 #include "engine/render/texture/texture_slots.h"
 #include "engine/ui/hud/ctl3_base.h"
+#include "engine/ui/hud/mouse_cursor.h"
 #include "engine/world/view/scene_view.h"
 #include "engine/world/water/reflection_plane.h"
 
@@ -242,6 +243,8 @@ void GAME::Update() {
   if (editorHost) UpdateEditor();
   EntUpdateTree(gEngine.root, dt);
   if (gEngine.gameEntity) gEngine.gameEntity->PostUpdate(dt);
+  // A loading screen draws no pointer, but it is a menu all the same.
+  SetMenuPointerShown(gCursorImage >= 0 || gCursorSuppressed);
 }
 
 void GAME::DispatchQueuedEvents() { GeQueueDrain(gEngine.root); }

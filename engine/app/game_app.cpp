@@ -157,7 +157,19 @@ void GAMEAPP::HideCursor() {
 
 void GAMEAPP::SetMouseLock(bool on) {
   mouseLock = on;
-  if (window) window->SetMouseLock(on);
+  HoldPointer();
+}
+
+void GAMEAPP::SetMenuPointerShown(bool shown) {
+  menuPointerShown = shown;
+  HoldPointer();
+}
+
+void GAMEAPP::HoldPointer() {
+  const bool hold = mouseLock && !menuPointerShown;
+  if (hold == pointerHeld) return;
+  pointerHeld = hold;
+  if (window) window->SetMouseLock(hold);
 }
 
 void GAMEAPP::RequestMouseLock(bool on) { SetMouseLock(on && !cursorShown); }
@@ -321,7 +333,7 @@ void GAMEAPP::HandleMouseMotion(const host::Event& event) {
   // Nobody reads the queue while the application is inactive.
   if (!active) return;
   if (event.motion != host::Point{}) SlInputPostEvent(SLEV_MOUSEDELTA, event.motion.x, event.motion.y);
-  if (!mouseLock)
+  if (!pointerHeld)
     SlInputPostEvent(SLEV_MOUSEPOS, SLINPUTEVENT::FromFloat(event.position.x),
                      SLINPUTEVENT::FromFloat(event.position.y));
 }

@@ -47,6 +47,11 @@ class GAMEAPP {
   void SetMouseLock(bool on);
   // The same, but there is no lock while the cursor is shown.
   void RequestMouseLock(bool on);
+  // A menu that shows its own pointer needs the real one free, to reach the window's frame and the other windows;
+  // a lock asked for meanwhile takes hold once the menu pointer is gone.
+  void SetMenuPointerShown(bool shown);
+  // Whether the pointer is held in the window now.
+  bool PointerHeld() const { return pointerHeld; }
   void CenterCursor();
 
   virtual int PreInit() { return 0; }  // the window exists, still hidden; -1 ends the start
@@ -81,7 +86,7 @@ class GAMEAPP {
   bool ready = false;          // from the end of Start until the window is closed
   bool quitRequested = false;  // set it to close the window after this frame
   bool deviceLost = false;     // set it when a present fails
-  bool mouseLock = false;
+  bool mouseLock = false;      // asked for; see PointerHeld
   bool cursorShown = false;
   std::unique_ptr<host::Window> window;
 
@@ -96,6 +101,7 @@ class GAMEAPP {
   void ReleaseDynamicBuffers();
   void ReleasePlatform();
 
+  void HoldPointer();
   void HandleEvent(const host::Event& event);
   void HandleMouseMotion(const host::Event& event);
   void Activate();
@@ -108,4 +114,6 @@ class GAMEAPP {
   std::unique_ptr<IDXBUFFER> dynamicIndexBuffer;
   bool minimized = false;
   bool needsRedraw = false;
+  bool menuPointerShown = false;
+  bool pointerHeld = false;
 };

@@ -40,9 +40,11 @@ struct DetailPreset {
   bool groundEffects = false;  // cloud shadows, and the terrain in reflections
   bool fineEffects = false;    // swaying plants, and plants and props in reflections
   float distance = 0;
+  int layerDetail = 0;  // the options' "Detail" buttons: 0 low, 1 medium, 2 high
 };
 
-constexpr std::array<DetailPreset, 3> kDetailPresets{{{false, false, 0.2f}, {true, false, 0.5f}, {true, true, 0.9f}}};
+constexpr std::array<DetailPreset, 3> kDetailPresets{
+    {{false, false, 0.2f, 0}, {true, false, 0.5f, 1}, {true, true, 0.9f, 2}}};
 
 constexpr uint32_t kDetailLayers = 0b111;
 
@@ -94,14 +96,17 @@ void ENTKVT1GAME::ApplySettings() {
   drawLayerMask = (drawLayerMask & ~kDetailLayers) | LayersOfDetail(settings.layerDetail);
 }
 
-// The display dialog asks for a preset, once.
+// The display dialog asks for a preset, once. Before the game has ever saved its settings, the level that the dialog
+// showed counts as asked for, chosen or not: the new settings would otherwise be finer than it said.
 void ENTKVT1GAME::ApplyDetailPreset() {
-  if (!std::exchange(settings.detailOverride, false)) return;
+  const bool firstRun = !settings.hasBeenRun;
+  if (!std::exchange(settings.detailOverride, false) && !firstRun) return;
   if (IsIndexOf(settings.defaultDetail, kDetailPresets)) {
     const DetailPreset& preset = kDetailPresets[settings.defaultDetail];
     settings.drawCloudShadows = settings.reflTerrain = preset.groundEffects;
     settings.foliageSway = settings.reflObjects = settings.reflFoliage = preset.fineEffects;
     settings.visDist = settings.folDist = preset.distance;
+    settings.layerDetail = preset.layerDetail;
   }
   SaveConfig();
 }

@@ -106,8 +106,8 @@ sign_in() {
   key space
   sleep 8
   shot sign-in
-  # The password line has the focus, and the name line lies before it.
-  key shift+Tab
+  # A newcomer starts in the name line; one who comes back, whose name is filled in, in the password line after it.
+  [[ $1 == newcomer ]] || key shift+Tab
   type_text robin
   key Tab
   type_text quiver
@@ -119,7 +119,7 @@ sign_in() {
 # The first start
 
 start_game first
-sign_in
+sign_in newcomer
 [[ $(database "SELECT COUNT(*) FROM players WHERE login = 'robin'") == 1 ]] || fail "no account was made"
 shot welcome
 key Return
@@ -236,7 +236,7 @@ grep -q '^volMusic=0\.5' "$user_folder/Config.ini" && fail "the music volume was
 
 # The second start finds it all again.
 start_game second
-sign_in
+sign_in returning
 shot main-menu-after-restart
 [[ $(database "SELECT zelcoins || ' ' || glintcoins FROM players") == "$balances" ]] || fail "the balances changed"
 key ctrl+q

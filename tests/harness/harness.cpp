@@ -171,7 +171,7 @@ void Harness::Release(std::string_view key) { PostButton(key, false); }
 void Harness::MoveMouseTo(int x, int y) { MoveMouseBy(x - mouse.x, y - mouse.y); }
 
 void Harness::MoveMouseBy(int dx, int dy) {
-  if (!game->mouseLock) mouse = {mouse.x + dx, mouse.y + dy};
+  if (!game->PointerHeld()) mouse = {mouse.x + dx, mouse.y + dy};
   host::PostEvent({.type = EventType::kMouseMotion, .position = mouse, .motion = {dx, dy}});
 }
 

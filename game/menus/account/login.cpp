@@ -56,7 +56,8 @@ void MENULOGIN::FillForm() {
   if (email) email->SetText(game->settings.loginName);
   if (password && game->GetSavePassword()) password->PresetText(game->settings.password);
   if (auto* const remember = Find<CTL4BUTTONBASE>("ChkBoxPassword")) remember->SetChecked(game->GetSavePassword());
-  Ctl4SetFocus(password);
+  // Typing goes to the focused line at once, so it must be the one that is still to be filled in.
+  Ctl4SetFocus(game->settings.loginName.empty() ? email : password);
 }
 
 std::string MENULOGIN::TypedText(std::string_view lineName) {

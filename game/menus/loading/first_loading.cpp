@@ -19,13 +19,20 @@ int MENULOADING::Init() {
   return 0;
 }
 
+// A world built during the walk of the tree is drawn before any of it has had an update: with its camera where it
+// was made and no ground yet. This screen covers it for that one frame.
 int MENULOADING::Update(float dt) {
+  if (worldBuilt) return ReplaceWith("MenuLogin");
   timer -= GameFrameTime;
-  if (timer >= 0) return Super::Update(dt);
+  if (timer < 0) BuildWorld();
+  return Super::Update(dt);
+}
+
+void MENULOADING::BuildWorld() {
   game->PreloadAssets();
   game->SetStageScriptPath("Maps\\SplashWorld\\SplashWorld.lua");
   game->DestroyWorld();
   game->RunStageScript();
   game->LoadConfig();
-  return ReplaceWith("MenuLogin");
+  worldBuilt = true;
 }

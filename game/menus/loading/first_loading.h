@@ -11,5 +11,8 @@ class MENULOADING : public KVT1MENUBASE {
   int Update(float dt) override;
 
  private:
+  void BuildWorld();
+
   float timer = 1;  // seconds until the work begins
+  bool worldBuilt = false;
 };

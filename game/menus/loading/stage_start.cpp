@@ -22,11 +22,19 @@ constexpr float kBackgroundFadeSeconds = 1;
 constexpr float kCloseSeconds = 0.6f;
 constexpr float kFadeToBlackRate = 2;
 
-std::string_view IntroPanel(int category) {
-  if (category & (kCategorySkeet | kCategoryTrap)) return "Menu\\Kvt1IntroPanelShotgun.dds";
-  if (category & kCategoryRifle) return "Menu\\Kvt1IntroPanelRifle.dds";
-  if (category & kCategoryArchery) return "Menu\\Kvt1IntroPanelArchery.dds";
-  return {};
+struct SportPanels {
+  std::string_view intro;
+  std::string_view controls;  // each weapon is worked with keys of its own
+};
+
+// A stage of no known sport has no intro, and a card of every key.
+SportPanels PanelsOf(int category) {
+  if (category & (kCategorySkeet | kCategoryTrap))
+    return {"Menu\\Kvt1IntroPanelShotgun.dds", "Menu\\Kvt1IntroPanelControlsShotgun.dds"};
+  if (category & kCategoryRifle) return {"Menu\\Kvt1IntroPanelRifle.dds", "Menu\\Kvt1IntroPanelControlsRifle.dds"};
+  if (category & kCategoryArchery)
+    return {"Menu\\Kvt1IntroPanelArchery.dds", "Menu\\Kvt1IntroPanelControlsArchery.dds"};
+  return {{}, "Menu\\Kvt1IntroPanelControls.dds"};
 }
 
 }  // namespace
@@ -45,13 +53,15 @@ int MENULOADSCRIPT::Init() {
 void MENULOADSCRIPT::CreatePanels() {
   background = MenuCreateBackground("Menu\\Kvt1MenuBackground1.dds", this);
   if (!background) return;
-  const std::array textures = {IntroPanel(game->eventCategory), std::string_view("Menu\\Kvt1IntroPanelControls.dds")};
+  const SportPanels sport = PanelsOf(game->eventCategory);
+  const std::array textures = {sport.intro, sport.controls};
   for (size_t i = 0; i < panels.size(); ++i) {
     panels[i] = CreatePicture(background, textures[i], 801, 485);
     Centre(panels[i], 52, -13);
     ShowControl(panels[i], i == shownPanel);
   }
   panels[0]->SetName("ClientArea");
+  panels[1]->SetName("ControlsArea");
   clickPrompt = CreatePicture(background, "Menu\\Kvt1ClickToContinue.dds", 190, 36);
   Centre(clickPrompt, 0, 200);
   ShowControl(clickPrompt, false);

@@ -1,5 +1,7 @@
 #include "game/menus/round/pause_menu.h"
 
+#include <array>
+
 #include "engine/entity/event_senders.h"
 #include "engine/entity/voice_paths.h"
 #include "engine/host/text.h"
@@ -25,13 +27,14 @@ struct PauseCard {
   int clickId = 0;
 };
 constexpr int kAmmoCard = 1;  // its pictures are the ammunition's own
-constexpr PauseCard kCards[] = {
+constexpr std::array<PauseCard, 4> kCards = {{
     {"Menu\\Kvt1CardResume.dds", kResumeId},
-    {"Menu\\Controls\\UiCard.dds"},
+    {"Menu\\Controls\\UiCard.dds"},  // an empty card, while there is no ammunition
     {"Menu\\Kvt1CardOptions.dds", kOptionsId},
     {"Menu\\Kvt1CardExitEvent.dds", kLeaveId},
-};
-constexpr VECTOR3 kAmmoPicturePlace{33, 24, 0};  // an item's card is smaller than the others
+}};
+// An item's card is drawn smaller than the others on the same sheet: this puts it in the middle of the place.
+constexpr VECTOR3 kItemCardPlace{33, 24, 0};
 constexpr std::string_view kPausedPanel = "Menu\\Kvt1PanelGamePaused.dds";
 
 constexpr int kYesId = 0;
@@ -51,12 +54,15 @@ int MENUINGAME::Init() {
   Super::Init();
   HideIds({C_BACK, C_MENUHELP});
   FindAmmunition();
-  BuildCards(kCards, lastCard);
+  BuildCards(static_cast<int>(kCards.size()), lastCard);
+  for (int index = 0; index < static_cast<int>(kCards.size()); ++index) {
+    const bool ammunitionCard = index == kAmmoCard && ammunition;
+    auto* const picture = AddCardPicture(index, ammunitionCard ? ammunition->equipment->cardFile : kCards[index].card);
+    if (picture && ammunitionCard) picture->SetPosition(kItemCardPlace);
+  }
   if (ammunition) {
     SetText("TxtGoldCount2", Widen(std::to_string(ammunition->goldPrice)));
     SetText("TxtSilverCount2", Widen(std::to_string(ammunition->silverPrice)));
-    if (auto* const picture = AddCardPicture(kAmmoCard, ammunition->equipment->cardFile))
-      picture->SetPosition(kAmmoPicturePlace);
     AddOwnedAmount();
   }
   OnCardChanged();

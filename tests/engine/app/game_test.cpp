@@ -12,6 +12,7 @@
 #include "engine/platform/random.h"
 #include "engine/platform/timer.h"
 #include "engine/render/kernel/device.h"
+#include "engine/ui/hud/mouse_cursor.h"
 #include "tests/harness/harness.h"
 #include "tests/render_support/allocation_counter.h"
 
@@ -385,6 +386,29 @@ TEST(Game, TheEditorBorrowsTheMouseAndGivesItBack) {
   game.Step();
   EXPECT_TRUE(!game.Game().cursorShown && game.Game().mouseLock);
   game.Tap("F12");  // and quit with it open
+}
+
+// A player that aims asks for the pointer to be held; a menu over the play, or a loading screen, needs it free.
+TEST(Game, TheMenusKeepThePointerFreeWhileAPlayerAsksToHoldIt) {
+  Harness game;
+  gEngine.setMouseLock(true);
+  const struct {
+    int image;
+    bool loading, held;
+  } cases[] = {{kCursorArrow, false, false},
+               {kCursorHidden, true, false},
+               {kCursorHidden, false, true},
+               {kCursorArrow, false, false}};
+  for (int x = 100; const auto& c : cases) {
+    gCursorImage = c.image;
+    gCursorSuppressed = c.loading;
+    game.Step();
+    EXPECT_EQ(game.Game().PointerHeld(), c.held) << c.image << c.loading;
+    game.MoveMouseTo(++x, 50);
+    game.Step();
+    EXPECT_EQ(game.Find<ENTMOUSECURSOR1>("Cursor").x, c.held ? x - 1 : x) << "the menu pointer follows while free";
+  }
+  gCursorSuppressed = false;
 }
 
 TEST(Game, TheEditorDoesNotOpenInFullScreen) {

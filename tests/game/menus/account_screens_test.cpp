@@ -77,12 +77,21 @@ TEST(AccountScreens, RememberThePasswordOnlyWhenAsked) {
   }
 }
 
-TEST(AccountScreens, TypingReachesThePasswordAtOnce) {
-  TestService service;
-  MenuDriver game(service);
-  game.Open("MenuLogin");
-  game.Type("abc");
-  EXPECT_EQ(game.Find<CTL4EDITLINE>("EdtPassword").Text(), "abc");
+// A newcomer types the name first; someone who comes back has the name filled in and types the password.
+TEST(AccountScreens, TypingReachesTheFirstEmptyFieldAtOnce) {
+  const struct {
+    std::string remembered;
+    std::string_view typedInto, leftAlone;
+  } cases[] = {{"", "EdtEmail", "EdtPassword"}, {"Robin", "EdtPassword", "EdtEmail"}};
+  for (const auto& c : cases) {
+    TestService service;
+    MenuDriver game(service);
+    game.Session().settings.loginName = c.remembered;
+    game.Open("MenuLogin");
+    game.Type("abc");
+    EXPECT_EQ(game.Find<CTL4EDITLINE>(c.typedInto).Text(), "abc") << c.remembered;
+    EXPECT_EQ(game.Find<CTL4EDITLINE>(c.leftAlone).Text(), c.remembered) << c.remembered;
+  }
 }
 
 TEST(AccountScreens, TabMovesBetweenTheFieldsWhileTyping) {

@@ -92,3 +92,47 @@ TEST_F(LoadingScreens, AnEarlyClickStillClearsTheSummaryAndFreesTheCursor) {
   EXPECT_FALSE(gCursorSuppressed);
   EXPECT_EQ(game.Session().LocalPlayerState().summary.score, 0);
 }
+
+// Each weapon is worked with keys of its own, so each sport has its own card of them.
+TEST_F(LoadingScreens, EachSportShowsTheControlsOfItsWeapon) {
+  const struct {
+    int category;
+    std::string_view intro, controls;
+  } cases[] = {
+      {kCategoryArchery, "Menu\\Kvt1IntroPanelArchery.dds", "Menu\\Kvt1IntroPanelControlsArchery.dds"},
+      {kCategoryRifle, "Menu\\Kvt1IntroPanelRifle.dds", "Menu\\Kvt1IntroPanelControlsRifle.dds"},
+      {kCategorySkeet, "Menu\\Kvt1IntroPanelShotgun.dds", "Menu\\Kvt1IntroPanelControlsShotgun.dds"},
+      {kCategoryTrap, "Menu\\Kvt1IntroPanelShotgun.dds", "Menu\\Kvt1IntroPanelControlsShotgun.dds"},
+      {0, "", "Menu\\Kvt1IntroPanelControls.dds"},
+  };
+  for (const auto& c : cases) {
+    StartStage(c.category);
+    game.Step();
+    EXPECT_EQ(game.Find<CTL4STATICGRAPHIC>("ClientArea").textureName, c.intro) << c.category;
+    EXPECT_EQ(game.Find<CTL4STATICGRAPHIC>("ControlsArea").textureName, c.controls) << c.category;
+    MenuRemove(MenuTop());
+  }
+  EXPECT_THAT(game.Problems(), testing::IsEmpty()) << "every card is baked";
+}
+
+// The valley behind the sign-in is drawn whole from its first frame: its ground in place, where a world that had not
+// had its first update showed white below the horizon.
+TEST(FirstLoading, TheSignInOpensOnAWholeValley) {
+  TestService service;
+  MenuDriver game(service, {.draw = true, .menus = true});
+  const auto whiteShare = [&] {
+    int white = 0, samples = 0;
+    for (int y = 400; y < 680; y += 8)
+      for (int x = 0; x < 1280; x += 8, ++samples)
+        if (const uint32_t p = game.Pixel(x, y);
+            ((p >> 16) & 0xFF) > 240 && ((p >> 8) & 0xFF) > 240 && (p & 0xFF) > 240)
+          ++white;
+    return static_cast<float>(white) / static_cast<float>(samples);
+  };
+  for (int i = 0; i < 2000 && game.Screen() != "MenuLogin"; ++i) {
+    game.Step();
+    EXPECT_LT(whiteShare(), 0.05f) << game.Screen() << " frame " << i;
+  }
+  ASSERT_EQ(game.Screen(), "MenuLogin");
+  for (int i = 0; i < 3; ++i, game.Step()) EXPECT_LT(whiteShare(), 0.05f) << "sign-in frame " << i;
+}

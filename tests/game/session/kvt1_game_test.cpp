@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/platform/files/user_files.h"
+#include "engine/platform/text/config.h"
 #include "engine/scene/paths/waypoint.h"
 #include "engine/ui/hud/idle_elements.h"
 #include "engine/world/view/menu_root.h"
@@ -106,6 +107,43 @@ TEST_F(GameObject, AppliesTheDetailPresetOnce) {
     game.ApplySettings();
     EXPECT_EQ(ENTBASE::drawLayerMask & 0xF, layers);
   }
+}
+
+// Nothing but what the display dialog leaves after "Play" without a click on a detail level.
+void LeaveOnlyTheDisplayDialogsSettings(int defaultDetail) {
+  SlUserFileDelete("Config.dat");
+  SlUserFileDelete("Config.ini");
+  SlConfigSetFile(SlUserRootPath() + "Config.ini");
+  SLCONFIGBATCH batch;
+  SlConfigSetString("Vornic Config", "defaultDetail", std::to_string(defaultDetail));
+  SlConfigSetString("Vornic Config", "detailOverride", "0");
+  ASSERT_EQ(batch.Commit(), 0);
+  SlConfigClearFile();
+}
+
+TEST_F(GameObject, AFirstStartTakesTheDetailLevelTheDisplayDialogShowed) {
+  const struct {
+    int detail;
+    float distance;
+    bool shadows, sway;
+  } cases[] = {{0, 0.2f, false, false}, {1, 0.5f, true, false}, {2, 0.9f, true, true}};
+  for (const auto& c : cases) {
+    LeaveOnlyTheDisplayDialogsSettings(c.detail);
+    game.Start();
+    EXPECT_EQ(game.settings.layerDetail, c.detail) << "the options show the same level";
+    EXPECT_FLOAT_EQ(game.settings.visDist, c.distance) << c.detail;
+    EXPECT_FLOAT_EQ(game.settings.folDist, c.distance) << c.detail;
+    EXPECT_EQ(game.settings.drawCloudShadows, c.shadows) << c.detail;
+    EXPECT_EQ(game.settings.foliageSway, c.sway) << c.detail;
+  }
+
+  // Later starts keep what the player chose in the options.
+  game.settings.layerDetail = 2;
+  game.settings.visDist = 0.7f;
+  game.SaveConfig();
+  game.Start();
+  EXPECT_EQ(game.settings.layerDetail, 2);
+  EXPECT_FLOAT_EQ(game.settings.visDist, 0.7f);
 }
 
 TEST_F(GameObject, EquipsOneItemOfATypeForEachWeapon) {

@@ -1,4 +1,6 @@
+#include "engine/ui/controls/card_stack.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/controls/static_graphic.h"
 #include "game/menus/developer/overlay.h"
 #include "tests/game/menus/round/round_fixture.h"
 
@@ -45,6 +47,26 @@ TEST_F(PauseMenu, SellsAmmunitionOnItsCardAlone) {
   EXPECT_EQ(game.Screen(), "MenuBuyResults");
   EXPECT_TRUE(game.WaitUntil([&] { return round.ammo == 30 + item.lot; }));
   EXPECT_TRUE(session.IsPaused());
+}
+
+// The ammunition card is the card picture of the ammunition's equipment row, with the owned amount over it.
+TEST_F(PauseMenu, TheAmmunitionCardIsTheAmmunitionsOwnCard) {
+  const auto pictures = [&] {
+    std::vector<std::string> textures;
+    const auto& stack = game.Find<CTL4CARDSTACK1>("CardStack");
+    for (const CTL4STATICGRAPHIC& picture : stack.GetCard(kAmmunition)->Children<CTL4STATICGRAPHIC>())
+      textures.push_back(picture.textureName);
+    return textures;
+  };
+  const ItemInfo& item = *session.tables.items->FindById(session.selectedAmmoItem);
+  ASSERT_EQ(item.equipment->cardFile, "Menu\\ItemCards\\Shop\\CardAmmo22.dds");
+  EXPECT_THAT(pictures(), testing::ElementsAre("Menu\\ItemCards\\Shop\\CardAmmo22.dds",
+                                               "Menu\\ItemCards\\Kvt1OwnedAmtOverlay.dds"));
+
+  game.Tap("Esc");
+  session.eventCategory = -1;  // no weapon, so no ammunition
+  game.Tap("Esc");
+  EXPECT_THAT(pictures(), testing::ElementsAre("Menu\\Controls\\UiCard.dds"));
 }
 
 TEST_F(PauseMenu, OffersNoPurchaseWithoutAPrice) {
@@ -147,6 +169,7 @@ class OptionsScreen : public RoundFixture {
 TEST_F(OptionsScreen, VolumesApplyAtOnceAndTheRestOnLeaving) {
   Settings& settings = session.settings;
   settings.layerDetail = 7;
+  settings.reflObjects = true;
   game.Open("MenuOptions");
   Drag("SliderMusic", 0.9f, 0.25f);
   EXPECT_NEAR(settings.volMusic, 0.25f, 0.01f);
