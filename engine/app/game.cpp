@@ -10,6 +10,11 @@
 #include "engine/entity/picking.h"
 #include "engine/entity/script/engine_libraries.h"
 #include "engine/entity/script/script_manager.h"
+#include "engine/host/debugger.h"
+#include "engine/host/display.h"
+#include "engine/host/files.h"
+#include "engine/host/message_box.h"
+#include "engine/host/paths.h"
 #include "engine/host/window.h"
 #include "engine/platform/convert.h"
 #include "engine/platform/files/user_files.h"
@@ -42,6 +47,7 @@
 #include "engine/render/texture/texture_slots.h"
 #include "engine/ui/hud/ctl3_base.h"
 #include "engine/ui/hud/mouse_cursor.h"
+#include "engine/ui/menu/menu_stack.h"
 #include "engine/world/view/scene_view.h"
 #include "engine/world/water/reflection_plane.h"
 
@@ -91,10 +97,25 @@ GAME::~GAME() { gGame = nullptr; }
 GAME* GAME::Instance() { return gGame; }
 
 int GAME::PreInit() {
+  if (!DataCanBeRead()) {
+    exitCode = 1;
+    return -1;
+  }
   const std::string configPath = SlMakeUserDir(title, kFallbackUserFolder) + "Config.ini";
   if (parts.runDisplayDialog && !parts.runDisplayDialog(title, configPath)) return -1;
   ReadSettings(configPath);
   return 0;
+}
+
+// The first file that the data folder must give is the first script; without it the window would stay black.
+bool GAME::DataCanBeRead() const {
+  const std::string startup = SlGetExeDir() + "Data\\Startup.lua";
+  const std::string problem = host::ReadProblem(startup);
+  if (problem.empty()) return true;
+  const std::string where = host::ResolvePath(startup);
+  SlLog(SLLOG_GENERAL, "** ERROR ** the data cannot be read: %s: %s\n", where.c_str(), problem.c_str());
+  SlMessageBox("The game's data cannot be read, so it cannot start.\n" + where + ": " + problem, title);
+  return false;
 }
 
 void GAME::ReadSettings(std::string_view configPath) {
@@ -125,6 +146,7 @@ void GAME::Init() {
   GeQueueInit();
   SlSetProgressFunc(GameLoadingRefresh);
   InitPaths();
+  endScreen = host::UnattendedEndScreen();
 
   timer = SlTimerNew();
   SlTimerSetMaxStep(*timer, kMaxStepMs);
@@ -284,6 +306,7 @@ void GAME::Render() {
   }
   if (D3dPresent() == -1) deviceLost = true;
   drawing = false;
+  EndUnattendedRun();
 }
 
 void GAME::DrawTree() {
@@ -292,6 +315,18 @@ void GAME::DrawTree() {
   if (!IsEditorOpen() || !editorHost->GetHighlightHovered()) return;
   if (debugFont) debugFont->SetAsDebugFont();
   EntDrawSelectedTree(renderRoot);
+}
+
+// A box that nobody can answer fails the run; reaching the screen that it waits for ends it well.
+void GAME::EndUnattendedRun() {
+  if (endScreen.empty()) return;
+  if (host::MessageBoxCount() > 0) {
+    exitCode = 1;
+    quitRequested = true;
+  } else if (!quitRequested && MenuTop() && MenuTop()->IsClassNamed(endScreen)) {
+    host::DebuggerWrite("The unattended run ends after drawing " + endScreen + ".\n");
+    quitRequested = true;
+  }
 }
 
 void GAME::DeviceLost() {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/app/game_app.h"
@@ -70,6 +71,8 @@ class GAME : public GAMEAPP {
     bool locked = false;
   };
 
+  // Says why when it cannot.
+  bool DataCanBeRead() const;
   void ReadSettings(std::string_view configPath);
   void InitPaths();
   void InitRenderer();
@@ -96,6 +99,7 @@ class GAME : public GAMEAPP {
   void ForEachSelected(const std::function<void(ENTBASE&)>& visit);
 
   void DrawTree();
+  void EndUnattendedRun();
 
   GameParts parts;
   std::unique_ptr<SLTIMER> timer;
@@ -114,6 +118,7 @@ class GAME : public GAMEAPP {
   float clearGreen = 0;
   bool drawing = false;
   uint64_t nextLoadingRefreshMs = 0;
+  std::string endScreen;  // the class of the menu after which an unattended test run ends
 };
 
 // The progress callback of long loads: draws a frame without the world, about 15 times a second at most, so that the

@@ -28,6 +28,7 @@ constexpr host::Size kMinimumWindow = {640, 480};
 constexpr uint32_t kIdleWaitMs = 250;  // an inactive application still looks for a second instance's knock
 constexpr int kFilteredStages = 4;
 constexpr int kTextureSlots = 4;
+constexpr int kStartFailed = 1;  // the exit code
 
 GAMEAPP* instance = nullptr;
 
@@ -72,18 +73,24 @@ int GAMEAPP::Main() {
     Run();
     End();
   }
-  return 0;
+  return exitCode;
 }
 
 int GAMEAPP::Start() {
   if (!TakeInstanceLock()) return -1;
-  if (!CreateMainWindow() || PreInit() == -1) {
+  if (!CreateMainWindow()) {
+    exitCode = kStartFailed;
+    ReleasePlatform();
+    return -1;
+  }
+  if (PreInit() == -1) {
     ReleasePlatform();
     return -1;
   }
   PlaceWindow();
   StartLog();
   if (!CreateDevice()) {
+    exitCode = kStartFailed;
     ReleaseDevice();
     ReleasePlatform();
     return -1;
@@ -228,6 +235,7 @@ void GAMEAPP::PlaceWindow() {
 }
 
 void GAMEAPP::StartLog() {
+  SlDebugSetListening(debugLog);
   SlLogSetMask(debugLog ? kLogEverything : 0);
   if (!debugLog) return;
   SlLogSetFile(SlExeDirFile("Debug.txt"));

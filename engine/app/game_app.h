@@ -25,10 +25,11 @@ class GAMEAPP {
   // Null when there is none.
   static GAMEAPP* Instance();
 
-  // Start, Run and End. Gives the program's exit code.
+  // Start, Run and End. Gives the program's exit code: exitCode, which a start that failed has made 1.
   int Main();
 
   // -1 when the program already runs, PreInit declines, or there is no window or device. Nothing is left to End then.
+  // Only the last two fail the start; PreInit may fail it too, by setting exitCode before it declines.
   int Start();
   // Steps until the window is closed, and sleeps while the application is inactive.
   void Run();
@@ -81,6 +82,7 @@ class GAMEAPP {
   bool runWhileInactive = false;
   bool lockableBackbuffer = false;
   bool selfLaunched = true;
+  int exitCode = 0;  // what Main gives back
 
   bool active = false;         // frames run
   bool ready = false;          // from the end of Start until the window is closed

@@ -56,6 +56,11 @@ void RunUnattended() {
   if (!IsUnattended()) setenv(kDriverVariable, "offscreen", /*replace=*/1);
 }
 
+std::string UnattendedEndScreen() {
+  const char* screen = std::getenv("VORNIC_END_AFTER_SCREEN");
+  return screen && IsUnattended() ? screen : "";
+}
+
 VideoUse::VideoUse() {
   SetHints();
   running = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;

@@ -40,6 +40,9 @@ struct Rect {
 bool IsUnattended();
 // Makes this process and its children unattended. Call it before the first window is made.
 void RunUnattended();
+// For tests of the whole program: an unattended run ends by itself once the screen of this class has been drawn
+// ($VORNIC_END_AFTER_SCREEN). Empty when that is not set, and whenever somebody is watching.
+std::string UnattendedEndScreen();
 
 // Keeps the window system running while it lives.
 class VideoUse {

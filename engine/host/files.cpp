@@ -16,6 +16,7 @@
 #include <limits>
 #include <mutex>
 #include <sstream>
+#include <system_error>
 #include <utility>
 
 #include "engine/host/paths.h"
@@ -204,6 +205,12 @@ std::optional<std::vector<uint8_t>> ReadFile(std::string_view path, int* error) 
   errno = EIO;
   if (!TransferAll(read, file.number, std::span(bytes))) return Fail(error, errno), std::nullopt;
   return bytes;
+}
+
+std::string ReadProblem(std::string_view path) {
+  int error = 0;
+  if (ReadFile(path, &error)) return {};
+  return std::generic_category().message(error);
 }
 
 bool WriteFile(std::string_view path, std::span<const uint8_t> bytes, int* error) {

@@ -18,6 +18,8 @@ std::optional<uint64_t> FileSize(std::string_view path);
 // All of a file, or none. A failure leaves the system's error number in `error` when one is given: ENOENT for a
 // missing file, EISDIR for a folder or anything else that is no regular file.
 std::optional<std::vector<uint8_t>> ReadFile(std::string_view path, int* error = nullptr);
+// Why ReadFile fails on this file, in the system's words; empty when it does not.
+std::string ReadProblem(std::string_view path);
 // Creates or replaces a file in one step: after a failure, or a crash at any moment, the old file is still whole.
 [[nodiscard]] bool WriteFile(std::string_view path, std::span<const uint8_t> bytes, int* error = nullptr);
 [[nodiscard]] bool WriteTextFile(std::string_view path, std::string_view text);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <utility>
 
 #include "engine/host/debugger.h"
@@ -12,6 +13,7 @@ namespace host {
 namespace {
 
 MessageRecorder* recorder = nullptr;
+std::atomic<int> shown = 0;
 
 // Texts from data files may be Latin-1.
 std::string AsUtf8(std::string_view text) { return ToUtf8(FromUtf8(text)); }
@@ -19,6 +21,7 @@ std::string AsUtf8(std::string_view text) { return ToUtf8(FromUtf8(text)); }
 }  // namespace
 
 void ShowMessageBox(std::string_view text, std::string_view caption) {
+  ++shown;
   if (recorder) {
     recorder->messages.push_back({std::string(caption), std::string(text)});
     return;
@@ -28,6 +31,8 @@ void ShowMessageBox(std::string_view text, std::string_view caption) {
   if (IsUnattended() || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), body.c_str(), nullptr) != 0)
     DebuggerWrite(Format("[%s] %s\n", title.c_str(), body.c_str()));
 }
+
+int MessageBoxCount() { return shown; }
 
 MessageRecorder::MessageRecorder() : outer(std::exchange(recorder, this)) {}
 

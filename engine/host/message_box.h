@@ -9,6 +9,9 @@ namespace host {
 // A box with an OK button; returns once it is dismissed. In an unattended run the message goes to the debugger.
 void ShowMessageBox(std::string_view text, std::string_view caption);
 
+// How many boxes this process has shown or recorded.
+int MessageBoxCount();
+
 struct Message {
   std::string caption;
   std::string text;

@@ -1,5 +1,6 @@
 #include "engine/platform/log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 
@@ -15,6 +16,7 @@ constexpr size_t kMessageSize = 2048;
 constinit int categoryMask = kLogEverything;
 constinit int outputFlags = SLLOG_TOFILE;
 constinit char fileName[host::kMaxPathLength + 1] = "Debug.txt";
+constinit std::atomic<bool> debuggerListens = true;
 
 // The file is closed after every message, so that a crash loses none.
 void AppendToFile(const char* text) {
@@ -28,7 +30,7 @@ void AppendToFile(const char* text) {
   char text[kMessageSize];
   if (std::vsnprintf(text, sizeof text, format, arguments) < 0) return;
   if (outputs & SLLOG_TOFILE) AppendToFile(text);
-  if (outputs & SLLOG_TODEBUGGER) host::DebuggerWrite(text);
+  if ((outputs & SLLOG_TODEBUGGER) && debuggerListens) host::DebuggerWrite(text);
 }
 
 }  // namespace
@@ -59,4 +61,8 @@ void SlDebugPrintf(const char* format, ...) {
   va_end(arguments);
 }
 
-void SlDebugString(std::string_view text) { host::DebuggerWrite(text); }
+void SlDebugString(std::string_view text) {
+  if (debuggerListens) host::DebuggerWrite(text);
+}
+
+void SlDebugSetListening(bool on) { debuggerListens = on; }

@@ -28,3 +28,7 @@ void SlLogDeleteFile();
 // To the debugger, whatever the log's state.
 [[gnu::format(printf, 1, 2)]] void SlDebugPrintf(const char* format, ...);
 void SlDebugString(std::string_view text);
+
+// The debugger is the terminal, which is the player's: while this is off nothing at all goes to it, neither the texts
+// above nor the log's SLLOG_TODEBUGGER. It is on at first; the game keeps it on in debug runs alone.
+void SlDebugSetListening(bool on);

@@ -16,21 +16,7 @@ for tool in Xvfb xdotool xwininfo sqlite3 import; do
   fi
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2> /dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*" >&2
-  shot failure
-  exit 1
-}
+source "$(dirname "$0")/installed_game.sh"
 
 # A display of our own.
 exec 3> "$work/display"
@@ -53,15 +39,10 @@ pids+=($!)
 for _ in $(seq 100); do grep -q listens "$work/server.log" && break || sleep 0.1; done
 grep -q listens "$work/server.log" || fail "the server did not start: $(cat "$work/server.log")"
 
-cp -r "$installation" "$work/game"
+copy_installation "$installation"
 sed -i "s/127\.0\.0\.1:[0-9]*/127.0.0.1:$port/g" "$work/game/Services.ini"
-export HOME=$work/home ALSOFT_DRIVERS=null
 # The tests' own drawing goes off the screen; the game must use the display.
 unset SDL_VIDEODRIVER
-user_folder=$HOME/Documents/Fernhollow
-mkdir -p "$user_folder"
-# No display dialog before the game.
-printf '[Vornic Config]\nrunHwConfig=FALSE\nwindowed=TRUE\n' > "$user_folder/Config.ini"
 
 step=0
 shot() {

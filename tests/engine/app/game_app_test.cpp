@@ -11,6 +11,7 @@
 #include "engine/host/pads.h"
 #include "engine/host/paths.h"
 #include "engine/platform/input/input_queue.h"
+#include "engine/platform/log.h"
 #include "tests/engine/app/shapes_app.h"
 #include "tests/render_support/color_matchers.h"
 #include "tests/support/folders.h"
@@ -121,6 +122,41 @@ TEST_F(AppFrame, WithoutAWindowOrADeviceOneMessageEndsTheStart) {
   EXPECT_EQ(app.Start(), -1);
   EXPECT_EQ(boxes.messages.size(), 2u);
   EXPECT_EQ(app.trace, "PreInit ");
+}
+
+TEST_F(AppFrame, AStartThatFailsEndsTheProgramWithAnError) {
+  host::MessageRecorder boxes;
+  app.nullDevice = false;
+  setenv("SDL_VIDEODRIVER", "no such driver", 1);  // as good as no display
+  EXPECT_EQ(app.Main(), 1);
+
+  host::RunUnattended();
+  TracingApp tall;
+  tall.nullDevice = tall.windowed = false;
+  tall.backBufferHeight = 99'999'999;
+  EXPECT_EQ(tall.Main(), 1);
+  ASSERT_EQ(boxes.messages.size(), 2u);
+  EXPECT_EQ(boxes.messages[1].caption, "D3D8 Error") << boxes.messages[1].text;
+  EXPECT_EQ(tall.trace, "PreInit ");
+}
+
+TEST_F(AppFrame, TheDebuggerHearsOnlyADebugRun) {
+  for (const bool debug : {false, true}) {
+    debugger.Clear();
+    app.debugLog = debug;
+    ASSERT_EQ(app.Start(), 0);
+    app.After({{Type::kDeactivated}});
+    SlDebugPrintf("printed %i\n", 1);
+    SlLog(SLLOG_LOAD, "logged\n");
+    app.End();
+    EXPECT_THAT(debugger.Text(),
+                testing::MatchesRegex(debug ? "Debug Session started .*\nDeActivating Game Win.\nprinted "
+                                              "1\nlogged\nDebug Session stopped .*\n"
+                                            : ""))
+        << debug;
+  }
+  // The file keeps what the log gave it in a debug run.
+  EXPECT_THAT(folder.Read("Debug.txt"), testing::HasSubstr("logged\n"));
 }
 
 TEST_F(AppFrame, WhileInactiveItOnlyRepaints) {

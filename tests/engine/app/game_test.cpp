@@ -72,9 +72,19 @@ TEST(Game, DoesNotStartWhenTheDisplayDialogIsClosed) {
   EXPECT_THROW(Harness({.changeParts = decline}), std::runtime_error);
 }
 
-TEST(Game, RunsWithoutAStartupScript) {
+TEST(Game, WithoutItsDataItNamesTheFileAndDoesNotStart) {
   const TempFolder empty;
-  Harness game({.installation = empty.Path()});
+  try {
+    Harness game({.installation = empty.Path()});
+    ADD_FAILURE() << "it started";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("/program/Data/Startup.lua: No such file or directory"));
+  }
+}
+
+TEST(Game, RunsWithoutATreeWhenTheStartupScriptDoesNotCompile) {
+  const TempFolder empty;
+  Harness game({.files = {{"Startup.lua", "Game.CreateEntityTree("}}, .installation = empty.Path()});
   game.Tap("Esc");
   game.Lua("Game.CreateEntityTree() Game.LoadEntitiesIni('World.ini')");
   EXPECT_EQ(SlProgress(0, ""), 1);

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The installed game started as a player starts it, where it cannot start: each failure says why, in its box and by
+# its exit status. A start that works keeps the terminal quiet unless the settings ask for debug output.
+#
+# usage: installed_starts.sh <installation folder>
+set -euo pipefail
+source "$(dirname "$0")/installed_game.sh"
+copy_installation "$1"
+game=$work/game
+settings=$(< "$user_folder/Config.ini")
+
+# run <expected status> <what stderr must hold, or "" for nothing at all> [variables for the game]...
+# With the invisible driver unless a variable says otherwise; the run ends by itself at the sign-in screen.
+run() {
+  local expected=$1 said=$2 status=0
+  shift 2
+  (cd "$game" && exec env SDL_VIDEODRIVER=offscreen VORNIC_END_AFTER_SCREEN=MenuLogin env "$@" timeout 120 ./Kvt1.exe) \
+    > "$work/out" 2> "$work/err" || status=$?
+  case $expected in
+    0) ((status == 0)) || fail "status $status, not 0: $(< "$work/err")" ;;
+    *) ((status != 0 && status != 124)) || fail "status $status where the start fails: $(< "$work/err")" ;;
+  esac
+  if [[ -z $said ]]; then
+    [[ $(< "$work/err") == "The unattended run ends after drawing MenuLogin." ]] ||
+      fail "the terminal got more than the end of the run: $(head -c 2000 "$work/err")"
+  else
+    grep -qF -- "$said" "$work/err" || fail "no \"$said\" in: $(< "$work/err")"
+  fi
+}
+settings() { printf '%s\n' "$settings" "$@" > "$user_folder/Config.ini"; }
+
+# Debugger output is for debug runs; the log file keeps its lines in them.
+run 0 ""
+settings debug=TRUE
+run 0 "ENTTYPICAL::gDp.SetPath("
+grep -qF "EntCreateClass(MenuLogin)... ok." "$game/Debug.txt" || fail "Debug.txt lacks the class lines"
+settings
+
+# No display at all, and a window too tall for any back buffer.
+run 1 "The window could not be opened: no display was found" -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY
+settings winHeight=99999999
+run 1 "A back buffer of 1280 x 99999999 is not available"
+settings
+
+# The data: missing, a file in the data folder's place, a folder in the first script's place, a script that cannot
+# compile. A box that an unattended run shows fails it at once instead of leaving a black window.
+data=$game/Data
+mv "$data" "$work/Data"
+run 1 "$data/Startup.lua: No such file or directory"
+touch "$data"
+run 1 "$data/Startup.lua: Not a directory"
+rm "$data"
+mv "$work/Data" "$data"
+mv "$data/Startup.lua" "$work/Startup.lua"
+mkdir "$data/Startup.lua"
+run 1 "$data/Startup.lua: Is a directory"
+rmdir "$data/Startup.lua"
+echo 'Game.CreateEntityTree(' > "$data/Startup.lua"
+run 1 "[Syntax Error]"
+mv "$work/Startup.lua" "$data/Startup.lua"
+run 0 ""
+echo passed
