@@ -72,7 +72,7 @@ int GAMEAPP::Main() {
     Run();
     End();
   }
-  return 0;
+  return exitCode;
 }
 
 int GAMEAPP::Start() {

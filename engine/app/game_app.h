@@ -25,7 +25,7 @@ class GAMEAPP {
   // Null when there is none.
   static GAMEAPP* Instance();
 
-  // Start, Run and End. Gives the program's exit code.
+  // Start, Run and End. Gives the program's exit code: exitCode, which a start that failed has made 1.
   int Main();
 
   // -1 when the program already runs, PreInit declines, or there is no window or device. Nothing is left to End then.
@@ -76,6 +76,7 @@ class GAMEAPP {
   bool runWhileInactive = false;
   bool lockableBackbuffer = false;
   bool selfLaunched = true;
+  int exitCode = 0;  // what Main gives back
 
   bool active = false;         // frames run
   bool ready = false;          // from the end of Start until the window is closed
