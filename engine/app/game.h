@@ -41,7 +41,8 @@ class GAME : public GAMEAPP {
   // registered is left out. Does nothing while the tree stands.
   void CreateEntityTree();
   // Loads an entity file of the data root into the world.
-  void LoadEntitiesIni(std::string_view file);
+  // Empty, or what is wrong with the file (logged already).
+  std::string LoadEntitiesIni(std::string_view file);
   // Destroys all that the world holds.
   void ResetWorld();
   // The cursor forgets its image, and takes the one of gCursorImage when it is next drawn.

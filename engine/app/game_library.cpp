@@ -44,7 +44,7 @@ void LbRegisterGameLib() {
       {"GetMenuEntity", [] { return gEngine.menus.Get(); }},
       {"GetDataPath", [] { return std::string_view(gEngine.dataPath); }},
       {"SetKeyboardEnt", GameSetKeyboardEntity},
-      {"LoadEntitiesIni", [](std::string_view file) { Game().LoadEntitiesIni(file); }},
+      {"LoadEntitiesIni", [](std::string_view file) { return Game().LoadEntitiesIni(file); }},
       {"BindKey", BindKey<SLKEYMAP::kPlain>},
       {"BindShiftKey", BindKey<SLKEYMAP::kShift>},
       {"BindCtrlKey", BindKey<SLKEYMAP::kCtrl>},

@@ -103,13 +103,14 @@ void GAME::ClearCursorOverride() {
   if (ENTMOUSECURSOR1* cursor = EntCast<ENTMOUSECURSOR1>(gEngine.cursor.Get())) cursor->SelectImage(kCursorHidden);
 }
 
-void GAME::LoadEntitiesIni(std::string_view file) {
-  if (file.empty() || !gEngine.world) return;
+std::string GAME::LoadEntitiesIni(std::string_view file) {
+  if (file.empty() || !gEngine.world) return {};
   ENTBASE* first = EntFindName(gEngine.world, "First");
   ENTLOADER loader(kMaxWorldEntities, gEngine.root, first ? first : gEngine.world.Get());
-  if (loader.Open(gEngine.dataPath + std::string(file)) != 0) return;
+  if (loader.Open(gEngine.dataPath + std::string(file)) != 0) return loader.Problem();
   loader.ReadEntities();
   loader.StartAll();
+  return loader.Problem();
 }
 
 void GAME::ResetWorld() {

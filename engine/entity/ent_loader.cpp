@@ -3,6 +3,8 @@
 #include <unordered_map>
 
 #include "engine/entity/entity.h"
+#include "engine/host/text.h"
+#include "engine/platform/files/file.h"
 #include "engine/platform/log.h"
 #include "engine/platform/progress.h"
 #include "engine/platform/text/ini.h"
@@ -19,12 +21,40 @@ struct Declaration {
 
 bool IsComment(std::string_view name) { return name.substr(0, 2).find('/') != std::string_view::npos; }
 
-// The lines of the open file's list of entities that are no comments.
-std::vector<std::string> ReadEntityList() {
+// Logs what is wrong with the file, and gives it with the file's name; empty for a file that can be used.
+std::string Report(std::string_view file, const std::string& reason) {
+  if (reason.empty()) return {};
+  SlLog(SLLOG_LOAD, "** WARNING ** damaged entity file %s: %s\n", std::string(file).c_str(), reason.c_str());
+  return std::string(file) + ": " + reason;
+}
+
+// Why the file cannot be loaded at all: missing, unreadable or no text.
+std::string LoadProblem(std::string_view file) {
+  const std::optional<std::string> contents = SlLoadTextFile(file);
+  if (!contents && !SlFileExists(file)) {
+    SlLog(SLLOG_LOAD, "** WARNING ** could not find %s\n", std::string(file).c_str());
+    return std::string(file) + ": it is missing";
+  }
+  if (!contents) return Report(file, "it cannot be read");
+  return Report(file, SlNotTextReason(*contents));
+}
+
+// The first problem of one listed entity, counting the list's lines from 1.
+std::string EntityProblem(int line, const std::string& name, std::string_view className, bool needsSection) {
+  if (needsSection && SlIniSection(name) != 0)
+    return Format("line %i of [Entities] names \"%s\", which has no section", line, name.c_str());
+  if (!EntFindClassNode(className))
+    return Format("line %i of [Entities] gives \"%s\" the class \"%s\", which does not exist", line, name.c_str(),
+                  std::string(className).c_str());
+  return {};
+}
+
+// The lines of the open file's list of entities that are no comments. None when it has no list.
+std::optional<std::vector<std::string>> ReadEntityList() {
   std::vector<std::string> lines;
   SlIniFirstSection();  // a current section would hide what comes after it
   std::optional<SLINISECTION> reader = SlIniSectionOpen("Entities");
-  if (!reader) return lines;
+  if (!reader) return std::nullopt;
   for (std::string_view line; !(line = SlIniSectionReadLine(*reader)).empty();)
     if (!IsComment(line)) lines.emplace_back(SlTrimRight(line));
   return lines;
@@ -95,12 +125,16 @@ Declaration ReadLayoutSection(std::string_view file, const std::string& name) {
   return {name, SlIniGetString("class", "", kMaxIniLineLength), SlIniGetString("parent", "", kMaxIniLineLength)};
 }
 
-int EntReadLayoutEntities(const std::string& file, ENTBASE* root, ENTBASE* defaultParent) {
-  const std::vector<std::string> names = ReadEntityList();
+int EntReadLayoutEntities(const std::string& file, ENTBASE* root, ENTBASE* defaultParent, std::string& problem) {
+  const std::vector<std::string> names = ReadEntityList().value_or(std::vector<std::string>());
+  if (names.empty() && problem.empty()) problem = Report(file, "it lists no entities in a section [Entities]");
   TreeBuilder builder(file, file, root, defaultParent);
-  for (const std::string& name : names)
-    if (ENTBASE* const entity = builder.CreateOrReload(ReadLayoutSection(file, name)))
-      entity->SetFlags(EF_STARTPENDING);
+  int line = 0;
+  for (const std::string& name : names) {
+    const Declaration declared = ReadLayoutSection(file, name);
+    if (problem.empty()) problem = Report(file, EntityProblem(++line, name, declared.className, true));
+    if (ENTBASE* const entity = builder.CreateOrReload(declared)) entity->SetFlags(EF_STARTPENDING);
+  }
   return static_cast<int>(names.size());
 }
 
@@ -113,24 +147,29 @@ ENTLOADER::~ENTLOADER() { SlIniClose(); }
 
 int ENTLOADER::Open(std::string_view file) {
   path = file;
+  problem = LoadProblem(path);
   return SlIniOpen(path) < 0 ? -1 : 0;
 }
 
 int ENTLOADER::ReadEntities(std::string_view sourcePath) {
   if (SlIniOpen(path) < 0) return 0;
-  const std::vector<std::string> lines = ReadEntityList();
+  const std::optional<std::vector<std::string>> lines = ReadEntityList();
+  if (!lines && problem.empty()) problem = Report(path, "it has no section [Entities]");
   TreeBuilder builder(path, sourcePath.empty() ? path : sourcePath, searchRoot, defaultParent);
-  for (const std::string& line : lines) {
+  int number = 0;
+  for (const std::string& line : lines.value_or(std::vector<std::string>())) {
     if (loaded.size() == capacity) {
       SlLog(SLLOG_GENERAL, "** WARNING ** %s has more than %zu entities\n", path.c_str(), capacity);
       break;
     }
     const Declaration declared = ParseWorldLine(line);
+    // Entities that only group others need no section of their own.
+    if (problem.empty()) problem = Report(path, EntityProblem(++number, declared.name, declared.className, false));
     SlLog(SLLOG_GENERAL, "Creating entity %s of class %s\n", declared.name.c_str(), declared.className.c_str());
     SlProgress(1, "Creating entity...");
     if (ENTBASE* const entity = builder.CreateOrReload(declared)) loaded.push_back(entity);
   }
-  return static_cast<int>(lines.size());
+  return lines ? static_cast<int>(lines->size()) : 0;
 }
 
 int ENTLOADER::StartAll() {
@@ -146,10 +185,13 @@ int ENTLOADER::StartAll() {
   return started;
 }
 
-int EntLoadLayoutFile(std::string_view file, ENTBASE* root, ENTBASE* defaultParent) {
+int EntLoadLayoutFile(std::string_view file, ENTBASE* root, ENTBASE* defaultParent, std::string* problem) {
+  std::string found = LoadProblem(file);
+  if (problem) *problem = found;
   if (SlIniOpen(file) < 0) return -1;
   const EntRef<ENTBASE> liveRoot = root;
-  const int lineCount = EntReadLayoutEntities(std::string(file), root, defaultParent);
+  const int lineCount = EntReadLayoutEntities(std::string(file), root, defaultParent, found);
+  if (problem) *problem = found;
   EntStartPending(liveRoot);
   SlIniClose();
   return lineCount;

@@ -33,6 +33,9 @@ class ENTLOADER {
   int ReadEntities(std::string_view sourcePath = {});
   // Starts them in the file's order, and gives their number.
   int StartAll();
+  // Empty while the file is whole; else its path and the first thing wrong with it, which has been logged: missing,
+  // unreadable, no text, cut short, no list, or a line whose class does not exist.
+  const std::string& Problem() const { return problem; }
 
  private:
   size_t capacity = 0;
@@ -40,11 +43,14 @@ class ENTLOADER {
   EntRef<ENTBASE> defaultParent;
   std::vector<EntRef<ENTBASE>> loaded;
   std::string path;
+  std::string problem;
 };
 
 // Loads and starts a menu layout, whose lines are names, with the keys "class" and "parent" in each entity's section.
-// Gives the number of lines that are no comments, or -1 when the file cannot be loaded.
-int EntLoadLayoutFile(std::string_view file, ENTBASE* root, ENTBASE* defaultParent);
+// Gives the number of lines that are no comments, or -1 when the file cannot be loaded. What is wrong with the file is
+// logged, and the first thing is left in `problem` (empty for a whole file): as for the world loader, and an entity
+// without its section.
+int EntLoadLayoutFile(std::string_view file, ENTBASE* root, ENTBASE* defaultParent, std::string* problem = nullptr);
 
 // Starts the entities that have EF_STARTPENDING, in the order of the tree.
 void EntStartPending(ENTBASE* root);

@@ -15,6 +15,7 @@
 #include "engine/ui/hud/mouse_cursor.h"
 #include "game/menus/developer/quick_debug.h"
 #include "game/menus/hub/menu_help.h"
+#include "game/session/damaged_data.h"
 #include "game/session/kvt1_game.h"
 
 namespace {
@@ -50,9 +51,15 @@ int KVT1MENUBASE::Init() {
   return 0;
 }
 
+// A screen without all of its controls may offer no way on.
 void KVT1MENUBASE::LoadLayouts() {
-  for (const std::string_view file : layoutFiles)
-    if (!file.empty()) EntLoadLayoutFile(DataFile(file), GetRoot(), this);
+  std::vector<std::string> problems;
+  for (const std::string_view file : layoutFiles) {
+    std::string problem;
+    if (!file.empty()) EntLoadLayoutFile(DataFile(file), GetRoot(), this, &problem);
+    if (!problem.empty()) problems.push_back(std::move(problem));
+  }
+  EndForDamagedData(problems);
 }
 
 int KVT1MENUBASE::Start() {

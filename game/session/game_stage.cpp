@@ -4,6 +4,9 @@
 #include "engine/entity/ent_tree.h"
 #include "engine/entity/script/lua_script.h"
 #include "engine/platform/input/pads.h"
+#include "engine/platform/log.h"
+#include "engine/platform/system.h"
+#include "engine/ui/menu/menu_stack.h"
 #include "game/player/player.h"
 #include "game/player/shots/arrow.h"
 #include "game/player/shots/bullet.h"
@@ -48,6 +51,19 @@ void ENTKVT1GAME::StartStage() {
     player->Deactivate();
   }
   BindInput(player);
+}
+
+void ENTKVT1GAME::AbandonStage(std::string_view reason) {
+  const std::string why(reason);
+  SlLog(SLLOG_GENERAL, "** WARNING ** the stage %s cannot be played:\n%s\n", stageScriptPath.c_str(), why.c_str());
+  EnableControl(false);
+  LocalPlayerState().Reset();
+  currentDiscipline = kNoDiscipline;
+  SlMessageBox("This stage cannot be played, for some of its files are damaged or missing:\n\n" + why +
+                   "\n\nNothing of the round has been counted. Please install the game again.",
+               GAME::Instance()->title);
+  while (MenuTop()) MenuPop(false);
+  MenuPushOnRoot("MenuMain");
 }
 
 void ENTKVT1GAME::DestroyWorld() {

@@ -19,6 +19,7 @@
 #include "game/menus/round/game_running.h"
 #include "game/player/player.h"
 #include "game/player/shots/hit_record.h"
+#include "game/session/damaged_data.h"
 #include "game/session/game_assets.h"
 #include "game/session/script/game_libraries.h"
 #include "game/session/stage/camera_director.h"
@@ -83,6 +84,8 @@ int ENTKVT1GAME::Init() {
 }
 
 int ENTKVT1GAME::Start() {
+  // No stage can be trusted to play, score or sell as it should.
+  EndForDamagedData(tables.Problems());
   LoadConfig();
   Ctl4KeepFocusOnLeave = false;
   serverStatus = ServerStatus::kAccepted;

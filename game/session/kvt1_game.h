@@ -147,6 +147,9 @@ class ENTKVT1GAME : public ENTTYPICAL {
 
   // Returns when the service has taken the remaining ammunition.
   void EndStage();
+  // For a stage script that finds its stage cannot be played: logs why, tells the player, and goes back to the main
+  // menu. The round is neither scored nor reported, and the profile stays as it was.
+  void AbandonStage(std::string_view reason);
   void RecordStageStats();
   void UpdateStageBestScore();
   void AwardStationXp();

@@ -28,13 +28,29 @@ function Stage.Include(file, ...)
   return assert(loadfile(Game.GetDataPath() .. file))(...)
 end
 
--- Logs an entity that is missing.
+-- What keeps the stage from being played, one line each.
+local problems = {}
+
+local function Problem(text)
+  System.OutputDebugString("** WARNING ** " .. text .. "\n")
+  problems[#problems + 1] = text
+end
+
+-- Notes an entity that is missing.
 local function Require(name)
   local entity = Stage.Find(name)
   if not entity then
-    System.OutputDebugString("** WARNING ** The stage lacks " .. name .. "\n")
+    Problem("The stage lacks " .. name)
   end
   return entity
+end
+
+-- Notes a file that is damaged or missing.
+local function LoadEntities(file)
+  local problem = Game.LoadEntitiesIni(file)
+  if problem ~= "" then
+    Problem(problem)
+  end
 end
 
 -- Time
@@ -170,8 +186,8 @@ end
 -- False when something is missing that the stage cannot be played without.
 local function Build(stage)
   Stage.Include(stage.world)
-  Game.LoadEntitiesIni("Maps\\Shared\\Cameras.ini")
-  Game.LoadEntitiesIni(stage.entities)
+  LoadEntities("Maps\\Shared\\Cameras.ini")
+  LoadEntities(stage.entities)
   EntGame.StagePrepare()
   EntGame.SetPracticeMode(stage.practice == true)
   if stage.load then
@@ -188,7 +204,7 @@ local function Build(stage)
     Camera.JumpToWaypoint(Stage.camera, stage.stations[1].waypoint)
     EntGame.BindCameraToEntity(Stage.camera)
   end
-  return complete and Stage.camera ~= nil
+  return complete and Stage.camera ~= nil and #problems == 0
 end
 
 -- The start screen listens only while it is on top, so no other may open before it has gone.
@@ -217,6 +233,7 @@ local function CreatePlayer(stage)
   Entity.Command(Stage.game, "CreateShooterPlayer")
   Stage.player = Require("Player1")
   if not Stage.player or not Require("weapon01") then
+    Problem("The player or the weapon could not be made")
     return false
   end
   Entity.Command(Stage.player, "EnableAutoReload")
@@ -286,16 +303,22 @@ end
 --             tactical targets; `play` gets them as entities, and the station ends with their table.
 function Stage.Run(stage)
   PostStage = nil  -- all scripts share their globals, so another stage's may still be there
+  problems = {}
   Stage.game = Stage.Find("Game")
   local complete = Build(stage)
   WaitForPlayer(stage)
-  if CreatePlayer(stage) and complete then
-    PlayStations(stage)
-    Stage.Caption("Round complete")
-  else
+  if not (CreatePlayer(stage) and complete) then
+    -- Back to the menus, with nothing counted: a round that could not be played is no round.
     FadeTo(0)
-    Stage.Caption("This stage cannot be played.")
+    local reason = ""
+    for _, problem in ipairs(problems) do
+      reason = reason .. problem .. "\n"
+    end
+    EntGame.AbandonStage(reason)
+    return
   end
+  PlayStations(stage)
+  Stage.Caption("Round complete")
   EntGame.PushMenu("MenuPostStage")
 end
 

@@ -51,3 +51,27 @@ std::string_view SlNextToken(std::string_view& text) {
   text.remove_prefix(length);
   return token;
 }
+
+std::string SlNotTextReason(std::string_view contents) {
+  for (size_t i = 0; i < contents.size(); ++i) {
+    const auto byte = static_cast<uint8_t>(contents[i]);
+    const bool control = byte < 0x20 || byte == 0x7F;
+    if (control && byte != '\t' && byte != '\n' && byte != '\r')
+      return Format("byte %zu is 0x%02X, which is not text", i + 1, byte);
+  }
+  if (!contents.empty() && !contents.ends_with('\n')) return "its last line has no line end, so it was cut short";
+  return {};
+}
+
+bool SlIsNumberText(std::string_view text, bool integer) {
+  text = Trim(text);
+  if (text.starts_with('+')) text.remove_prefix(1);
+  if (text.empty()) return false;
+  const char* const end = text.data() + text.size();
+  if (integer) {
+    int value = 0;
+    return std::from_chars(text.data(), end, value).ptr == end;
+  }
+  double value = 0;
+  return std::from_chars(text.data(), end, value).ptr == end;
+}

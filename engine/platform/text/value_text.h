@@ -23,3 +23,11 @@ std::string SlFormatFloat(float value);
 // Hexadecimal, with or without "0x", wrapping at 32 bits. What is no digit counts 0; a byte beyond ASCII makes it all
 // 0.
 int SlParseHex(std::string_view text);
+
+// Why a text file's contents cannot be whole: empty when they can, else which byte is not text ("byte 12 is 0x00"), or
+// that the last line has no line end, as in a file cut short. Line ends and tabs are text, and so is every byte from
+// 0x80 on, which the system's code page may use.
+std::string SlNotTextReason(std::string_view contents);
+
+// Whether the cell, blanks around it aside, is a decimal number: an integer, or one with a fraction and an exponent.
+bool SlIsNumberText(std::string_view text, bool integer);

@@ -101,6 +101,7 @@ void RegisterStageFunctions() {
   LbRegisterLibrary("EntGame", {
       {"StagePrepare", Run<&ENTKVT1GAME::PrepareStage>},
       {"DestroyWorld", Run<&ENTKVT1GAME::DestroyWorld>},
+      {"AbandonStage", [](Call& call, Text reason) { GameOf(call).AbandonStage(reason); }},
       {"SetFlag", [](Call& call, int bits) { GameOf(call).gameFlags |= bits; }},
       {"ClearFlag", [](Call& call, int bits) { GameOf(call).gameFlags &= ~bits; }},
       {"GetFlag", [](Call& call, int bits) { return (GameOf(call).gameFlags & bits) != 0; }},

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,7 +24,8 @@ using TableRef = std::unique_ptr<Table, TableReleaser>;
 
 // A table of design data. Each kind is loaded from the data folder by its first user, whose file name decides, and is
 // shared until the last one lets go. An INI file that cannot be used gives an unshared table of one default record; a
-// missing column file gives an empty table. Main thread only.
+// missing column file gives an empty table. A file that is missing or damaged is logged, and its table says why.
+// Main thread only.
 template <class Table, class Record>
 class DataTable {
  public:
@@ -31,6 +33,8 @@ class DataTable {
   std::span<const Record> Records() const { return std::span(records).first(count); }
   // Null outside the records in use.
   const Record* GetAt(int index) const { return IsIndexOf(index, Records()) ? &records[index] : nullptr; }
+  // Empty when the file was whole; else its name and what is wrong with it, as the log has it.
+  const std::string& Problem() const { return problem; }
 
  protected:
   // These three are in table_loading.h.
@@ -40,6 +44,7 @@ class DataTable {
   static void ReloadSections(std::string_view file, const IniForm& form);
 
   std::vector<Record> records;  // those in use, then the free ones
+  std::string problem;
 
  private:
   friend TableReleaser;

@@ -8,7 +8,10 @@ void ReadEquipment(SLCSVFILE& line, EquipInfo& e) {
   ReadCells(line, e.slopFactor, e.damageFactor, e.speedFactor, e.modelFile, e.panelFile, e.cardFile, e.iconFile);
 }
 
-constexpr ColumnForm<EquipInfo> kForm{&EquipInfo::guid, -1, ReadEquipment};
+// The last path is often empty, and a line that ends in its comma has no cell for it.
+constexpr ColumnForm<EquipInfo> kForm{&EquipInfo::guid, -1, ReadEquipment,
+                                      "ifff"
+                                      "ttt"};
 
 }  // namespace
 

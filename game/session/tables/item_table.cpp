@@ -12,7 +12,11 @@ void ReadItem(SLCSVFILE& line, ItemInfo& item) {
   ReadCells(line, item.parentId, item.purchDependencyId);
 }
 
-constexpr ColumnForm<ItemInfo> kForm{&ItemInfo::id, -1, ReadItem};
+constexpr ColumnForm<ItemInfo> kForm{&ItemInfo::id, -1, ReadItem,
+                                     "iittt"
+                                     "iiiiiiiii"
+                                     "t"
+                                     "ii"};
 
 template <class Record>
 const Record* WithGuid(std::span<const Record> records, int guid) {

@@ -32,10 +32,15 @@ class OpenIniTable {
 
   // 0 for a file that cannot be used.
   int Count() const { return count; }
+  // Empty for a whole file; it has been logged.
+  const std::string& Problem() const { return problem; }
 
  private:
+  std::string CheckSections(const IniForm& form);
+
   bool openedHere = false;
   int count = 0;
+  std::string problem;
 };
 
 // Scrambled comma-separated text: one record a line, its id first.
@@ -44,9 +49,14 @@ struct ColumnForm {
   int Record::*id = nullptr;
   int freeId = 0;
   void (*readRest)(SLCSVFILE& line, Record& record) = nullptr;
+  // What each cell of a line holds, the id first: 'i' an integer, 'f' a number, 't' a text or a flag. A line may have
+  // more cells, which are not read.
+  const char* cells = "i";
 };
 
 SLCSVFILE OpenColumnTable(std::string_view file);
+// Empty for a whole file; else what is wrong, which has been logged.
+std::string CheckColumnTable(std::string_view file, std::string_view cells);
 // Negative for a blank line.
 int ReadLineId(SLCSVFILE& line);
 
@@ -95,6 +105,7 @@ TableRef<Table> DataTable<Table, Record>::AcquireSections(std::string_view file,
 
   const OpenIniTable ini(file, form);
   TableRef<Table> table = Share(new Table);
+  table->problem = ini.Problem();
   table->count = std::max(ini.Count(), 1);
   table->records.assign(table->count, DefaultRecord<Record>());
   if (ini.Count() == 0) return table;
@@ -120,6 +131,7 @@ TableRef<Table> DataTable<Table, Record>::AcquireColumns(std::string_view file, 
   TableRef<Table> table = Share(new Table);
   table->records.assign(std::max(capacity, 0), freeRecord);
 
+  table->problem = CheckColumnTable(file, form.cells);
   SLCSVFILE lines = OpenColumnTable(file);
   do {
     const int id = ReadLineId(lines);

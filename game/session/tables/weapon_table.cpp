@@ -20,7 +20,21 @@ void ReadWeapon(SLCSVFILE& line, WeaponInfo& w) {
             w.sfxBreatheInFile);
 }
 
-constexpr ColumnForm<WeaponInfo> kColumnForm{&WeaponInfo::guid, WeaponInfoTable::kFreeId, ReadWeapon};
+// The vectors take three cells each.
+constexpr ColumnForm<WeaponInfo> kColumnForm{&WeaponInfo::guid, WeaponInfoTable::kFreeId, ReadWeapon,
+                                             "iiif"
+                                             "fffff"
+                                             "ffff"
+                                             "tt"
+                                             "iii"
+                                             "fff"
+                                             "ii"
+                                             "ff"
+                                             "ffffffffffffffffff"
+                                             "f"
+                                             "fffff"
+                                             "i"
+                                             "tttttttttttt"};
 
 void ReadLimits(WeaponInfoTable& table) {
   RecordDb<WeaponLimits>("WeaponLimits").Load(table.limits, kOpenFile, kIniForm.prefix);

@@ -524,7 +524,7 @@ TEST(MedalRuns, CoverEveryStageOfTheTable) {
   gEngine.dataPath.clear();
 }
 
-// The stage still opens, says so and logs what it lacks, and the player can leave it for the main menu.
+// The stage still opens, logs what it lacks, tells the player and goes back to the main menu, counting nothing.
 TEST(StageScripts, AStageThatLacksWhatItNeedsCanBeLeft) {
   constexpr const char* kLacking = "Maps/Meadow/Lacking.lua";
   const struct {
@@ -562,13 +562,21 @@ TEST(StageScripts, AStageThatLacksWhatItNeedsCanBeLeft) {
     game.Open("MenuLoadScript");
     game.Click(100, 100);
 
-    ASSERT_TRUE(game.StepUntil([&] { return game.Screen() == "MenuRoundOver"; }, 30)) << game.Screen();
+    // Straight back, with no round to score or report.
+    bool roundShown = false;
+    EXPECT_TRUE(game.StepUntil(
+        [&] {
+          roundShown |= game.Screen() == "MenuPostStage" || game.Screen() == "MenuRoundOver";
+          return game.Screen() == "MenuMain";
+        },
+        30))
+        << game.Screen();
+    EXPECT_FALSE(roundShown);
     EXPECT_THAT(game.Log(), HasSubstr(logged));
-    EXPECT_EQ(session.LocalPlayerState().summary.score, 0);
-    game.WaitUntil([&] { return !session.client.IsReporting(); });
-    game.Tap("Enter");
-    game.Tap("Enter");
-    EXPECT_TRUE(game.StepUntil([&] { return game.Screen() == "MenuMain"; }, 30)) << game.Screen();
+    ASSERT_FALSE(game.Messages().empty());
+    EXPECT_THAT(game.Messages().back().text, HasSubstr("This stage cannot be played"));
+    EXPECT_THAT(game.Messages().back().text, HasSubstr(logged));
+    EXPECT_FALSE(session.client.IsReporting());
     if (files.empty()) const_cast<ItemInfo*>(bow)->weapon = session.tables.weapons->FindById(bow->id);
   }
 }
