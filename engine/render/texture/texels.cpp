@@ -1,0 +1,90 @@
+#include "engine/render/texture/texels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "engine/gpu/dxt.h"
+
+namespace {
+
+std::optional<gpu::Format> DxtFormat(int format) {
+  switch (format) {
+    case TEXFMT_DXT1:
+      return gpu::Format::kDxt1;
+    case TEXFMT_DXT2:
+    case TEXFMT_DXT3:
+      return gpu::Format::kDxt3;
+    case TEXFMT_DXT4:
+    case TEXFMT_DXT5:
+      return gpu::Format::kDxt5;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool IsPlain(int format) {
+  return format == TEXFMT_A8R8G8B8 || format == TEXFMT_X8R8G8B8 || format == TEXFMT_A8 || format == TEXFMT_L8;
+}
+
+uint32_t Unpack(const uint8_t* row, int x, int format) {
+  switch (format) {
+    case TEXFMT_A8:
+      return uint32_t{row[x]} << kTexelAlphaShift;
+    case TEXFMT_L8:
+      return 0xFF000000 | row[x] * 0x010101u;
+    default: {  // bytes blue, green, red, alpha
+      const uint8_t* bytes = row + 4 * x;
+      const uint32_t alpha = format == TEXFMT_X8R8G8B8 ? 0xFF : bytes[3];
+      return alpha << kTexelAlphaShift | uint32_t{bytes[2]} << kTexelRedShift | uint32_t{bytes[1]} << kTexelGreenShift |
+             bytes[0];
+    }
+  }
+}
+
+}  // namespace
+
+uint32_t TexelImage::At(int x, int y) const {
+  return argb[static_cast<size_t>(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1)];
+}
+
+float TexelImage::Filtered(float x, float y, int shift) const {
+  const float left = std::floor(x - 0.5f), top = std::floor(y - 0.5f);
+  const float across = x - 0.5f - left, down = y - 0.5f - top;
+  const int col = static_cast<int>(left), row = static_cast<int>(top);
+  const auto channel = [&](int c, int r) { return static_cast<float>(At(c, r) >> shift & 0xFF); };
+  const float upper = channel(col, row) + (channel(col + 1, row) - channel(col, row)) * across;
+  const float lower = channel(col, row + 1) + (channel(col + 1, row + 1) - channel(col, row + 1)) * across;
+  return upper + (lower - upper) * down;
+}
+
+std::optional<TexelImage> ReadTexels(I3DTEXTURE2* texture, int level) {
+  if (!texture) return std::nullopt;
+  const int format = texture->Format();
+  const std::optional<gpu::Format> dxt = DxtFormat(format);
+  TEXTURELOCK lock;
+  if ((!dxt && !IsPlain(format)) || texture->Lock(level, lock) != 0) return std::nullopt;
+  TexelImage image{lock.width, lock.height, std::vector<uint32_t>(static_cast<size_t>(lock.width) * lock.height)};
+  if (dxt) {
+    const size_t bytes = gpu::ImageSize(*dxt, lock.width, lock.height);
+    gpu::DecodeDxt(*dxt, std::as_bytes(std::span(lock.bits, bytes)), lock.width, lock.height, image.argb);
+  } else {
+    for (int y = 0; y < lock.height; ++y)
+      for (int x = 0; x < lock.width; ++x)
+        image.argb[static_cast<size_t>(y) * lock.width + x] =
+            Unpack(lock.bits + static_cast<size_t>(y) * lock.pitch, x, format);
+  }
+  texture->Unlock(level);
+  return image;
+}
+
+bool WriteTexels(I3DTEXTURE2& texture, int level, const TexelImage& image) {
+  TEXTURELOCK lock;
+  if (texture.Lock(level, lock) != 0) return false;
+  const bool fits = lock.width == image.width && lock.height == image.height && lock.format == TEXFMT_A8R8G8B8;
+  for (int y = 0; fits && y < lock.height; ++y)
+    std::copy_n(&image.argb[static_cast<size_t>(y) * image.width], lock.width,
+                reinterpret_cast<uint32_t*>(lock.bits + static_cast<size_t>(y) * lock.pitch));
+  texture.Unlock(level);
+  return fits;
+}
