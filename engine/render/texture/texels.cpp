@@ -48,33 +48,25 @@ uint32_t TexelImage::At(int x, int y) const {
   return argb[static_cast<size_t>(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1)];
 }
 
-float TexelImage::Filtered(float x, float y, int shift) const {
-  const float left = std::floor(x - 0.5f), top = std::floor(y - 0.5f);
-  const float across = x - 0.5f - left, down = y - 0.5f - top;
-  const int col = static_cast<int>(left), row = static_cast<int>(top);
-  const auto channel = [&](int c, int r) { return static_cast<float>(At(c, r) >> shift & 0xFF); };
-  const float upper = channel(col, row) + (channel(col + 1, row) - channel(col, row)) * across;
-  const float lower = channel(col, row + 1) + (channel(col + 1, row + 1) - channel(col, row + 1)) * across;
-  return upper + (lower - upper) * down;
-}
-
-std::optional<TexelImage> ReadTexels(I3DTEXTURE2* texture, int level) {
-  if (!texture) return std::nullopt;
+// Straight from the device's copy: a lock would have the texture sent to the device again.
+std::optional<TexelImage> ReadTexels(const I3DTEXTURE2* texture, int level) {
+  if (!texture || !texture->DeviceTexture()) return std::nullopt;
+  const gpu::Texture& device = *texture->DeviceTexture();
   const int format = texture->Format();
   const std::optional<gpu::Format> dxt = DxtFormat(format);
-  TEXTURELOCK lock;
-  if ((!dxt && !IsPlain(format)) || texture->Lock(level, lock) != 0) return std::nullopt;
-  TexelImage image{lock.width, lock.height, std::vector<uint32_t>(static_cast<size_t>(lock.width) * lock.height)};
+  const std::span<const std::byte> texels = device.Pixels(level);
+  if ((!dxt && !IsPlain(format)) || texels.empty()) return std::nullopt;
+  const int width = device.Width(level), height = device.Height(level);
+  TexelImage image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
   if (dxt) {
-    const size_t bytes = gpu::ImageSize(*dxt, lock.width, lock.height);
-    gpu::DecodeDxt(*dxt, std::as_bytes(std::span(lock.bits, bytes)), lock.width, lock.height, image.argb);
+    gpu::DecodeDxt(*dxt, texels.first(gpu::ImageSize(*dxt, width, height)), width, height, image.argb);
   } else {
-    for (int y = 0; y < lock.height; ++y)
-      for (int x = 0; x < lock.width; ++x)
-        image.argb[static_cast<size_t>(y) * lock.width + x] =
-            Unpack(lock.bits + static_cast<size_t>(y) * lock.pitch, x, format);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(texels.data());
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        image.argb[static_cast<size_t>(y) * width + x] =
+            Unpack(bytes + static_cast<size_t>(y) * device.Pitch(level), x, format);
   }
-  texture->Unlock(level);
   return image;
 }
 

@@ -14,14 +14,12 @@ struct TexelImage {
 
   // Clamped to the edges.
   uint32_t At(int x, int y) const;
-  // One channel (the shift of its byte in a texel) filtered bilinearly as the device does, at a place in texels.
-  float Filtered(float x, float y, int shift) const;
 };
 
 inline constexpr int kTexelAlphaShift = 24, kTexelRedShift = 16, kTexelGreenShift = 8, kTexelBlueShift = 0;
 
 // That mip level. Null for no texture, for a level it does not have and for a format whose colours cannot be read:
 // 8-bit alpha reads as black with that alpha, luminance as grey, and the compressed formats are unpacked.
-std::optional<TexelImage> ReadTexels(I3DTEXTURE2* texture, int level = 0);
+std::optional<TexelImage> ReadTexels(const I3DTEXTURE2* texture, int level = 0);
 // Copies into that level of a 32-bit texture. False when the level cannot be locked or is of another size or format.
 bool WriteTexels(I3DTEXTURE2& texture, int level, const TexelImage& image);

@@ -106,24 +106,64 @@ bool MakeGrain(GroundComposite& ground, const TerrainLayers& layers) {
   return true;
 }
 
-// The cover's texels in that rectangle, from the combined mask and the shadow.
-void FillCover(Image& cover, const Image& mask, const std::optional<Image>& shadow, int left, int top, int right,
-               int bottom) {
-  for (int y = std::max(top, 0); y < std::min(bottom, cover.height); ++y) {
-    const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(cover.height);
-    for (int x = std::max(left, 0); x < std::min(right, cover.width); ++x) {
-      const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(cover.width);
-      const auto share = [&](int shift) {
-        return static_cast<uint32_t>(std::lround(mask.Filtered(u * mask.width, v * mask.height, shift)));
-      };
-      // The shadow has its top row at the smallest z.
-      const uint32_t light = shadow ? static_cast<uint32_t>(std::lround(
-                                          shadow->Filtered(u * shadow->width, (1 - v) * shadow->height, kAlphaShift)))
-                                    : 0xFF;
-      cover.argb[static_cast<size_t>(y) * cover.width + x] =
-          light << kAlphaShift | share(kRedShift) << kRedShift | share(kGreenShift) << kGreenShift | share(kBlueShift);
+// Where a row or column of the target samples the source, filtered as the device does: the two texels and the share of
+// the second.
+struct Taps {
+  std::vector<int> first, second;
+  std::vector<float> share;
+};
+
+Taps TapsFor(int targetSize, int sourceSize, bool reversed) {
+  Taps taps;
+  for (int i = 0; i < targetSize; ++i) {
+    float at = (static_cast<float>(i) + 0.5f) / static_cast<float>(targetSize);
+    if (reversed) at = 1 - at;
+    const float place = at * static_cast<float>(sourceSize) - 0.5f, before = std::floor(place);
+    taps.first.push_back(std::clamp(static_cast<int>(before), 0, sourceSize - 1));
+    taps.second.push_back(std::clamp(static_cast<int>(before) + 1, 0, sourceSize - 1));
+    taps.share.push_back(place - before);
+  }
+  return taps;
+}
+
+// The source filtered onto the target's texels in that rectangle, into the channels of `channels` alone.
+void Resample(const Image& source, bool upsideDown, uint32_t channels, Image& target, int left, int top, int right,
+              int bottom) {
+  const Taps across = TapsFor(target.width, source.width, false);
+  const Taps down = TapsFor(target.height, source.height, upsideDown);
+  for (int y = std::max(top, 0); y < std::min(bottom, target.height); ++y) {
+    const uint32_t* upper = &source.argb[static_cast<size_t>(down.first[y]) * source.width];
+    const uint32_t* lower = &source.argb[static_cast<size_t>(down.second[y]) * source.width];
+    const float dy = down.share[y];
+    for (int x = std::max(left, 0); x < std::min(right, target.width); ++x) {
+      const int a = across.first[x], b = across.second[x];
+      const float dx = across.share[x];
+      uint32_t texel = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        if ((channels >> shift & 0xFF) == 0) continue;
+        const auto channel = [shift](uint32_t t) { return static_cast<float>(t >> shift & 0xFF); };
+        const float high = channel(upper[a]) + (channel(upper[b]) - channel(upper[a])) * dx;
+        const float low = channel(lower[a]) + (channel(lower[b]) - channel(lower[a])) * dx;
+        texel |= std::min(static_cast<uint32_t>(high + (low - high) * dy + 0.5f), 0xFFu) << shift;
+      }
+      uint32_t& out = target.argb[static_cast<size_t>(y) * target.width + x];
+      out = (out & ~channels) | texel;
     }
   }
+}
+
+// The cover's texels in that rectangle, from the combined mask and the shadow, whose top row is at the smallest z.
+void FillCover(Image& cover, const Image& mask, const std::optional<Image>& shadow, int left, int top, int right,
+               int bottom) {
+  constexpr uint32_t kShares = 0x00FFFFFF, kLight = 0xFF000000;
+  Resample(mask, false, kShares, cover, left, top, right, bottom);
+  if (shadow) {
+    Resample(*shadow, true, kLight, cover, left, top, right, bottom);
+    return;
+  }
+  for (int y = std::max(top, 0); y < std::min(bottom, cover.height); ++y)
+    for (int x = std::max(left, 0); x < std::min(right, cover.width); ++x)
+      cover.argb[static_cast<size_t>(y) * cover.width + x] |= kLight;
 }
 
 bool MakeCover(GroundComposite& ground) {
