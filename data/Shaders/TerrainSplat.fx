@@ -1,5 +1,7 @@
 // Four ground layers blended by one mask, under cloud shadows or caustics, the static shadow and fog. It covers half of
-// the screen, so all that can be is done at the vertices.
+// the screen, so all that can be is done at the vertices, and a pixel reads three textures: the cover (the masks and
+// the static shadow), the grain (each layer's texel as a place along its line of colours) and the projected one. The
+// layers and the masks themselves stay in the list for those who set them, but are not read.
 
 [parameters]
 mat4 worldViewProj
@@ -44,10 +46,20 @@ vec3 lamp2Color
 vec3 lamp2Attenuation
 float lamp2Range
 bool lamp2On
+sampler2D cover clamp     // layers 1 to 3 in red, green and blue; the light that the static shadow leaves in alpha
+sampler2D grain quick     // layers 0 to 3 in red, green, blue and alpha
+vec3 layer0Mean
+vec3 layer1Mean
+vec3 layer2Mean
+vec3 layer3Mean
+vec3 layer0Axis           // a texel is its mean and (2 place - 1) times this
+vec3 layer1Axis
+vec3 layer2Axis
+vec3 layer3Axis
 
 [shared]
-varying vec4 groundUvs;   // the layers', then the masks'
-varying vec4 shadeUvs;    // the projected texture's, then the shadow map's
+varying vec4 groundUvs;   // the layers' and the grain's, then the masks' and the cover's
+varying vec2 projectedUv;
 varying vec4 light;       // w is how much of the surface the fog leaves
 
 [vertex]
@@ -69,21 +81,22 @@ vec4 Vertex() {
 
   light = vec4(min(ambientLight + sun + lamps, 1.0), fogOn ? (fogRange.y - (place * view).z) * fogRange.z : 1.0);
   groundUvs = vec4(Mapped(layerTransform), Mapped(maskTransform));
-  shadeUvs = vec4((place * projectedFromWorld).xy, Mapped(shadowTransform));
+  projectedUv = (place * projectedFromWorld).xy;
   return vec4(inPosition, 1) * worldViewProj;
 }
 
 [pixel]
 vec4 Pixel() {
-  vec3 shares = textureLod(masks, groundUvs.zw, 0.0).rgb;
-  vec3 color = texture(layer0, groundUvs.xy).rgb;
-  color = mix(color, texture(layer1, groundUvs.xy).rgb, shares.r);
-  color = mix(color, texture(layer2, groundUvs.xy).rgb, shares.g);
-  color = mix(color, texture(layer3, groundUvs.xy).rgb, shares.b);
+  vec4 shares = textureLod(cover, groundUvs.zw, 0.0);
+  // Each layer covers those before it.
+  vec4 weights = vec4((1.0 - shares.r) * (1.0 - shares.g), shares.r * (1.0 - shares.g), shares.g, 0) * (1.0 - shares.b);
+  weights.w = shares.b;
+  vec4 places = texture(grain, groundUvs.xy) * 2.0 - 1.0;
+  vec3 color = weights.x * (layer0Mean + places.x * layer0Axis) + weights.y * (layer1Mean + places.y * layer1Axis) +
+               weights.z * (layer2Mean + places.z * layer2Axis) + weights.w * (layer3Mean + places.w * layer3Axis);
 
-  vec4 cover = texture(projected, shadeUvs.xy);
-  color = mix(color * light.rgb, cover.rgb, projectedOn ? cover.a : 0.0);
-  // Without a shadow map this reads white.
-  color *= mix(1.0, textureLod(shadowMap, shadeUvs.zw, 0.0).a, shadowIntensity);
+  vec4 projection = texture(projected, projectedUv);
+  color = mix(color * light.rgb, projection.rgb, projectedOn ? projection.a : 0.0);
+  color *= mix(1.0, shares.a, shadowIntensity);
   return vec4(mix(fogColor, color, clamp(light.w, 0.0, 1.0)), 1);
 }

@@ -21,6 +21,8 @@ class TriangleList {
     for (const GridPoint corner : {a, b, c}) indices.push_back(corner.row * pitch + corner.col);
   }
 
+  void Append(const TriangleList& other) { indices.insert(indices.end(), other.indices.begin(), other.indices.end()); }
+
   void WriteTo(IDXBUFFER& buffer) const {
     buffer.Create(false, static_cast<int>(indices.size()));
     buffer.Write(indices);
@@ -95,6 +97,12 @@ void PatchLayouts::Build(int quadsPerSide) {
   for (int side = 0; side < kPatchSides; ++side) {
     Strip(quadsPerSide, side, false).WriteTo(plain[side]);
     Strip(quadsPerSide, side, true).WriteTo(stitched[side]);
+  }
+  Quads(quadsPerSide, 0).WriteTo(joined[0]);
+  for (int set = 1; set < kSideSets; ++set) {
+    TriangleList list = Quads(quadsPerSide, 1);
+    for (int side = 0; side < kPatchSides; ++side) list.Append(Strip(quadsPerSide, side, (set & SideBit(side)) != 0));
+    list.WriteTo(joined[set]);
   }
 }
 

@@ -12,6 +12,10 @@ constexpr int kPatchSides = 4;  // always in the order +z, -z, +x, -x
 
 constexpr int QuadsPerSide(int lod) { return kPatchSize >> lod; }
 
+// Bit `side` of a set of a patch's sides.
+constexpr int SideBit(int side) { return 1 << side; }
+constexpr int kSideSets = 1 << kPatchSides;
+
 // The triangles of one level of detail. The interior and the four plain strips make up the full layout. A stitched
 // strip uses only every other vertex of its edge, as a coarser neighbour does.
 struct PatchLayouts {
@@ -21,6 +25,9 @@ struct PatchLayouts {
   IDXBUFFER interior;
   std::array<IDXBUFFER, kPatchSides> plain;
   std::array<IDXBUFFER, kPatchSides> stitched;
+  // The interior and a strip of each side, stitched on the sides of the set, so that a patch is one draw: indexed by
+  // the set of its sides whose neighbours are coarser. The empty set is the full layout.
+  std::array<IDXBUFFER, kSideSets> joined;
 };
 
 struct TERRAINVBSLOT {

@@ -74,7 +74,8 @@ int ENTSPLATTEST1::Draw() {
   const bool hasGround = layers[0].diffuse && layers[0].diffuse != I3DTEXTURE2::Default();
   if (!TestClassFlags(ECF_DRAW) || !TestFlags(EF_DRAW) || !hasGround) return kVisitChildren;
   D3dSetWorld(modelMatrix);
-  TerSetSplatTextures(layers, nullptr);
+  const bool composed = TerRefreshGround(ground, layers, nullptr);
+  TerSetSplatTextures(layers, nullptr, composed ? &ground : nullptr);
   MatSlotSetMatrix(kDiffuseMatrix, TerUvTransform(diffTileX, diffTileZ));
   MatSlotSetMatrix(kMaskMatrix, Mat4Identity());
   MatSlotSetMatrix(kShadowMatrix, Mat4Identity());

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/entity/ent_typical.h"
-#include "engine/world/terrain/terrain_layer.h"
+#include "engine/world/terrain/ground_composite.h"
 
 class MESHBUFFER;
 
@@ -40,5 +40,6 @@ class ENTSPLATTEST1 : public ENTTYPICAL {
   int radius = 0;  // texels of the masks
 
   TerrainLayers layers;
+  GroundComposite ground;  // its combined mask is not painted, so it is made again only when the layers are loaded
   std::unique_ptr<MESHBUFFER> quad;
 };

@@ -193,6 +193,7 @@ void ENTTERRAIN3::Paint(int layer, int amount) {
                               .amount = amount,
                               .updateCombined = true};
   if (!TerPaintMasks(core->layers, stroke)) return;
+  TerRecomposeCover(core->ground, stroke.u, stroke.v, stroke.radius);
   SetFlags(EF_MODIFIED);
   masksChanged = true;
 }

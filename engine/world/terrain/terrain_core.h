@@ -8,6 +8,7 @@
 
 #include "engine/platform/byte_stream.h"
 #include "engine/platform/math/vector.h"
+#include "engine/world/terrain/ground_composite.h"
 #include "engine/world/terrain/patch_buffers.h"
 #include "engine/world/terrain/terrain_layer.h"
 
@@ -78,6 +79,7 @@ struct TERRAINCORE {
   // Splat mode.
   TerrainLayers layers;
   int diffuseTiling = 1;  // repeats to a patch
+  GroundComposite ground;
 };
 
 // A tile texture covers so many patches each way.

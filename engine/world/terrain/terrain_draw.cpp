@@ -86,18 +86,16 @@ void PreparePatches(TERRAINCORE& core) {
   std::sort(core.drawList.begin(), core.drawList.end(), [](auto* a, auto* b) { return a->distance < b->distance; });
 }
 
+// One draw: the strips toward coarser neighbours are stitched.
 void TerDrawPatch(const TERRAINCORE& core, const TERRAINPATCH& patch) {
-  const auto draw = [&](const IDXBUFFER& layout) {
-    D3dBindBuffers(&core.vertexPool[patch.vbSlot].buffer, &layout);
-    D3dDrawIndexed(gpu::Primitive::kTriangleList, layout.Capacity() / 3);
-  };
-  const auto isCoarser = [&](const TERRAINPATCH* neighbour) { return neighbour && neighbour->lod > patch.lod; };
-
-  const PatchLayouts& layouts = core.indexBuffers[patch.lod];
-  if (std::none_of(patch.neighbours.begin(), patch.neighbours.end(), isCoarser)) return draw(layouts.full);
-  draw(layouts.interior);
-  for (int side = 0; side < kPatchSides; ++side)
-    draw(isCoarser(patch.neighbours[side]) ? layouts.stitched[side] : layouts.plain[side]);
+  int coarser = 0;
+  for (int side = 0; side < kPatchSides; ++side) {
+    const TERRAINPATCH* const neighbour = patch.neighbours[side];
+    if (neighbour && neighbour->lod > patch.lod) coarser |= SideBit(side);
+  }
+  const IDXBUFFER& layout = core.indexBuffers[patch.lod].joined[coarser];
+  D3dBindBuffers(&core.vertexPool[patch.vbSlot].buffer, &layout);
+  D3dDrawIndexed(gpu::Primitive::kTriangleList, layout.Capacity() / 3);
 }
 
 // Onto the patch's part of a texture that covers so many patches each way.
@@ -116,13 +114,17 @@ void TerDrawTilePatch(const TERRAINCORE& core, const TERRAINPATCH& patch) {
   DrawWith(TerTileMaterial(), [&] { TerDrawPatch(core, patch); });
 }
 
-void TerDrawSplatPatch(const TERRAINCORE& core, const TERRAINPATCH& patch) {
+void SetSplatPatchTransforms(const TERRAINCORE& core, const TERRAINPATCH& patch) {
   // The masks have their top row at the largest z, and the static shadow at the smallest.
   constexpr MAT4 kUpsideDown = TerUvTransform(1, -1, 0, 1);
   const MAT4 transform =
       PatchTransform(patch, static_cast<float>(core.cellsX) / kPatchSize, static_cast<float>(core.cellsZ) / kPatchSize);
   MatSlotSetMatrix(kMaskMatrix, transform * kUpsideDown);
   MatSlotSetMatrix(kShadowMatrix, transform);
+}
+
+void TerDrawSplatPatch(const TERRAINCORE& core, const TERRAINPATCH& patch) {
+  SetSplatPatchTransforms(core, patch);
   DrawWith(TerSplatMaterial(), [&] { TerDrawPatch(core, patch); });
 }
 
@@ -133,10 +135,23 @@ void DrawTiles(const TERRAINCORE& core) {
   for (const TERRAINPATCH* patch : core.drawList) TerDrawTilePatch(core, *patch);
 }
 
-void DrawLayers(const TERRAINCORE& core) {
-  TerSetSplatTextures(core.layers, core.cloudShadows ? EnvGetProjectedTexture() : nullptr);
+void DrawLayers(TERRAINCORE& core) {
+  const bool composed = TerRefreshGround(core.ground, core.layers, gEnvStaticShadowTex);
+  TerSetSplatTextures(core.layers, core.cloudShadows ? EnvGetProjectedTexture() : nullptr,
+                      composed ? &core.ground : nullptr);
   MatSlotSetMatrix(kDiffuseMatrix, TerUvTransform(core.diffuseTiling, core.diffuseTiling));
-  for (const TERRAINPATCH* patch : core.drawList) TerDrawSplatPatch(core, *patch);
+  if (!composed || !TerSplatMaterial()->HasEffect()) {
+    for (const TERRAINPATCH* patch : core.drawList) TerDrawSplatPatch(core, *patch);
+    return;
+  }
+  // The effect's one pass for all of them: the patches differ only in where the masks lie.
+  DrawWith(TerSplatMaterial(), [&] {
+    for (const TERRAINPATCH* patch : core.drawList) {
+      SetSplatPatchTransforms(core, *patch);
+      TerFeedSplatPatch();
+      TerDrawPatch(core, *patch);
+    }
+  });
 }
 
 void DrawWireframe(const TERRAINCORE& core) {

@@ -12,6 +12,7 @@
 #include "engine/render/material/material.h"
 #include "engine/render/material/material_slots.h"
 #include "engine/render/material/pass_states.h"
+#include "engine/world/terrain/ground_composite.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ struct Materials {
   ResRef<SHADER1> wire;
   ResRef<SHADER1> tile;
   ResRef<SHADER1> splat;
+  ResRef<SHADER1> layerPasses;  // the same without its effect
   std::vector<ResRef<SHADER1>> byNameOnly;
 };
 Materials materials;
@@ -31,6 +33,7 @@ constexpr std::array<int, kLayerCount> kDiffuseSlots = {0, 1, 3, 5};
 constexpr std::array<int, kLayerCount> kMaskSlots = {7, 2, 4, 6};
 constexpr int kSplatProjectedSlot = 7;
 bool effectProjects = false;
+const GroundComposite* ground = nullptr;
 
 // Fixed function
 
@@ -166,6 +169,10 @@ enum SplatParameter {
   kFogOn = 25,
   kShadowOn = 26,
   kFirstLamp = 27,
+  kCover = 42,
+  kGrain = 43,
+  kFirstMean = 44,
+  kFirstAxis = 48,
 };
 
 void FeedTransform(int parameter, int matrixSlot) {
@@ -177,6 +184,12 @@ void FeedTextures() {
   for (int i = 0; i < kLayerCount; ++i) D3dFxSetTexture(kFirstLayer + i, gMaterialSlots.textures[kDiffuseSlots[i]]);
   FeedTransform(kDiffuseTransform, kDiffuseMatrix);
   D3dFxSetTexture(kCombinedMask, gMaterialSlots.textures[kMaskSlots[0]]);
+  D3dFxSetTexture(kCover, ground->cover);
+  D3dFxSetTexture(kGrain, ground->grain);
+  for (int i = 0; i < kLayerCount; ++i) {
+    D3dFxSetVec3(kFirstMean + i, ground->means[i]);
+    D3dFxSetVec3(kFirstAxis + i, ground->axes[i]);
+  }
   FeedTransform(kMaskTransform, kMaskMatrix);
   D3dFxSetTexture(kSkyCube, gEnvCubeTex);
 
@@ -228,6 +241,8 @@ void TerCreateMaterials() {
   materials.tile = SHADER1::Create("TerDiffuseDetailShadow", {SetUpTile<UseDetail, MeasureShadow, ApplyShadow>});
   materials.splat = SHADER1::Create("Ter4Layer", {SetUpFirstSplatPass, SetUpLayer<1>, SetUpLayer<2>, SetUpLayer<3>},
                                     "Shaders\\TerrainSplat");
+  materials.layerPasses =
+      SHADER1::Create("Ter4LayerPasses", {SetUpLayer<0>, SetUpLayer<1>, SetUpLayer<2>, SetUpLayer<3>});
   materials.byNameOnly = {
       SHADER1::Create("TerDiffuse", {SetUpTile<>}),
       SHADER1::Create("TerDiffuseCloud", {SetUpTile<UseClouds>}),
@@ -247,17 +262,25 @@ void TerMaterialsRelease() {
   if (--materials.users == 0) materials = {};
 }
 
+void TerFeedSplatPatch() {
+  FeedTransform(kMaskTransform, kMaskMatrix);
+  FeedTransform(kShadowTransform, kShadowMatrix);
+}
+
 SHADER1* TerWireMaterial() { return materials.wire; }
 
 SHADER1* TerTileMaterial() { return materials.tile; }
 
-SHADER1* TerSplatMaterial() { return materials.splat; }
+SHADER1* TerSplatMaterial() {
+  return !materials.splat || (materials.splat->HasEffect() && !ground) ? materials.layerPasses : materials.splat;
+}
 
-void TerSetSplatTextures(const TerrainLayers& layers, const I3DTEXTURE2* projected) {
+void TerSetSplatTextures(const TerrainLayers& layers, const I3DTEXTURE2* projected, const GroundComposite* composite) {
+  ground = composite;
   for (int i = 0; i < kLayerCount; ++i) {
     MatSlotSetTexture(kDiffuseSlots[i], layers[i].diffuse);
     MatSlotSetTexture(kMaskSlots[i], layers[i].mask);
   }
-  if (!materials.splat->HasEffect()) MatSlotSetTexture(kSplatProjectedSlot, projected);
+  if (!materials.splat->HasEffect() || !ground) MatSlotSetTexture(kSplatProjectedSlot, projected);
   effectProjects = projected != nullptr;
 }

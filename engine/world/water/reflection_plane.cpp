@@ -20,9 +20,6 @@
 namespace {
 
 constexpr float kPreviewSize = 512;  // pixels
-// How far the water's bump map can shift where the reflection is read, as a share of the picture's width and height.
-// The valley's shifts it by at most 0.04.
-constexpr float kBumpReach = 0.125f;
 
 ResRef<SHADER1> hudMaterial;
 
@@ -33,21 +30,23 @@ bool IsAnyWaterInView() {
   return false;
 }
 
-// The rectangle of the picture that the waters in view cover, widened by the bump map's reach, in pixels. Only there is
-// the reflection read. Each box is cut at the near plane, for behind it lies no picture.
+// The rectangle of the picture that the waters in view cover, each widened by how far its bumps shift where the
+// reflection is read, in pixels. Only there is the reflection read. Each box is cut at the near plane, for behind it
+// lies no picture.
 gpu::Rect WaterArea(int width, int height) {
   constexpr float kInfinity = std::numeric_limits<float>::infinity();
   struct Point {
     float x, y;
   } low = {kInfinity, kInfinity}, high = {-kInfinity, -kInfinity};
-  const auto add = [&](const VECTOR4& clip) {
-    const Point pixel = {gView.x + (clip.x / clip.w + 1) / 2 * gView.width,
-                         gView.y + (1 - clip.y / clip.w) / 2 * gView.height};
-    low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
-    high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
-  };
   for (const ENTWATERPLANE2& water : EntInstances<ENTWATERPLANE2>()) {
     if (!D3dIsWorldBoxVisible(water.collisionBox)) continue;
+    const float marginX = water.BumpReach() * width, marginY = water.BumpReach() * height;
+    const auto add = [&](const VECTOR4& clip) {
+      const Point pixel = {gView.x + (clip.x / clip.w + 1) / 2 * gView.width,
+                           gView.y + (1 - clip.y / clip.w) / 2 * gView.height};
+      low = {std::min(low.x, pixel.x - marginX), std::min(low.y, pixel.y - marginY)};
+      high = {std::max(high.x, pixel.x + marginX), std::max(high.y, pixel.y + marginY)};
+    };
     std::array<VECTOR4, 8> corners;
     for (int i = 0; i < 8; ++i) {
       const VECTOR3 corner = water.collisionBox.Corner(i);
@@ -65,12 +64,11 @@ gpu::Rect WaterArea(int width, int height) {
       }
     }
   }
-  const float marginX = kBumpReach * width, marginY = kBumpReach * height;
   const auto within = [](float value, int size) {
     return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(size)));
   };
-  const int left = within(std::floor(low.x - marginX), width), top = within(std::floor(low.y - marginY), height);
-  const int right = within(std::ceil(high.x + marginX), width), bottom = within(std::ceil(high.y + marginY), height);
+  const int left = within(std::floor(low.x), width), top = within(std::floor(low.y), height);
+  const int right = within(std::ceil(high.x), width), bottom = within(std::ceil(high.y), height);
   return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/material/material.h"
 #include "engine/render/material/material_slots.h"
 #include "engine/render/material/pass_states.h"
+#include "engine/render/texture/texels.h"
 #include "engine/render/texture/texture.h"
 #include "engine/world/water/reflection_plane.h"
 
@@ -46,6 +47,19 @@ D3dStage UseRippledPicture() {
   D3dStage(3).Color(BlendByFactorAlpha(kCurrent, kFactor)).Alpha(Select(kCurrent));
   D3dStage(4).Off();
   return D3dStageFromSlot(1, 0).Linear().Color(Select(kTexture)).NoAlpha();
+}
+
+// The bump stage reads red and green as slopes from -1 to 1, which the bump matrix, the identity here, turns into the
+// shift. Filtering mixes texels, so no shift is larger than the largest of a texel.
+float SteepestBump(I3DTEXTURE2* bump) {
+  constexpr float kUnreadable = 0.125f;
+  const std::optional<TexelImage> texels = ReadTexels(bump);
+  if (!texels) return kUnreadable;
+  int steepest = 0;
+  for (uint32_t texel : texels->argb)
+    for (int shift : {kTexelRedShift, kTexelGreenShift})
+      steepest = std::max(steepest, std::abs(static_cast<int>(texel >> shift & 0xFF) - 128));
+  return static_cast<float>(steepest) / 127;
 }
 
 }  // namespace
@@ -111,6 +125,7 @@ std::optional<float> ENTWATERPLANE2::HeightAt(VECTOR3 point) const {
 int ENTWATERPLANE2::Start() {
   reflectionPlane = EntFind<ENTREFLECTIONPLANE>(GetRoot(), reflPlaneName);
   bump = I3DTEXTURE2::Load(gDp.Make("waterbump.dds"));
+  bumpReach = SteepestBump(bump);
   cube = I3DTEXTURE2::Load(gDp.Make("watercube.dds"), "ENVIRON", kTexReuse | kTexCube);
   return Super::Start();
 }

@@ -33,6 +33,10 @@ class ENTWATERPLANE2 : public WaterSurface {
   // From above or from below.
   std::optional<float> RayHitTest(VECTOR3 origin, VECTOR3 direction) override;
 
+  // How far its bumps can shift where the reflection is read, as a share of the picture's width and height: the
+  // steepest slope of the bump map, or an eighth when the map cannot be read.
+  float BumpReach() const { return bumpReach; }
+
   std::string reflPlaneName;
   bool useEnviro = false;  // the cube in place of the reflection
 
@@ -49,6 +53,7 @@ class ENTWATERPLANE2 : public WaterSurface {
   EntRef<ENTREFLECTIONPLANE> reflectionPlane;
   ResRef<I3DTEXTURE2> bump;
   ResRef<I3DTEXTURE2> cube;
+  float bumpReach = 0;
 
   // Stored only.
   float x360MinAlpha = 0;

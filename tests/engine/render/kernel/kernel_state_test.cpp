@@ -99,6 +99,35 @@ TEST_F(KernelState, ABoxIsVisibleUnlessAllOfItIsBeyondOneSide) {
   EXPECT_FLOAT_EQ(D3dProjectPoint({5, 0, 0}).x, 0.5f);
 }
 
+// Nothing can be drawn outside the scissor or behind the clip plane, so a box that lies only there is out of view too.
+TEST_F(KernelState, ABoxOutsideTheScissorOrBehindTheClipPlaneIsNotVisible) {
+  D3dSetProjection(D3dPerspective(kHalfPi, D3dGetAspect(), 1, 101));
+  const auto visible = [](VECTOR3 centre) {
+    D3dSetWorld(Mat4Translation(centre));
+    const bool inObjectSpace = D3dIsBoxVisible(BoxSetHalfSize(1));
+    EXPECT_EQ(D3dIsWorldBoxVisible(BoxTransform(BoxSetHalfSize(1), gTransforms.world)), inObjectSpace) << centre.x;
+    return inObjectSpace;
+  };
+  D3dSetScissor(640, 0, 640, 720);  // the right half
+  const std::pair<VECTOR3, bool> cases[] = {
+      {{-5, 0, 10}, false}, {{5, 0, 10}, true}, {{-0.5f, 0, 10}, true}, {{-16, 0, 10}, false}};
+  for (const auto& [centre, expected] : cases) EXPECT_EQ(visible(centre), expected) << centre.x;
+  D3dSetScissor(0, 600, 1280, 120);  // the bottom sixth, below y = -10 / 1.5 at z = 10
+  EXPECT_FALSE(visible({0, 0, 10}));
+  EXPECT_TRUE(visible({0, -8, 10}));
+  D3dSetScissor(0, 0, 0, 720);
+  EXPECT_FALSE(visible({0, 0, 10}));
+  D3dDisableScissor();
+  EXPECT_TRUE(visible({-5, 0, 10}));
+
+  D3dSetClipPlane(0, {0, 1, 0, -3});  // away with y < 3
+  D3dEnableClipPlane(0, true);
+  EXPECT_FALSE(visible({0, 0, 10}));
+  EXPECT_TRUE(visible({0, 2.5f, 10}));
+  D3dEnableClipPlane(0, false);
+  EXPECT_TRUE(visible({0, 0, 10}));
+}
+
 TEST_F(KernelState, LightsRunOutAndComeBackWithTheirDefaults) {
   for (int i = 0; i < 50; ++i) ASSERT_EQ(D3dLightAlloc(), i);
   const int none = D3dLightAlloc();

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/environment.h"
+#include "engine/render/kernel/color.h"
+#include "engine/render/kernel/device.h"
 #include "engine/render/kernel/lights.h"
 #include "engine/render/kernel/stage.h"
 #include "engine/render/material/material.h"
+#include "engine/world/terrain/ground_composite.h"
 #include "engine/world/terrain/terrain2.h"
 #include "engine/world/terrain/terrain_core.h"
 #include "tests/engine/world/terrain/terrain_fixture.h"
@@ -98,6 +101,52 @@ TEST(TerrainDraw, LevelsGoByRingsAndASteadyFrameAllocatesNothing) {
   const AllocationCounter allocations;
   game.Step(3);
   EXPECT_EQ(allocations.Count(), 0);
+}
+
+// A draw costs the driver far more than its triangles, so a patch is one, stitched toward coarser neighbours or not.
+TEST(TerrainDraw, EachPatchIsOneDraw) {
+  Harness game({.draw = true, .width = 640, .height = 480});
+  ENTTERRAIN3& terrain = LoadValleyGround(game);
+  const TERRAINCORE& core = *terrain.Core();
+  TerrainTestCamera camera(game);
+  const auto draws = [&] {
+    camera.Look({300, 15, 200}, {260, 14, 300});
+    return gD3dCounters.drawCalls;
+  };
+  const int withGround = draws();
+  const auto stitched = [](const TERRAINPATCH* patch) {
+    return std::ranges::any_of(patch->neighbours, [&](auto* next) { return next && next->lod > patch->lod; });
+  };
+  ASSERT_GT(std::ranges::count_if(core.drawList, stitched), 0);
+  const int patches = static_cast<int>(core.drawList.size());
+  terrain.ClearFlags(EF_DRAW);
+  EXPECT_EQ(withGround - draws(), patches);
+}
+
+// A layer is kept as its texels' places along the line through their colours that they spread along most.
+TEST(GroundComposite, ALayerAlongALineOfColoursComesBackFromItsPlaces) {
+  constexpr uint32_t kDark = 0xFF204020, kLight = 0xFF60A020, kMiddle = 0xFF407020;
+  const std::vector<uint32_t> turf = {kDark, kLight, kDark, kLight, kMiddle};
+  const ColorLine line = TerFitColorLine(turf);
+  // The mean of red is (32 + 96 + 32 + 96 + 64) / 5 = 64, and likewise for green and blue.
+  EXPECT_NEAR(line.mean.x, 64 / 255.0f, 1e-5f);
+  EXPECT_NEAR(line.mean.y, 112 / 255.0f, 1e-5f);
+  EXPECT_NEAR(line.mean.z, 32 / 255.0f, 1e-5f);
+  // Half of the way from dark to light, (64, 96, 0) / 2, in either direction.
+  EXPECT_NEAR(std::abs(line.axis.x), 32 / 255.0f, 1e-4f);
+  EXPECT_NEAR(std::abs(line.axis.y), 48 / 255.0f, 1e-4f);
+  EXPECT_NEAR(line.axis.z, 0, 1e-5f);
+  for (uint32_t texel : {kDark, kLight, kMiddle}) {
+    const VECTOR3 back = line.mean + line.axis * (2 * TerPlaceOnLine(line, texel) / 255.0f - 1);
+    const VECTOR4 color = UnpackArgb(texel);
+    EXPECT_NEAR(Vec3Distance(back, {color.x, color.y, color.z}), 0, 0.5f / 255) << std::hex << texel;
+  }
+  EXPECT_NEAR(TerPlaceOnLine(line, kMiddle), 127.5, 0.5) << "the mean lies halfway";
+
+  const std::vector<uint32_t> grey(4, 0xFF808080);
+  const ColorLine flat = TerFitColorLine(grey);
+  EXPECT_EQ(flat.axis, VECTOR3{});
+  EXPECT_EQ(TerPlaceOnLine(flat, 0xFF808080), 128);
 }
 
 // As at a station: the view turns all the way round and dips, and every patch that comes into view is built.

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/environment.h"
+#include "engine/render/image/byte_map.h"
 #include "engine/render/kernel/device.h"
+#include "engine/render/kernel/render_state.h"
 #include "engine/render/texture/texture.h"
 #include "engine/scene/surfaces/texture_plane.h"
 #include "engine/world/water/reflection_plane.h"
@@ -121,6 +123,49 @@ TEST(Reflection, IsDrawnOnlyWhileWaterIsInView) {
     return gD3dCounters.drawCalls;
   };
   EXPECT_EQ(drawsFacing(1) - drawsFacing(-1), 1);  // the board's image
+}
+
+// Remembers the scissor under which the reflection pass draws it.
+struct ScissorWatch : ENTBASE {
+  int Draw() override {
+    if (gRenderState.pipeline.scissor) seen = *gRenderState.pipeline.scissor;
+    return kVisitChildren;
+  }
+  gpu::Rect seen;
+};
+
+// The reflection is read only where the water is, shifted by its bumps at most as far as their steepest slope: with
+// flat bumps, the pass draws into the water's rectangle of the picture alone; with the baked ones, whose green runs
+// from 123 to 133, (133 - 128) / 127 of the picture's width further each way, 25.2 pixels of 640.
+TEST(Reflection, IsDrawnOnlyAsFarAsTheBumpsShiftIt) {
+  const auto reflectedArea = [](bool flatBumps) {
+    Harness game({.draw = true, .width = 640, .height = 480});
+    if (flatBumps) {
+      const ResRef<I3DTEXTURE2> flat = I3DTEXTURE2::Create(4, 4, TEXFMT_A8R8G8B8, 1, "Flat");
+      TEXTURELOCK lock;
+      flat->Lock(0, lock);
+      std::fill_n(lock.bits, lock.pitch * 4, 0x80);
+      BYTEMAP texels;
+      texels.Attach(lock.bits, lock.width, lock.height, lock.pitch, lock.format);
+      EXPECT_EQ(texels.SaveDds(gEngine.dataPath + "waterbump.dds"), 0);
+      flat->Unlock(0);
+    }
+    auto& mirror = game.Create<ENTREFLECTIONPLANE>("ReflPlane");
+    AddWater(game, {0, 5, 10}, 4);
+    mirror.Start();
+    auto* const watch = new ScissorWatch;
+    watch->SetFlags(EF_DRAW | EF_DRAWREFLECTION);
+    watch->LinkAsLastChild(gEngine.world);
+    ViewFrom(game, {0, 7, 0}, {0, 7, 10});
+    game.Step();
+    return watch->seen;
+  };
+  const gpu::Rect flat = reflectedArea(true), baked = reflectedArea(false);
+  ASSERT_GT(flat.width, 0);
+  ASSERT_GT(flat.x, 30) << "the water lies well within the picture";
+  EXPECT_NEAR(flat.x - baked.x, 25.2, 1);
+  EXPECT_NEAR(baked.width - flat.width, 2 * 25.2, 2);
+  EXPECT_NEAR(baked.height - flat.height, 2 * 5 / 127.0 * 480, 2);
 }
 
 TEST(Reflection, NeedsPartnersOfTheRightClass) {
