@@ -104,7 +104,10 @@ void StageFrame(benchmark::State& state) {
   TimeSteps(state, [&] { game.Step(); });
   state.SetLabel(stage.script);
 }
-BENCHMARK(StageFrame)->DenseRange(0, std::size(kStages) - 1)->Unit(benchmark::kMicrosecond);
+// Half a minute of play at 20 ms a frame: throws, flushes, drives and pop-ups all come in that time, and the count of
+// allocations must see them, so the frames are not left to the library's choice.
+constexpr int kStageFrames = 1500;
+BENCHMARK(StageFrame)->DenseRange(0, std::size(kStages) - 1)->Unit(benchmark::kMicrosecond)->Iterations(kStageFrames);
 
 // The same drawn at 1280 x 720 and low detail, as a player without a graphics card would choose.
 void DrawnStageFrame(benchmark::State& state) {

@@ -30,16 +30,19 @@ float DurationOf(CalAnimationCycle& cycle) { return cycle.getCoreAnimation()->ge
 
 }  // namespace
 
-CALNEWMIXER::CALNEWMIXER(CalModel& model) : model(model), slots(model.getCoreModel()->getCoreAnimationCount()) {}
+CALNEWMIXER::CALNEWMIXER(CalModel& model)
+    : model(model),
+      active(model.getCoreModel()->getCoreAnimationCount()),
+      cycles(model.getCoreModel()->getCoreAnimationCount()) {}
 
-CALNEWMIXER::Slot* CALNEWMIXER::FindSlot(int id) {
-  if (IsIndexOf(id, slots)) return &slots[id];
+std::optional<CALNEWMIXER::Slot> CALNEWMIXER::FindSlot(int id) {
+  if (IsIndexOf(id, cycles)) return Slot{cycles[id], active[id]};
   CalError::setLastError(CalError::INVALID_HANDLE, "CalNewMixer", __LINE__);
-  return nullptr;
+  return {};
 }
 
 void CALNEWMIXER::BlendCycle(int id, float weight, float delay) {
-  Slot* slot = FindSlot(id);
+  const std::optional<Slot> slot = FindSlot(id);
   if (!slot) return;
   if (slot->active) {
     slot->cycle->blend(weight, delay);
@@ -54,7 +57,7 @@ void CALNEWMIXER::BlendCycle(int id, float weight, float delay) {
 }
 
 bool CALNEWMIXER::ClearCycle(int id, float delay) {
-  Slot* slot = FindSlot(id);
+  const std::optional<Slot> slot = FindSlot(id);
   if (!slot) return false;
   if (slot->cycle) {
     slot->cycle->setAsync(animationTime, animationDuration);
@@ -65,7 +68,8 @@ bool CALNEWMIXER::ClearCycle(int id, float delay) {
 }
 
 void CALNEWMIXER::SetCycleTime(int id, float time) {
-  if (Slot* slot = FindSlot(id); slot && slot->cycle) slot->cycle->setAsync(time, DurationOf(*slot->cycle));
+  if (const std::optional<Slot> slot = FindSlot(id); slot && slot->cycle)
+    slot->cycle->setAsync(time, DurationOf(*slot->cycle));
 }
 
 void CALNEWMIXER::AdvanceTime(float deltaTime) {
@@ -78,11 +82,11 @@ void CALNEWMIXER::AdvanceTime(float deltaTime) {
 void CALNEWMIXER::updateAnimation(float deltaTime) {
   AdvanceTime(deltaTime);
   float totalWeight = 0, weightedDurations = 0;
-  for (Slot& slot : slots) {
-    if (!slot.active) continue;
-    CalAnimationCycle& cycle = *slot.cycle;
-    slot.active = cycle.update(deltaTime);
-    if (!slot.active) {
+  for (size_t id = 0; id < active.size(); ++id) {
+    if (!active[id]) continue;
+    CalAnimationCycle& cycle = *cycles[id];
+    active[id] = cycle.update(deltaTime);
+    if (!active[id]) {
       cycle.completeCallbacks(&model);
       continue;
     }
@@ -116,8 +120,8 @@ void CALNEWMIXER::updateSkeleton() {
   CalSkeleton* skeleton = model.getSkeleton();
   if (!skeleton) return;
   skeleton->clearState();
-  for (Slot& slot : slots)
-    if (slot.active) BlendIntoBones(*slot.cycle, skeleton->getVectorBone());
+  for (size_t id = 0; id < active.size(); ++id)
+    if (active[id]) BlendIntoBones(*cycles[id], skeleton->getVectorBone());
   skeleton->lockState();
   skeleton->calculateState();
 }

@@ -24,12 +24,14 @@ class CALNEWMIXER final : public CalAbstractMixer {
   void SetCycleTime(int id, float time);
 
  private:
+  // The flags are apart from the cycles, so that a frame reads one short row of them and touches only the cycles that
+  // play: a herd of hundreds has no room in the cache for every idle slot of every animal.
   struct Slot {
-    std::optional<CalAnimationCycle> cycle;
-    bool active = false;
+    std::optional<CalAnimationCycle>& cycle;
+    char& active;
   };
 
-  Slot* FindSlot(int id);
+  std::optional<Slot> FindSlot(int id);
   void AdvanceTime(float deltaTime);
   float TimeOf(CalAnimationCycle& cycle) const;
   void BlendIntoBones(CalAnimationCycle& cycle, const std::vector<CalBone*>& bones) const;
@@ -37,5 +39,6 @@ class CALNEWMIXER final : public CalAbstractMixer {
   CalModel& model;
   float animationTime = 0;
   float animationDuration = 0;
-  std::vector<Slot> slots;
+  std::vector<char> active;  // one for each animation
+  std::vector<std::optional<CalAnimationCycle>> cycles;
 };

@@ -75,13 +75,17 @@ int STATICOBJECT::Init() {
 }
 
 int STATICOBJECT::Start() {
+  const std::string path = gDp.Make(modelFile);
+  StartWithModel(Mdl3ExLoad(path), path);
+  return 1;
+}
+
+void STATICOBJECT::StartWithModel(ResRef<MDL3EX> loaded, std::string_view path) {
   Super::Start();
   model.Reset();
   FindTimeOfDay();
-  const std::string path = gDp.Make(modelFile);
-  SetModel(Mdl3ExLoad(path), path);
+  SetModel(std::move(loaded), path);
   Recalc();
-  return 1;
 }
 
 void STATICOBJECT::FindTimeOfDay() {
@@ -89,9 +93,9 @@ void STATICOBJECT::FindTimeOfDay() {
   if (!timeOfDay && EntFirstInstance<ENTTIMEOFDAY>()) timeOfDay = EntFind<ENTTIMEOFDAY>(GetRoot());
 }
 
-void STATICOBJECT::SetModel(ResRef<MDL3EX> loaded, const std::string& path) {
+void STATICOBJECT::SetModel(ResRef<MDL3EX> loaded, std::string_view path) {
   model = std::move(loaded);
-  if (!model) SlLog(SLLOG_LOAD, "** WARNING ** could not find %s\n", path.c_str());
+  if (!model) SlLog(SLLOG_LOAD, "** WARNING ** could not find %s\n", std::string(path).c_str());
   boundingBox = HasGeometry() ? model->Root()->box : BoxSetHalfSize(0.5f);
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/entity/ent_typical.h"
 #include "engine/platform/managed_res.h"
@@ -69,7 +70,9 @@ class STATICOBJECT : public ENTTYPICAL {
 
   void FindTimeOfDay();
   // Takes the model and its bounds. For null it warns that the path was not found.
-  void SetModel(ResRef<MDL3EX> loaded, const std::string& path);
+  void SetModel(ResRef<MDL3EX> loaded, std::string_view path);
+  // Start with a model that the caller has loaded already, named by `path` for the warning.
+  void StartWithModel(ResRef<MDL3EX> loaded, std::string_view path);
   // Brings the world matrix up to date where the object has EF_PARENTRELATIVE.
   void FollowParent();
   // Sets the shared model's lights, glows and shadow switch for this object. There must be a model.

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kEffectSoundGroup = 10;
 constexpr size_t kNameSize = 32;
+// A pair, each with its baby, from each of a few launchers.
+constexpr size_t kClaysAtOnce = 16;
 
 }  // namespace
 
@@ -65,6 +67,7 @@ int ENTCLAYPIGEONLAUNCHER::Start() {
   launchSound.Reset();
   if (!soundFile.empty()) launchSound = DS2SAMPLE::CreateFromWav(gDp.Make(soundFile));
   clayModels = ENTCLAYPIGEON::LoadModels();
+  ENTCLAYPIGEON::Reserve(kClaysAtOnce);
   claySound.Reset();
   if (soundActive && !claySoundFile.empty()) claySound = DS2SAMPLE::CreateFromWav(gDp.Make(claySoundFile));
   return 1;
@@ -127,7 +130,8 @@ void ENTCLAYPIGEONLAUNCHER::LaunchSingle() {
                                     .bounceLoss = rabbitLoss,
                                     .baby = babyLaunch,
                                     .curvature = curving ? curvature : 0,
-                                    .soundFile = soundActive ? claySoundFile : ""};
+                                    .sound = soundActive ? claySound : nullptr,
+                                    .models = clayModels};
   if (ENTCLAYPIGEON::Launch(GetRoot(), how)) GeSendClayLaunched();
   ++claysSincePair;
   Ds2Play3d(kEffectSoundGroup, launchSound, DS2_ONCE, 0.5f, pos, 15, 100);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/entity/entity.h"
+#include "engine/platform/block_pool.h"
 #include "engine/platform/files/data_path.h"
 #include "engine/platform/math/scalar.h"
 #include "engine/platform/random.h"
@@ -26,13 +27,21 @@ constexpr float kRimRadius = 0.054f;  // at scale 1
 constexpr float kBuriedDepth = 4 * kRimRadius;
 constexpr float kDragSpeed = 10;  // slower pieces feel none
 constexpr const char* kPieceNodes[] = {"Piece0", "Piece1", "Piece2", "Piece3"};
-constexpr const char* kStandardModel = "Models\\Props\\Clays\\ClayStandardBreak4.md3";
-constexpr const char* kSpecialModel = "Models\\Props\\Clays\\ClaySpecialBreak4.md3";
-constexpr const char* kRedModel = "Models\\Props\\Clays\\ClaySpecialRedBreak4.md3";
+// In the order of ENTCLAYPIGEON::Kind.
+constexpr std::array<const char*, 3> kModelFiles = {"Models\\Props\\Clays\\ClayStandardBreak4.md3",
+                                                    "Models\\Props\\Clays\\ClaySpecialBreak4.md3",
+                                                    "Models\\Props\\Clays\\ClaySpecialRedBreak4.md3"};
 
 struct {
   ResRef<DS2SAMPLE> splash, shatter, powder;
+  ResRef<DS2SAMPLE> baby;  // the flight of a baby clay that a clay with a sound frees
 } samples;
+
+// Never destroyed, as the last clays may go after the statics.
+BlockPool& Pool() {
+  static BlockPool& pool = *new BlockPool(sizeof(ENTCLAYPIGEON));
+  return pool;
+}
 
 void PlayEffect(DS2SAMPLE* sample, VECTOR3 at) { Ds2Play3d(kEffectSoundGroup, sample, DS2_ONCE, 1, at, 1, 100); }
 
@@ -66,6 +75,7 @@ void ENTCLAYPIGEON::OnRegisterClass(std::string_view dataPath) {
   samples.splash = DS2SAMPLE::CreateFromWav(gDp.Make("Sound\\Animals\\BirdSplash3.wav"));
   samples.shatter = DS2SAMPLE::CreateFromWav(gDp.Make("Sound\\ClayPigeonBreakShatter01.wav"));
   samples.powder = DS2SAMPLE::CreateFromWav(gDp.Make("Sound\\ClayPigeonBreakPowder01.wav"));
+  samples.baby = DS2SAMPLE::CreateFromWav(gDp.Make("Sound\\Animals\\BabyClay.wav"));
 }
 
 void ENTCLAYPIGEON::OnUnloadClass() { samples = {}; }
@@ -84,9 +94,16 @@ ENTCLAYPIGEON* ENTCLAYPIGEON::Launch(ENTBASE* root, const Throw& how) {
   return clay;
 }
 
-std::array<ResRef<MDL3EX>, 3> ENTCLAYPIGEON::LoadModels() {
-  return {Mdl3ExLoad(gDp.Make(kStandardModel)), Mdl3ExLoad(gDp.Make(kSpecialModel)), Mdl3ExLoad(gDp.Make(kRedModel))};
+ENTCLAYPIGEON::Models ENTCLAYPIGEON::LoadModels() {
+  return {Mdl3ExLoad(gDp.Make(kModelFiles[kStandard])), Mdl3ExLoad(gDp.Make(kModelFiles[kSpecial])),
+          Mdl3ExLoad(gDp.Make(kModelFiles[kRed]))};
 }
+
+void ENTCLAYPIGEON::Reserve(size_t count) { Pool().Reserve(count); }
+
+void* ENTCLAYPIGEON::operator new(size_t size) { return Pool().Take(size); }
+
+void ENTCLAYPIGEON::operator delete(void* memory, size_t size) { Pool().Give(memory, size); }
 
 int ENTCLAYPIGEON::Init() {
   const int result = Super::Init();
@@ -98,11 +115,16 @@ int ENTCLAYPIGEON::Init() {
 int ENTCLAYPIGEON::Start() {
   waterLevel = ENTWATERPLANE2::WaterHeightAt(pos);
   special = thrown.red || DrawSpecial();
-  modelFile = thrown.red ? kRedModel : special ? kSpecialModel : kStandardModel;
-  Super::Start();
+  const Kind kind = thrown.red ? kRed : special ? kSpecial : kStandard;
+  if (thrown.models[kind]) {
+    StartWithModel(thrown.models[kind], kModelFiles[kind]);
+  } else {
+    modelFile = kModelFiles[kind];
+    Super::Start();
+  }
   for (Piece& piece : pieces) piece = {RandomLevelDirection()};
   state = kLaunched;
-  if (!thrown.soundFile.empty()) sound = DS2SAMPLE::CreateFromWav(gDp.Make(thrown.soundFile));
+  sound = thrown.sound;
   return 1;
 }
 
@@ -193,7 +215,8 @@ void ENTCLAYPIGEON::LaunchBaby() {
                      .rolling = thrown.rolling,
                      .bounceLoss = thrown.bounceLoss,
                      .red = true,
-                     .soundFile = thrown.soundFile.empty() ? "" : "Sound\\Animals\\BabyClay.wav"});
+                     .sound = thrown.sound ? samples.baby : nullptr,
+                     .models = thrown.models});
 }
 
 int ENTCLAYPIGEON::Update(float dt) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <cstddef>
 
 #include "engine/platform/sound/sample.h"
 #include "engine/platform/sound/voice.h"
@@ -15,6 +15,9 @@ class ENTCLAYPIGEON : public STATICOBJECT {
 
  public:
   enum State { kCreated, kLaunched, kFlight, kFalling, kPowdered, kShattered, kChipped, kRolling, kGone };
+  // The three models, in the order of Models.
+  enum Kind { kStandard, kSpecial, kRed };
+  using Models = std::array<ResRef<MDL3EX>, 3>;
 
   // How it was thrown.
   struct Throw {
@@ -24,16 +27,23 @@ class ENTCLAYPIGEON : public STATICOBJECT {
     float lifetimeAdjustment = 0;  // seconds of level flight beyond two
     bool rolling = false;
     float bounceLoss = 0.875f;
-    bool baby = false;    // shattering it frees a smaller, red clay
-    bool red = false;     // it is such a clay
-    float curvature = 0;  // to the side
-    std::string soundFile;
+    bool baby = false;        // shattering it frees a smaller, red clay
+    bool red = false;         // it is such a clay
+    float curvature = 0;      // to the side
+    ResRef<DS2SAMPLE> sound;  // of its flight; none for a silent clay
+    Models models;            // loaded from their files where missing
   };
 
   // A started clay under "Last". Null while the class is not registered.
   static ENTCLAYPIGEON* Launch(ENTBASE* root, const Throw& how);
-  // The models of every kind of clay. While something holds them, a throw reads no file.
-  static std::array<ResRef<MDL3EX>, 3> LoadModels();
+  // The models of every kind of clay. A throw that carries them reads no file.
+  static Models LoadModels();
+  // Room for so many clays at once, made while a stage loads, so that a throw allocates nothing.
+  static void Reserve(size_t count);
+
+  // Clays come and go with every throw; their memory is kept for the next ones.
+  static void* operator new(size_t size);
+  static void operator delete(void* memory, size_t size);
 
   int Init() override;
   int Start() override;
