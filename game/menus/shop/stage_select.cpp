@@ -15,6 +15,8 @@ constexpr size_t kMaxStages = 50;
 constexpr int kUsualCard = 1;
 constexpr CardShape kStageCard = {418, 192, 140, "Menu\\ItemCards\\Kvt1EventCardsLocked.dds"};
 constexpr std::u16string_view kNoTopScore = u"My Top Score: -";
+// The panel of a stage whose row names no map of its own.
+constexpr std::string_view kSharedPanel = "Menu\\Shop\\ShopPanelEvents.dds";
 
 constexpr int kOpenLeaderboard = 3;
 constexpr int kBuyStage = 1006;
@@ -48,6 +50,7 @@ void MENUSTAGESELECT::ShowDetail(const Ware& ware) {
   game->selectedStage = &stage;
   SetText("TxtEventName", stage.name);
   SetText("TxtEventDesc", stage.description);
+  SetPicture("InfoPanel", stage.hintTexFile.empty() ? kSharedPanel : std::string_view(stage.hintTexFile));
 
   const bool owned = StandingOf(*ware.item) == kOwned;
   ShowControl("TxtRank2", !owned);

@@ -142,6 +142,11 @@ std::optional<ENTVIEWINFO> ENTKVT1CAMERA::GetView() {
   return ShareWithPicking({.fov = fovSpring.current, .view = Mat4InverseRigid(worldMatrix), .eye = pos});
 }
 
+ENTVIEWINFO ENTKVT1CAMERA::ViewAimedAt(float yaw, float pitch) const {
+  const MAT4 world = ComposeWorldMatrix(yaw, pitch);
+  return {.fov = fovSpring.current, .view = Mat4InverseRigid(world), .eye = pos};
+}
+
 // The path
 
 void ENTKVT1CAMERA::StartPath() {
@@ -246,9 +251,9 @@ void ENTKVT1CAMERA::UpdateEffects(float dt) {
 }
 
 // All that moves the view within the frame of the path.
-MAT4 ENTKVT1CAMERA::EffectsMatrix() const {
+MAT4 ENTKVT1CAMERA::EffectsMatrix(float pitch) const {
   const float sway = wobble.magnitude.current;
-  MAT4 matrix = Mat4RotationX(aimPitch - shaker.pitchSpring.current - cursorTiltFact * cursorTilt +
+  MAT4 matrix = Mat4RotationX(pitch - shaker.pitchSpring.current - cursorTiltFact * cursorTilt +
                               std::abs(bobPitchMag * bobCosine) + wobble.swayX.current * sway);
   Mat4RotateZ(matrix, bobRollMag * bobCosine - shaker.rollSpring.current);
   Mat4RotateY(matrix, wobble.swayY.current * sway + shaker.yawSpring.current + cursorPanFact * cursorPan);
@@ -256,10 +261,15 @@ MAT4 ENTKVT1CAMERA::EffectsMatrix() const {
   return matrix;
 }
 
+MAT4 ENTKVT1CAMERA::ComposeWorldMatrix(float yaw, float pitch) const {
+  MAT4 world = EffectsMatrix(pitch) * facing * Mat4RotationX(-tilt.current) * Mat4RotationY(yaw - pan.current);
+  world.SetPosition(world.Position() + pos + Vec3TransformDir(aimShift, world));
+  return world;
+}
+
 void ENTKVT1CAMERA::ComposeView() {
   PlaceFacing(facing, {}, lookPoint - pos);
-  worldMatrix = EffectsMatrix() * facing * Mat4RotationX(-tilt.current) * Mat4RotationY(aimYaw - pan.current);
-  worldMatrix.SetPosition(worldMatrix.Position() + pos + Vec3TransformDir(aimShift, worldMatrix));
+  worldMatrix = ComposeWorldMatrix(aimYaw, aimPitch);
   modelMatrix = worldMatrix;
   collisionBox = BoxTransform(boundingBox, worldMatrix);
 }

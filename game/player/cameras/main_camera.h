@@ -24,6 +24,8 @@ class ENTKVT1CAMERA : public ENTTYPICAL {
   int Update(float dt) override;
   int Draw() override;
   std::optional<ENTVIEWINFO> GetView() override;
+  // The view as it would be with this aim, and all else as at the last update; it is not shared with picking.
+  ENTVIEWINFO ViewAimedAt(float yaw, float pitch) const;
 
   // Every update overwrites both with those of the view before it. A level view has the pitch pi / 2.
   void SetYaw(float angle) override { yaw = angle; }
@@ -101,7 +103,8 @@ class ENTKVT1CAMERA : public ENTTYPICAL {
   void ReachWaypoint(ENTCAMERAWAYPOINT2& waypoint);
   void TrackHead(float dt);
   void UpdateEffects(float dt);
-  MAT4 EffectsMatrix() const;
+  MAT4 EffectsMatrix(float pitch) const;
+  MAT4 ComposeWorldMatrix(float yaw, float pitch) const;
   void ComposeView();
 
   bool pathStarted = false;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/entity/entity.h"
 #include "engine/entity/game_event_codes.h"
 #include "engine/host/text.h"
@@ -142,6 +144,25 @@ TEST_F(Shop, StagesStandInOrderOfRankAndALockedOneCannotBeHad) {
   const_cast<StageInfo*>(session.selectedStage)->complete = false;
   game.Tap("Enter");
   EXPECT_EQ(game.Screen(), "MenuStageSelect");
+}
+
+// Each stage's panel shows a map of its own, and one that has none shows the panel that all share.
+TEST_F(Shop, EveryStageShowsItsOwnRouteMap) {
+  std::set<std::string> seen;
+  for (const StageInfo& stage : session.tables.stages->Records()) {
+    SCOPED_TRACE(stage.guid);
+    session.eventCategory = stage.eventCategory;
+    game.Open("MenuStageSelect", stage.guid);
+    ASSERT_EQ(session.selectedStage->guid, stage.guid);
+    EXPECT_EQ(Picture("InfoPanel"), stage.hintTexFile);
+    EXPECT_TRUE(game.Find<CTL4STATICGRAPHIC>("InfoPanel").Texture()) << stage.hintTexFile;
+    EXPECT_TRUE(seen.insert(stage.hintTexFile).second) << stage.hintTexFile << " is another stage's";
+  }
+  const_cast<StageInfo&>(session.tables.stages->Records()[0]).hintTexFile.clear();
+  session.eventCategory = kCategoryArchery;
+  game.Open("MenuStageSelect", kMeadowRange);
+  EXPECT_EQ(Picture("InfoPanel"), "Menu\\Shop\\ShopPanelEvents.dds");
+  EXPECT_THAT(game.Problems(), IsEmpty());
 }
 
 TEST_F(Shop, AStageThatWasBoughtOpensAgainOnItsCard) {

@@ -15,6 +15,7 @@
 #include "game/player/weapons/bow.h"
 #include "game/wildlife/animals/animal.h"
 #include "tests/game/menus/menu_driver.h"
+#include "tests/game/session/stage_entry.h"
 #include "tests/game/wildlife/shotgun_marksman.h"
 #include "tests/support/folders.h"
 
@@ -53,12 +54,6 @@ VECTOR3 CrossingPoint(VECTOR3 position, VECTOR3 velocity, VECTOR3 centre) {
   return position;
 }
 
-// The discipline of a sport card.
-int DisciplineOf(int category) {
-  if (category == kCategoryArchery) return kDisciplineBow;
-  return category == kCategoryRifle ? kDisciplineRifle : kDisciplineShotgun;
-}
-
 // A field of the first row of a reply of the service, such as "+++1|400\r\n"; -1 when there is none.
 int Field(const std::string& reply, int index) {
   size_t start = reply.find_first_not_of('+');
@@ -73,23 +68,7 @@ class Marksman : public testing::Test {
  protected:
   explicit Marksman(HarnessOptions options = {}) : game(service, std::move(options)) {}
 
-  // As the sport card, the stage selection and the loadout would leave it. A script, when given, stands in for the
-  // stage's own.
-  void EnterStage(int guid, int ammo = 40, std::string_view script = {}) {
-    if (session.playerId <= 0) game.Unseen([&] { game.SignIn(); });
-    const auto stages = session.tables.stages->Records();
-    const auto stage = std::ranges::find(stages, guid, &StageInfo::guid);
-    ASSERT_NE(stage, stages.end());
-    session.eventCategory = stage->eventCategory;
-    session.currentDiscipline = DisciplineOf(stage->eventCategory);
-    session.selectedStage = &*stage;
-    session.stageSlot = static_cast<int>(stage - stages.begin());
-    const WeaponInfo* weapon = session.GetEquippedWeaponInfo(session.GetEquippedWeaponItem()->type);
-    session.selectedAmmoItem = session.GetEquippedItem(weapon->ammoType, -1)->id;
-    session.LocalPlayerState().ammo = ammo;
-    session.SetStageScriptPath(script.empty() ? stage->scriptFile : std::string(script));
-    game.Open("MenuLoadScript");
-  }
+  void EnterStage(int guid, int ammo = 40, std::string_view script = {}) { ::EnterStage(game, guid, ammo, script); }
 
   // Until the round is over and the main menu is back. Between stations it clicks the table away.
   void PlayToTheEnd() {

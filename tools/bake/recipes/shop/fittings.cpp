@@ -107,26 +107,6 @@ Canvas CamouflageCard(Output& out, uint32_t seed) {
   return Canvas(kCardTexture.width, kCardTexture.height).Draw(Framed(cloth));
 }
 
-// Contour lines on parchment, with a trail from flag to flag.
-Canvas CourseMap(Output& out, Size size) {
-  Canvas map = Picture(size.width, size.height, [](Point uv) {
-    const float height = FractalNoise({uv.x * 0.8f, uv.y * 0.33f}, 4, 3, 11);
-    const Color land = Mix(Rgb(0xB4BE8C), Rgb(0xE6D9B0), SmoothStep(0.42f, 0.58f, height));
-    const float contour = SmoothStep(0.14f, 0.02f, std::abs(Fraction(height * 30) - 0.5f));
-    const Color drawn = Mix(Mix(land, Rgb(0x8A6C42), 0.5f * contour), Rgb(0x86AEB4), SmoothStep(0.395f, 0.39f, height));
-    return drawn * Mix(1.03f, 0.72f, SmoothStep(0.3f, 0.75f, Length(uv - Point{0.5f, 0.5f})));
-  });
-  const Points stations = {{70, 180}, {180, 84}, {290, 160}, {400, 96}, {500, 180}};
-  const Points trail = SmoothPath(stations);
-  map.Fill(Stroke(trail, 7), kParchment.WithAlpha(0.7f)).Fill(Stroke(trail, 3), kRust);
-  int number = 0;
-  for (const Point station : stations) {
-    map.Fill(Circle(station, 16), kForest).Fill(Circle(station, 15).Outline(2), kAmber);
-    Letter(out, map, std::to_string(++number), station, 21, kParchment);
-  }
-  return map;
-}
-
 }  // namespace
 
 BAKE_RECIPE(ShopButtons) {
@@ -202,7 +182,8 @@ BAKE_RECIPE(ShopBadges) {
 
 BAKE_RECIPE(ShopPanels) {
   const Size picture = SizeOf(kPanelPicture);
-  WriteShopArt(out, "PanelEvents", InfoPanel(out, "", CourseMap(out, picture), ""));
+  const Points stations = {{70, 180}, {180, 84}, {290, 160}, {400, 96}, {500, 180}};
+  WriteShopArt(out, "PanelEvents", InfoPanel(out, "", CourseMap(out, picture, stations, 11), ""));
   WriteShopArt(out, "PanelEmpty", InfoPanel(out, "SOLD OUT", Backdrop(picture), "The shelf is empty."));
   WriteShopArt(out, "PanelBow", Showcase({592, 520}));
   WriteShopArt(out, "PanelGun", Showcase({888, 520}));

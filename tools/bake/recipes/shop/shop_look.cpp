@@ -15,6 +15,28 @@ void Letter(Output& out, Canvas& canvas, std::string_view text, Point anchor, fl
            {.paint = color, .align = align, .tracking = 0.5f});
 }
 
+namespace {
+constexpr Color kTrail = Rgb(0xA8402C);
+}  // namespace
+
+Canvas CourseMap(Output& out, Size size, const Points& stations, uint32_t seed) {
+  Canvas map = Picture(size.width, size.height, [=](Point uv) {
+    const float height = FractalNoise({uv.x * 0.8f, uv.y * 0.33f}, 4, 3, seed);
+    const Color land = Mix(Rgb(0xB4BE8C), Rgb(0xE6D9B0), SmoothStep(0.42f, 0.58f, height));
+    const float contour = SmoothStep(0.14f, 0.02f, std::abs(Fraction(height * 30) - 0.5f));
+    const Color drawn = Mix(Mix(land, Rgb(0x8A6C42), 0.5f * contour), Rgb(0x86AEB4), SmoothStep(0.395f, 0.39f, height));
+    return drawn * Mix(1.03f, 0.72f, SmoothStep(0.3f, 0.75f, Length(uv - Point{0.5f, 0.5f})));
+  });
+  const Points trail = SmoothPath(stations);
+  map.Fill(Stroke(trail, 7), kParchment.WithAlpha(0.7f)).Fill(Stroke(trail, 3), kTrail);
+  int number = 0;
+  for (const Point station : stations) {
+    map.Fill(Circle(station, 16), kForest).Fill(Circle(station, 15).Outline(2), kAmber);
+    Letter(out, map, std::to_string(++number), station, 21, kParchment);
+  }
+  return map;
+}
+
 Canvas Backdrop(Size size) {
   const Ramp light{{0, Rgb(0x9DAE88)}, {0.45f, Rgb(0x62805E)}, {1, Rgb(0x1F3326)}};
   return Picture(size.width, size.height, [&](Point uv) {

@@ -31,6 +31,9 @@ Canvas Backdrop(Size size);
 // Sets the picture into a panel, with rounded corners and a thin rim.
 void Inlay(Canvas& panel, const Area& area, const Canvas& picture);
 
+// Contour lines on parchment, with a trail from numbered flag to flag; the seed shapes the land.
+Canvas CourseMap(Output& out, Size size, const Points& stations, uint32_t seed);
+
 // The texture of a card: the framed picture, with the name across its top.
 Canvas CardTexture(Output& out, Canvas picture, std::string_view name);
 // An "InfoPanel": title, picture, a line of text, and a rule above the place of the prices.

@@ -1,4 +1,7 @@
-// A card for every stage of the table: a landscape of its own, with the emblem of its sport.
+// A card for every stage of the table: a landscape of its own, with the emblem of its sport. And the map on its panel:
+// land of its own, and as many stations as its script names.
+
+#include <random>
 
 #include "engine/host/text.h"
 #include "tools/bake/core/files.h"
@@ -54,10 +57,33 @@ void DrawSkein(Canvas& picture) {
 }
 
 // A stage on the winter ridge is painted at its dusk, over snow.
-bool StandsInWinter(Output& out, Section& stage) {
+bool StandsInWinter(const std::string& script) { return script.find("WinterRidge.lua") != std::string::npos; }
+
+std::string ScriptOf(Output& out, Section& stage) {
   std::string script = stage["scriptFile"];
   std::ranges::replace(script, '\\', '/');
-  return out.Read(script).find("WinterRidge.lua") != std::string::npos;
+  return out.Read(script);
+}
+
+int StationsOf(const std::string& script) {
+  int stations = 0;
+  for (size_t at = script.find("waypoint = "); at != script.npos; at = script.find("waypoint = ", at + 1)) ++stations;
+  return stations;
+}
+
+// From left to right, up and down by turns, each a little off its place.
+Points RouteOf(Size size, int stations, uint32_t seed) {
+  constexpr float kMargin = 56;
+  std::mt19937 random(seed);
+  const auto jitter = [&](float reach) { return reach * (2.0f * random() / std::mt19937::max() - 1); };
+  Points route;
+  for (int station = 0; station < stations; ++station) {
+    const float across = stations > 1 ? station / (stations - 1.0f) : 0.5f;
+    const float side = station % 2 ? -1 : 1;
+    route.push_back({kMargin + across * (size.width - 2 * kMargin) + jitter(12),
+                     size.height / 2.0f + side * (size.height / 4.0f + jitter(size.height / 8.0f))});
+  }
+  return route;
 }
 
 }  // namespace
@@ -68,12 +94,19 @@ BAKE_RECIPE(StageCards) {
   size_t count = 0;
   for (Section& stage : ReadSections(out.Read("tables/StageData.ini"))) {
     if (stage["previewFile"].empty()) continue;
-    const Hour hour = StandsInWinter(out, stage) ? Hour::kSnowyDusk : kHours[count % std::size(kHours)];
+    const std::string script = ScriptOf(out, stage);
+    const Hour hour = StandsInWinter(script) ? Hour::kSnowyDusk : kHours[count % std::size(kHours)];
     ++count;
     Canvas picture = Landscape(kStageCard.width, kStageCard.height, hour, ParseInt(stage["guid"]));
     if (IsHunt(stage)) DrawSkein(picture);
     DrawEmblem(out, picture, EmblemOf(stage), {338, 102}, 112);
     Letter(out, picture, UpperCase(stage["style.eng"]), {402, 173}, 19, kAmber, Align::kRight);
     WriteArt(out, stage["previewFile"], CardTexture(out, picture, stage["name.eng"]));
+
+    if (stage["hintTexFile"].empty()) continue;
+    const Size map = SizeOf(kPanelPicture);
+    const auto seed = static_cast<uint32_t>(ParseInt(stage["guid"]));
+    WriteArt(out, stage["hintTexFile"],
+             InfoPanel(out, "", CourseMap(out, map, RouteOf(map, StationsOf(script), seed), seed), ""));
   }
 }
