@@ -26,6 +26,9 @@ void AppendToFile(const char* text) {
   }
 }
 
+// How the game's own lines about failures begin ("** ERROR **", "** WARNING **").
+constexpr std::string_view kProblemMark = "** ";
+
 [[gnu::format(printf, 2, 0)]] void Write(int outputs, const char* format, va_list arguments) {
   char text[kMessageSize];
   if (std::vsnprintf(text, sizeof text, format, arguments) < 0) return;
@@ -47,10 +50,18 @@ void SlLogSetFile(std::string_view name) {
 void SlLogDeleteFile() { host::RemoveFile(fileName); }
 
 void SlLog(int category, const char* format, ...) {
-  if (outputFlags == 0 || (category & categoryMask) == 0) return;
+  const bool logged = outputFlags != 0 && (category & categoryMask) != 0;
+  const bool heard = logged && (outputFlags & SLLOG_TODEBUGGER) && debuggerListens;
+  // A failure is never silent: where the log would not bring it to the terminal, it goes there alone.
+  const bool problem = std::string_view(format).starts_with(kProblemMark) && !heard;
+  if (!logged && !problem) return;
   va_list arguments;
   va_start(arguments, format);
-  Write(outputFlags, format, arguments);
+  char text[kMessageSize];
+  if (std::vsnprintf(text, sizeof text, format, arguments) >= 0) {
+    if (logged && (outputFlags & SLLOG_TOFILE)) AppendToFile(text);
+    if (heard || problem) host::DebuggerWrite(text);
+  }
   va_end(arguments);
 }
 

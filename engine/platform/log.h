@@ -23,6 +23,8 @@ void SlLogSetOutput(int flags);
 void SlLogSetFile(std::string_view name);
 void SlLogDeleteFile();
 
+// A message that begins "** " ("** ERROR **", "** WARNING **") tells of a failure: it reaches the terminal even where
+// the category, the outputs or a quiet debugger would keep it from there, so that no run hides one.
 [[gnu::format(printf, 2, 3)]] void SlLog(int category, const char* format, ...);
 
 // To the debugger, whatever the log's state.

@@ -18,29 +18,9 @@ done
 
 source "$(dirname "$0")/installed_game.sh"
 
-# A display of our own.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do [[ -s $work/display ]] && break || sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=:$(< "$work/display")
-if command -v openbox > /dev/null; then
-  openbox > "$work/openbox.log" 2>&1 &
-  pids+=($!)
-fi
-
-# A server of our own, on a free loopback port.
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-mkdir -p "$work/site"
-"$server_program" --port "$port" --database "$work/accounts.db" --site "$work/site" > "$work/server.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do grep -q listens "$work/server.log" && break || sleep 0.1; done
-grep -q listens "$work/server.log" || fail "the server did not start: $(cat "$work/server.log")"
-
 copy_installation "$installation"
-sed -i "s/127\.0\.0\.1:[0-9]*/127.0.0.1:$port/g" "$work/game/Services.ini"
+start_display
+start_server "$server_program"
 # The tests' own drawing goes off the screen; the game must use the display.
 unset SDL_VIDEODRIVER
 
@@ -64,22 +44,6 @@ key() {
 }
 type_text() { xdotool type --delay 80 "$1"; }
 
-start_game() {
-  (cd "$work/game" && exec ./Kvt1.exe) > "$work/game-$1.log" 2>&1 &
-  game_pid=$!
-  pids+=("$game_pid")
-  window=
-  for _ in $(seq 120); do
-    window=$(xdotool search --onlyvisible --name Fernhollow 2> /dev/null | head -1) && [[ -n $window ]] && break
-    running || fail "the game ended before its window opened"
-    sleep 0.5
-  done
-  [[ -n $window ]] || fail "no window opened"
-  xdotool windowactivate --sync "$window" 2> /dev/null || true
-  left=$(xwininfo -id "$window" | awk '/Absolute upper-left X/ { print $4 }')
-  top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
-}
-running() { kill -0 "$game_pid" 2> /dev/null; }
 database() { sqlite3 "file:$work/accounts.db?mode=ro" "$1"; }
 
 sign_in() {

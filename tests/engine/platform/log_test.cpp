@@ -37,6 +37,29 @@ TEST_F(Log, MaskAndOutputsChooseWhatGoesWhere) {
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
 
+// A run without "debug" logs nothing and keeps the terminal quiet, but for the lines that tell of a failure.
+TEST_F(Log, AFailureReachesTheTerminalOnceWhateverTheLogsState) {
+  struct Case {
+    int mask, outputs;
+    bool listening;
+  };
+  for (const Case state :
+       {Case{0, SLLOG_TOFILE, false}, Case{0, 0, true}, Case{kLogEverything, SLLOG_TOFILE, true},
+        Case{kLogEverything, SLLOG_TODEBUGGER, false}, Case{kLogEverything, SLLOG_TODEBUGGER, true}}) {
+    SlLogSetMask(state.mask);
+    SlLogSetOutput(state.outputs);
+    SlDebugSetListening(state.listening);
+    SlLog(SLLOG_LOAD, "** WARNING ** could not find %s\n", "Data\\Sky.dds");
+    SlLog(SLLOG_LOAD, "chatter\n");
+    const bool chatterHeard = state.mask && (state.outputs & SLLOG_TODEBUGGER) && state.listening;
+    EXPECT_EQ(debugger.Text(),
+              std::string("** WARNING ** could not find Data\\Sky.dds\n") + (chatterHeard ? "chatter\n" : ""))
+        << state.mask << " " << state.outputs << " " << state.listening;
+    debugger.Clear();
+  }
+  SlDebugSetListening(true);
+}
+
 TEST_F(Log, CutsALongMessageButNeverALongFileName) {
   SlLog(SLLOG_GENERAL, "%5000s", "");
   EXPECT_EQ(folder.Read("Debug.txt").size(), 2047u);
