@@ -4,8 +4,6 @@
 
 #include "engine/platform/log.h"
 
-namespace {
-
 std::optional<gpu::Format> DeviceFormat(int format) {
   switch (format) {
     case TEXFMT_A8R8G8B8:
@@ -29,8 +27,6 @@ std::optional<gpu::Format> DeviceFormat(int format) {
       return std::nullopt;
   }
 }
-
-}  // namespace
 
 gpu::TexturePtr CreateDeviceTexture(int width, int height, int format, int levels, std::string_view name, int flags) {
   SlLog(SLLOG_D3D, "  D3dTexCreate(%i, %i, %s)\n", width, format, std::string(name).c_str());

@@ -5,27 +5,9 @@
 #include <span>
 
 #include "engine/gpu/dxt.h"
+#include "engine/render/texture/device_texture.h"
 
 namespace {
-
-std::optional<gpu::Format> DxtFormat(int format) {
-  switch (format) {
-    case TEXFMT_DXT1:
-      return gpu::Format::kDxt1;
-    case TEXFMT_DXT2:
-    case TEXFMT_DXT3:
-      return gpu::Format::kDxt3;
-    case TEXFMT_DXT4:
-    case TEXFMT_DXT5:
-      return gpu::Format::kDxt5;
-    default:
-      return std::nullopt;
-  }
-}
-
-bool IsPlain(int format) {
-  return format == TEXFMT_A8R8G8B8 || format == TEXFMT_X8R8G8B8 || format == TEXFMT_A8 || format == TEXFMT_L8;
-}
 
 uint32_t Unpack(const uint8_t* row, int x, int format) {
   switch (format) {
@@ -53,13 +35,13 @@ std::optional<TexelImage> ReadTexels(const I3DTEXTURE2* texture, int level) {
   if (!texture || !texture->DeviceTexture()) return std::nullopt;
   const gpu::Texture& device = *texture->DeviceTexture();
   const int format = texture->Format();
-  const std::optional<gpu::Format> dxt = DxtFormat(format);
+  const std::optional<gpu::Format> stored = DeviceFormat(format);
   const std::span<const std::byte> texels = device.Pixels(level);
-  if ((!dxt && !IsPlain(format)) || texels.empty()) return std::nullopt;
+  if (!stored || texels.empty()) return std::nullopt;
   const int width = device.Width(level), height = device.Height(level);
   TexelImage image{width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height)};
-  if (dxt) {
-    gpu::DecodeDxt(*dxt, texels.first(gpu::ImageSize(*dxt, width, height)), width, height, image.argb);
+  if (gpu::IsCompressed(*stored)) {
+    gpu::DecodeDxt(*stored, texels.first(gpu::ImageSize(*stored, width, height)), width, height, image.argb);
   } else {
     const auto* bytes = reinterpret_cast<const uint8_t*>(texels.data());
     for (int y = 0; y < height; ++y)
