@@ -183,7 +183,10 @@ class PlayersEye {
 TEST(PlayersEye, EveryStationShowsAllThatItSendsOutWithinTheTurnItAllows) {
   gEngine.dataPath = (InstallFolder() / "Data/").string();
   std::vector<int> guids;
-  for (const StageInfo& stage : StageInfoTable::Acquire()->Records()) guids.push_back(stage.guid);
+  {
+    const auto table = StageInfoTable::Acquire();  // the loop below would outlive a temporary one
+    for (const StageInfo& stage : table->Records()) guids.push_back(stage.guid);
+  }
   gEngine.dataPath.clear();
   ASSERT_THAT(guids, testing::Not(IsEmpty()));
 
