@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "bench/floor.h"
 #include "bench/time_steps.h"
 #include "engine/entity/entity.h"
 #include "game/player/shooter_player.h"
@@ -121,5 +122,24 @@ BENCHMARK(DrawnStageFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
+
+// The same frames taking turns with the floor's: "ratio" and "cpu_ratio" say how many floors a frame of the stage
+// costs.
+void StageAgainstFloor(benchmark::State& state) {
+  const Stage& stage = kStages[state.range(0)];
+  Harness game(LowDetail());
+  if (!StartStage(game, stage)) return state.SkipWithError("the stage did not start");
+  const Floor floor;
+  floor.Draw();  // builds its program
+  AgainstFloor pairs;
+  for (auto _ : state) pairs.Pair([&] { game.Step(); }, floor);
+  pairs.Report(state, "stage");
+  state.SetLabel(stage.script);
+}
+BENCHMARK(StageAgainstFloor)
+    ->DenseRange(0, std::size(kStages) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(30);
 
 }  // namespace
