@@ -29,7 +29,11 @@ inline void D3dSetAlphaOp(int stage, gpu::Op op) { D3dStageSettings(stage).alpha
 inline void D3dSetAlphaArg1(int stage, gpu::Arg arg) { D3dStageSettings(stage).alpha.arg1 = arg; }
 inline void D3dSetAlphaArg2(int stage, gpu::Arg arg) { D3dStageSettings(stage).alpha.arg2 = arg; }
 
-inline void D3dSetTexCoordIndex(int stage, gpu::TexCoords coords) { D3dStageSettings(stage).coords = coords; }
+// Also makes the stage read its texture at each pixel again.
+inline void D3dSetTexCoordIndex(int stage, gpu::TexCoords coords) {
+  D3dStageSettings(stage).coords = coords;
+  D3dStageSettings(stage).perVertex = false;
+}
 inline void D3dSetTexTransformFlags(int stage, gpu::TexTransform use) { D3dStageSettings(stage).transform = use; }
 void D3dSetTextureMatrix(int stage, const MAT4& matrix);
 inline void D3dSetTextureTransform(int stage, const MAT4& matrix) { D3dSetTextureMatrix(stage, matrix); }
@@ -67,6 +71,12 @@ class D3dStage {
   }
   D3dStage& NoTransform() {
     D3dSetTexTransformFlags(stage, gpu::TexTransform::kDisable);
+    return *this;
+  }
+
+  // After the coordinates, which read it per pixel.
+  D3dStage& PerVertex() {
+    D3dStageSettings(stage).perVertex = true;
     return *this;
   }
 

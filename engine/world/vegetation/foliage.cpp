@@ -18,6 +18,7 @@
 #include "engine/render/model/mdl3ex.h"
 #include "engine/render/model/model_materials.h"
 #include "engine/world/terrain/terrain_base.h"
+#include "engine/world/vegetation/per_vertex_shadow.h"
 #include "engine/world/vegetation/vegetation_files.h"
 
 namespace {
@@ -27,6 +28,7 @@ using enum gpu::Arg;
 constexpr size_t kPathLength = 260;
 constexpr int kMostTilesAcross = 1024;
 constexpr int kAlphaReference = 128;
+constexpr int kCloudStage = 1;
 
 ResRef<SHADER1> crop;
 ResRef<SHADER1> cropCloud;
@@ -44,7 +46,7 @@ void SetUpCrop() {
 
 void SetUpCropCloud() {
   SetUpCrop();
-  D3dStageFromSlot(1, kProjectedMapSlot)
+  D3dStageFromSlot(kCloudStage, kProjectedMapSlot)
       .CameraPosition()
       .Transform(gMaterialSlots.matrices[kProjectedMapSlot])
       .Wrap()
@@ -304,6 +306,7 @@ int ENTFOLIAGE2::Draw() {
   SetEnvironmentSlots(TestFlags(EF_RECEIVESHADOW));
   DrawWith(EnvGetProjectedTexture() ? cropCloud : crop, [&] {
     D3dSetCullMode(doubleSided ? gpu::Cull::kNone : D3dBackFaceCull());
+    const PerVertexShadow shadow(kCloudStage, EnvGetProjectedTexture() != nullptr);
     drawIndividual ? DrawPlantsNearEye() : DrawTiles();
   });
   if (gEngine.debug.showFoliageTiles) DrawTileBoxes();
