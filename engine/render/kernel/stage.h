@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/platform/math/matrix.h"
 #include "engine/render/kernel/render_state.h"
 
@@ -43,6 +45,22 @@ inline void D3dSetBumpEnvMat00(float value) { gRenderState.pipeline.bumpMatrix[0
 inline void D3dSetBumpEnvMat01(float value) { gRenderState.pipeline.bumpMatrix[1] = value; }
 inline void D3dSetBumpEnvMat10(float value) { gRenderState.pipeline.bumpMatrix[2] = value; }
 inline void D3dSetBumpEnvMat11(float value) { gRenderState.pipeline.bumpMatrix[3] = value; }
+
+// While it lives, the stage reads its texture from the nearest mip level alone, in place of blending the two nearest:
+// half the texture work on a software rasteriser. Small things that each lie at about one distance, such as plants,
+// look the same either way. Make it after the material's pass has set the stage up.
+class D3dNearestLevel {
+ public:
+  explicit D3dNearestLevel(int stage, bool on = true)
+      : stage(stage), before(std::exchange(D3dStageSettings(stage).sampler.nearestLevel, on)) {}
+  D3dNearestLevel(const D3dNearestLevel&) = delete;
+  D3dNearestLevel& operator=(const D3dNearestLevel&) = delete;
+  ~D3dNearestLevel() { D3dStageSettings(stage).sampler.nearestLevel = before; }
+
+ private:
+  int stage = 0;
+  bool before = false;
+};
 
 // The setters above, a stage to a line:
 //

@@ -10,6 +10,7 @@
 #include "engine/platform/random.h"
 #include "engine/render/environment.h"
 #include "engine/render/kernel/color.h"
+#include "engine/render/kernel/stage.h"
 #include "engine/render/kernel/transforms.h"
 #include "engine/render/kernel/view.h"
 #include "engine/render/material/draw_with.h"
@@ -306,6 +307,7 @@ int ENTFOLIAGE2::Draw() {
   SetEnvironmentSlots(TestFlags(EF_RECEIVESHADOW));
   DrawWith(EnvGetProjectedTexture() ? cropCloud : crop, [&] {
     D3dSetCullMode(doubleSided ? gpu::Cull::kNone : D3dBackFaceCull());
+    const D3dNearestLevel nearest(0);
     const PerVertexShadow shadow(kCloudStage, EnvGetProjectedTexture() != nullptr);
     drawIndividual ? DrawPlantsNearEye() : DrawTiles();
   });

@@ -70,6 +70,7 @@ int GRASSMESH::Draw() {
     // The reference falls with the alpha, so the blades keep their outline as they fade.
     D3dSetAlphaRef(ToInt(alpha * kOpaqueAlphaReference));
     D3dStage(0).Wrap().Linear();
+    const D3dNearestLevel nearest(0);
     const PerVertexShadow shadow(kCloudStage, UsesCloudMaterial());
     mesh->Draw();
   });

@@ -83,6 +83,11 @@ TEST_F(Foliage, ReadsTheCloudShadowAtTheVerticesAndTheCausticsAtEachPixel) {
   EXPECT_FALSE(leftOver);
 }
 
+TEST_F(Foliage, ReadsItsTextureFromOneMipLevel) {
+  MakeFoliage({PlantAt(5, 5)});
+  EXPECT_THAT(MipLevelsFrom({5, 2, -20}, {5, 0, 5}), Pair(ElementsAre(true), false));
+}
+
 TEST_F(Foliage, SwaysNearTilesPlantByPlantWhenTheSettingIsOn) {
   auto& foliage = MakeFoliage({PlantAt(4, 5), PlantAt(5, 5), PlantAt(6, 5, 77), PlantAt(4, 15), PlantAt(5, 15)});
   foliage.minDist = 40;

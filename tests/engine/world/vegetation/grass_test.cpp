@@ -131,4 +131,10 @@ TEST_F(Grass, ReadsTheCloudShadowAtTheVerticesAndTheCausticsAtEachPixel) {
   EXPECT_FALSE(leftOver);
 }
 
+TEST_F(Grass, ReadsItsTextureFromOneMipLevel) {
+  GrowFrom({{.x = 4, .z = 4}});
+  const VECTOR3 centre = FirstMesh().pos;
+  EXPECT_THAT(MipLevelsFrom(centre - kAxisZ * 10, centre), Pair(ElementsAre(true), false));
+}
+
 }  // namespace

@@ -31,6 +31,7 @@ class VegetationTest : public testing::Test {
     int alphaReference = 0;
     uint32_t factor = 0;
     Shadow shadow = Shadow::kNone;
+    bool nearestLevel = false;  // of the first stage's mipmaps
   };
 
   // The draws of a frame from there that have an alpha test, as those of all plants do.
@@ -43,8 +44,8 @@ class VegetationTest : public testing::Test {
       const Shadow shadow = second.color.op == gpu::Op::kDisable || !second.texture ? Shadow::kNone
                             : second.perVertex                                      ? Shadow::kAtTheVertices
                                                                                     : Shadow::kAtEachPixel;
-      draws.push_back(
-          {geometry.primitiveCount, gTransforms.world, state.alphaTest.reference, state.textureFactor, shadow});
+      draws.push_back({geometry.primitiveCount, gTransforms.world, state.alphaTest.reference, state.textureFactor,
+                       shadow, state.stages[0].sampler.nearestLevel});
     };
     camera.Look(eye, target);
     device.onDraw = nullptr;
@@ -65,6 +66,14 @@ class VegetationTest : public testing::Test {
     }
     gEnvUnderwater = false;
     return shadows;
+  }
+
+  // Whether each draw of a frame reads one mip level; then whether a stage is left so after the frame.
+  std::pair<std::vector<bool>, bool> MipLevelsFrom(VECTOR3 eye, VECTOR3 target) {
+    std::pair<std::vector<bool>, bool> levels;
+    for (const Draw& draw : DrawsFrom(eye, target)) levels.first.push_back(draw.nearestLevel);
+    for (const gpu::Stage& stage : gRenderState.pipeline.stages) levels.second |= stage.sampler.nearestLevel;
+    return levels;
   }
 
   // Reeds as types 0 and 1, on 2 x 2 tiles of 10 m. It is started.
