@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <optional>
+#include <string_view>
 
 #include "bench/floor.h"
 #include "bench/time_steps.h"
@@ -33,6 +34,13 @@ constexpr Stage kStages[] = {
     {"Maps\\RidgeRange\\RidgeTrap.lua", kCategoryTrap, kDisciplineShotgun, kShotgun},
     {"Maps\\RidgeRange\\LongLight.lua", kCategoryRifle, kDisciplineRifle, kRifle},
 };
+
+// "MeadowRange" of "Maps\\Meadow\\MeadowRange.lua".
+std::string_view StageName(const Stage& stage) {
+  std::string_view name = stage.script;
+  name.remove_prefix(name.rfind('\\') + 1);
+  return name.substr(0, name.rfind('.'));
+}
 
 HarnessOptions LowDetail() { return {.draw = true, .settings = {{"defaultDetail", "0"}, {"detailOverride", "1"}}}; }
 
@@ -132,6 +140,8 @@ void StageAgainstFloor(benchmark::State& state) {
   const Stage& stage = kStages[state.range(0)];
   Harness game(LowDetail());
   if (!StartStage(game, stage)) return state.SkipWithError("the stage did not start");
+  game.Step();
+  game.Screenshot(StageName(stage));  // when $FERNHOLLOW_SHOTS asks for it
   const Floor floor;
   floor.Draw();  // builds its program
   AgainstFloor pairs;

@@ -68,6 +68,7 @@ PipelineKey::Stage KeyOf(const Stage& stage) {
     key.transform = stage.transform;
     if (key.transform == TexTransform::kCount3)
       key.transform = TexTransform::kCount2;  // the texture takes what it needs
+    key.perVertex = stage.perVertex && key.texture == TextureKind::kFlat;
   }
   return key;
 }
@@ -104,8 +105,10 @@ PipelineKey MakePipelineKey(const State& state, const VertexLayout& layout, Ligh
   bool usesNormal = false;
   for (const Stage& stage : state.stages) {
     if (stage.color.op == Op::kDisable) break;
-    const PipelineKey::Stage& added = key.stages[key.stageCount++] = KeyOf(stage);
+    PipelineKey::Stage& added = key.stages[key.stageCount++] = KeyOf(stage);
     usesNormal |= added.coords == TexCoords::kCameraReflection;
+    // The bump of the stage before moves each pixel's coordinates.
+    if (key.stageCount > 1 && key.stages[key.stageCount - 2].color.op == Op::kBumpEnvMap) added.perVertex = false;
   }
 
   key.lit = state.lighting.enabled && !layout.inPixels;

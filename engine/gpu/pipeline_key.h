@@ -27,6 +27,7 @@ struct PipelineKey {
     TextureKind texture = TextureKind::kNone;
     TexCoords coords = TexCoords::kUv0;
     TexTransform transform = TexTransform::kDisable;
+    bool perVertex = false;
   };
 
   bool operator==(const PipelineKey& other) const { return std::memcmp(this, &other, sizeof other) == 0; }

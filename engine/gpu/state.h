@@ -101,6 +101,9 @@ struct Stage {
   Combine alpha;
   TexCoords coords = TexCoords::kUv0;
   TexTransform transform = TexTransform::kDisable;
+  // The texture is read at the vertices, from its largest level, and its colour interpolated between them: for a map
+  // that changes little across a triangle, such as a cloud shadow over small plants. A cube map is read per pixel.
+  bool perVertex = false;
   Sampler sampler;
   std::shared_ptr<const Texture> texture;
   Matrix matrix = kIdentity;

@@ -188,6 +188,14 @@ class FixedFunctionWriter {
       vertexUniforms += Numbered("uniform mat4 textureMatrix@;\n", index);
       source = Numbered("(textureMatrix@ * " + source + ")", index);
     }
+    if (stage.perVertex) {
+      const std::string at = projected ? "coords.xy / coords.z" : "coords.xy";
+      vertexUniforms += Numbered("uniform sampler2D map@;\n", index);
+      vertex += "  {\n    vec4 coords = " + source + ";\n";
+      PassOn("vec4", Numbered("vertexTexel@", index), Numbered("textureLod(map@, " + at + ", 0.0)", index));
+      vertex += "  }\n";
+      return Numbered("vertexTexel@", index);
+    }
     const bool three = cube || projected;
     PassOn(three ? "vec3" : "vec2", Numbered("coords@", index), source + (three ? ".xyz" : ".xy"));
     pixelUniforms += Numbered(cube ? "uniform samplerCube map@;\n" : "uniform sampler2D map@;\n", index);

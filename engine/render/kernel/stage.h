@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/platform/math/matrix.h"
 #include "engine/render/kernel/render_state.h"
 
@@ -29,7 +31,11 @@ inline void D3dSetAlphaOp(int stage, gpu::Op op) { D3dStageSettings(stage).alpha
 inline void D3dSetAlphaArg1(int stage, gpu::Arg arg) { D3dStageSettings(stage).alpha.arg1 = arg; }
 inline void D3dSetAlphaArg2(int stage, gpu::Arg arg) { D3dStageSettings(stage).alpha.arg2 = arg; }
 
-inline void D3dSetTexCoordIndex(int stage, gpu::TexCoords coords) { D3dStageSettings(stage).coords = coords; }
+// Also makes the stage read its texture at each pixel again.
+inline void D3dSetTexCoordIndex(int stage, gpu::TexCoords coords) {
+  D3dStageSettings(stage).coords = coords;
+  D3dStageSettings(stage).perVertex = false;
+}
 inline void D3dSetTexTransformFlags(int stage, gpu::TexTransform use) { D3dStageSettings(stage).transform = use; }
 void D3dSetTextureMatrix(int stage, const MAT4& matrix);
 inline void D3dSetTextureTransform(int stage, const MAT4& matrix) { D3dSetTextureMatrix(stage, matrix); }
@@ -39,6 +45,22 @@ inline void D3dSetBumpEnvMat00(float value) { gRenderState.pipeline.bumpMatrix[0
 inline void D3dSetBumpEnvMat01(float value) { gRenderState.pipeline.bumpMatrix[1] = value; }
 inline void D3dSetBumpEnvMat10(float value) { gRenderState.pipeline.bumpMatrix[2] = value; }
 inline void D3dSetBumpEnvMat11(float value) { gRenderState.pipeline.bumpMatrix[3] = value; }
+
+// While it lives, the stage reads its texture from the nearest mip level alone, in place of blending the two nearest:
+// half the texture work on a software rasteriser. Small things that each lie at about one distance, such as plants,
+// look the same either way. Make it after the material's pass has set the stage up.
+class D3dNearestLevel {
+ public:
+  explicit D3dNearestLevel(int stage, bool on = true)
+      : stage(stage), before(std::exchange(D3dStageSettings(stage).sampler.nearestLevel, on)) {}
+  D3dNearestLevel(const D3dNearestLevel&) = delete;
+  D3dNearestLevel& operator=(const D3dNearestLevel&) = delete;
+  ~D3dNearestLevel() { D3dStageSettings(stage).sampler.nearestLevel = before; }
+
+ private:
+  int stage = 0;
+  bool before = false;
+};
 
 // The setters above, a stage to a line:
 //
@@ -67,6 +89,12 @@ class D3dStage {
   }
   D3dStage& NoTransform() {
     D3dSetTexTransformFlags(stage, gpu::TexTransform::kDisable);
+    return *this;
+  }
+
+  // After the coordinates, which read it per pixel.
+  D3dStage& PerVertex() {
+    D3dStageSettings(stage).perVertex = true;
     return *this;
   }
 

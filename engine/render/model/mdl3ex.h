@@ -75,3 +75,6 @@ bool Mdl3ExIsLoaded(std::string_view path);
 extern int Mdl3ExAlphaRef;
 // Whether models take the environment's cloud shadows and caustics.
 extern bool Mdl3ExCloudShadows;
+// Whether models read their textures from the nearest mip level alone (see D3dNearestLevel). Whoever sets it puts it
+// back after the draw.
+extern bool Mdl3ExNearestLevel;

@@ -1,6 +1,7 @@
 #include "engine/render/draw/particle_group.h"
 #include "engine/render/environment.h"
 #include "engine/render/kernel/color.h"
+#include "engine/render/kernel/stage.h"
 #include "engine/render/kernel/transforms.h"
 #include "engine/render/kernel/view.h"
 #include "engine/render/material/material.h"
@@ -12,6 +13,7 @@
 
 int Mdl3ExAlphaRef = -1;
 bool Mdl3ExCloudShadows = true;
+bool Mdl3ExNearestLevel = false;
 
 namespace {
 
@@ -64,6 +66,7 @@ void DrawTriangles(const MDL3EX& resource, const MDL3NODE& node) {
       D3dSetAlphaRef(Mdl3ExAlphaRef);
       D3dUseAlphaBlend();
     }
+    const D3dNearestLevel nearest(0, Mdl3ExNearestLevel);
     D3dDrawIndexed(gpu::Primitive::kTriangleList, node.numTris, node.firstIdx);
   }
   shader->End();

@@ -26,6 +26,7 @@ void Mdl3ExInit(std::string_view particleTexturePath) {
   Mdl3LodScale = Mdl3Alpha = Mdl3Fade = 1;
   Mdl3ExAlphaRef = -1;
   Mdl3ExCloudShadows = true;
+  Mdl3ExNearestLevel = false;
 }
 
 void Mdl3ExAddRefShared() {

@@ -26,6 +26,6 @@ class Mdl3ExSharedRef {
   I3DPARTICLEGROUP& Glows() const;
 };
 
-// Starts the static models afresh: names the texture of the glows, and resets Mdl3LodScale, Mdl3Alpha, Mdl3ExAlphaRef
-// and Mdl3ExCloudShadows. Call it before the first reference is taken.
+// Starts the static models afresh: names the texture of the glows, and resets Mdl3LodScale, Mdl3Alpha, Mdl3ExAlphaRef,
+// Mdl3ExCloudShadows and Mdl3ExNearestLevel. Call it before the first reference is taken.
 void Mdl3ExInit(std::string_view particleTexturePath);

@@ -10,6 +10,7 @@
 #include "engine/platform/random.h"
 #include "engine/render/environment.h"
 #include "engine/render/kernel/color.h"
+#include "engine/render/kernel/stage.h"
 #include "engine/render/kernel/transforms.h"
 #include "engine/render/kernel/view.h"
 #include "engine/render/material/draw_with.h"
@@ -18,6 +19,7 @@
 #include "engine/render/model/mdl3ex.h"
 #include "engine/render/model/model_materials.h"
 #include "engine/world/terrain/terrain_base.h"
+#include "engine/world/vegetation/per_vertex_shadow.h"
 #include "engine/world/vegetation/vegetation_files.h"
 
 namespace {
@@ -27,6 +29,7 @@ using enum gpu::Arg;
 constexpr size_t kPathLength = 260;
 constexpr int kMostTilesAcross = 1024;
 constexpr int kAlphaReference = 128;
+constexpr int kCloudStage = 1;
 
 ResRef<SHADER1> crop;
 ResRef<SHADER1> cropCloud;
@@ -44,7 +47,7 @@ void SetUpCrop() {
 
 void SetUpCropCloud() {
   SetUpCrop();
-  D3dStageFromSlot(1, kProjectedMapSlot)
+  D3dStageFromSlot(kCloudStage, kProjectedMapSlot)
       .CameraPosition()
       .Transform(gMaterialSlots.matrices[kProjectedMapSlot])
       .Wrap()
@@ -304,6 +307,8 @@ int ENTFOLIAGE2::Draw() {
   SetEnvironmentSlots(TestFlags(EF_RECEIVESHADOW));
   DrawWith(EnvGetProjectedTexture() ? cropCloud : crop, [&] {
     D3dSetCullMode(doubleSided ? gpu::Cull::kNone : D3dBackFaceCull());
+    const D3dNearestLevel nearest(0);
+    const PerVertexShadow shadow(kCloudStage, EnvGetProjectedTexture() != nullptr);
     drawIndividual ? DrawPlantsNearEye() : DrawTiles();
   });
   if (gEngine.debug.showFoliageTiles) DrawTileBoxes();

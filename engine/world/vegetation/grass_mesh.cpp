@@ -9,18 +9,22 @@
 #include "engine/render/kernel/view.h"
 #include "engine/render/material/draw_with.h"
 #include "engine/render/material/material_slots.h"
+#include "engine/world/vegetation/per_vertex_shadow.h"
 
 namespace {
 
 constexpr float kFadeShare = 0.15f;  // of the distance
 constexpr int kOpaqueAlphaReference = 250;
 constexpr int kProjectedSlot = 1;
+constexpr int kCloudStage = 1;
 
 ResRef<SHADER1> plainMaterial;
 ResRef<SHADER1> cloudMaterial;
 
+bool UsesCloudMaterial() { return GRASSMESH::gUseCloudMaterial && EnvGetProjectedTexture(); }
+
 SHADER1* ChooseMaterial() {
-  if (!GRASSMESH::gUseCloudMaterial || !EnvGetProjectedTexture()) return plainMaterial;
+  if (!UsesCloudMaterial()) return plainMaterial;
   MatSlotSetTexture(kProjectedSlot, EnvGetProjectedTexture());
   MatSlotSetMatrix(kProjectedSlot, EnvGetProjectedTexMatrix());
   return cloudMaterial;
@@ -66,6 +70,8 @@ int GRASSMESH::Draw() {
     // The reference falls with the alpha, so the blades keep their outline as they fade.
     D3dSetAlphaRef(ToInt(alpha * kOpaqueAlphaReference));
     D3dStage(0).Wrap().Linear();
+    const D3dNearestLevel nearest(0);
+    const PerVertexShadow shadow(kCloudStage, UsesCloudMaterial());
     mesh->Draw();
   });
   return kVisitChildren;

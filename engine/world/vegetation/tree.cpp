@@ -121,7 +121,9 @@ int ENTTREE1::Draw() {
   Mdl3SetLodScale(D3dGetViewDistScale() * visFactor);
   D3dSetWorld(Placement(xShear.current, zShear.current));
   const int alphaRefBefore = std::exchange(Mdl3ExAlphaRef, alphaRef);
+  const bool nearestBefore = std::exchange(Mdl3ExNearestLevel, true);
   if (const MDL3EX* chosen = ChooseModel()) chosen->Draw();
+  Mdl3ExNearestLevel = nearestBefore;
   Mdl3ExAlphaRef = alphaRefBefore;
   return kVisitChildren;
 }

@@ -148,6 +148,22 @@ TEST_F(Stages, LinearFilteringBlendsNeighbours) {
   EXPECT_THAT(PixelRgb(24, 8), IsRgb(0x000040));
 }
 
+TEST_F(Stages, AStageReadAtTheVerticesShadesBetweenThemUntilItsCoordinatesAreSetAgain) {
+  // Black at the left edge, blue at the right; read at each pixel, the halves are plain.
+  ShowTexture(MakeTexture(2, 1, {0xFF000000, 0xFF0000FF}));
+  D3dStage(0).Clamp();
+  const auto row = [] {
+    Cover();
+    return std::array{PixelRgb(16, 8), PixelRgb(48, 8)};
+  };
+  EXPECT_THAT(row(), ElementsAre(IsRgb(0x000000), IsRgb(0x0000FF)));
+  D3dStage(0).PerVertex();
+  // A quarter and three quarters of the way, at the pixels' centres: 16.5 and 48.5 of 64.
+  EXPECT_THAT(row(), ElementsAre(IsRgb(0x000042), IsRgb(0x0000C1)));
+  D3dStage(0).Uv0();
+  EXPECT_THAT(row(), ElementsAre(IsRgb(0x000000), IsRgb(0x0000FF)));
+}
+
 TEST_F(Stages, MipmapsAreOneLevelSharperAndAPartialChainWorks) {
   const gpu::TexturePtr texture = gpu::Texture::Create({.width = 64, .height = 64, .levels = 3});
   const std::array<uint32_t, 3> colors = {kRed, kGreen, kBlue};

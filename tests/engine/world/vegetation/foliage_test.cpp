@@ -75,6 +75,19 @@ TEST_F(Foliage, DrawsThirtyThousandPlantsInAFewBatches) {
   EXPECT_THAT(DrawsFrom({5, 2, -20}, {5, 0, 5}), IsEmpty());
 }
 
+TEST_F(Foliage, ReadsTheCloudShadowAtTheVerticesAndTheCausticsAtEachPixel) {
+  MakeFoliage({PlantAt(5, 5)});
+  const auto [clouds, caustics, leftOver] = ShadowsFrom({5, 2, -20}, {5, 0, 5});
+  EXPECT_THAT(clouds, ElementsAre(Shadow::kAtTheVertices));
+  EXPECT_THAT(caustics, ElementsAre(Shadow::kAtEachPixel));
+  EXPECT_FALSE(leftOver);
+}
+
+TEST_F(Foliage, ReadsItsTextureFromOneMipLevel) {
+  MakeFoliage({PlantAt(5, 5)});
+  EXPECT_THAT(MipLevelsFrom({5, 2, -20}, {5, 0, 5}), Pair(ElementsAre(true), false));
+}
+
 TEST_F(Foliage, SwaysNearTilesPlantByPlantWhenTheSettingIsOn) {
   auto& foliage = MakeFoliage({PlantAt(4, 5), PlantAt(5, 5), PlantAt(6, 5, 77), PlantAt(4, 15), PlantAt(5, 15)});
   foliage.minDist = 40;

@@ -121,4 +121,20 @@ TEST_F(Grass, FadesWithDistanceAndOutlivesItsPatch) {
   EXPECT_THAT(drawsAt(17), IsEmpty());
 }
 
+TEST_F(Grass, ReadsTheCloudShadowAtTheVerticesAndTheCausticsAtEachPixel) {
+  GrowFrom({{.x = 4, .z = 4}});
+  GRASSMESH::gUseCloudMaterial = true;
+  const VECTOR3 centre = FirstMesh().pos;
+  const auto [clouds, caustics, leftOver] = ShadowsFrom(centre - kAxisZ * 10, centre);
+  EXPECT_THAT(clouds, ElementsAre(Shadow::kAtTheVertices));
+  EXPECT_THAT(caustics, ElementsAre(Shadow::kAtEachPixel));
+  EXPECT_FALSE(leftOver);
+}
+
+TEST_F(Grass, ReadsItsTextureFromOneMipLevel) {
+  GrowFrom({{.x = 4, .z = 4}});
+  const VECTOR3 centre = FirstMesh().pos;
+  EXPECT_THAT(MipLevelsFrom(centre - kAxisZ * 10, centre), Pair(ElementsAre(true), false));
+}
+
 }  // namespace

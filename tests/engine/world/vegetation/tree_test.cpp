@@ -43,6 +43,13 @@ TEST_F(Tree, ChangesDetailWithDistance) {
   }
 }
 
+TEST_F(Tree, ReadsItsTexturesFromOneMipLevelAndLeavesOtherModelsAlone) {
+  const auto [levels, leftOver] = MipLevelsFrom({0, 2, -20}, {0, 5, 0});
+  EXPECT_THAT(levels, AllOf(Not(IsEmpty()), Each(true)));
+  EXPECT_FALSE(leftOver);
+  EXPECT_FALSE(Mdl3ExNearestLevel);
+}
+
 TEST_F(Tree, SwaysOnlyInThePicture) {
   tree.SetPropFloat("XShearMag", 0.1f);
   tree.SetPropFloat("XShearRate", 2);

@@ -8,6 +8,7 @@
 
 #include "tools/bake/kit/model.h"
 #include "tools/bake/kit/paint.h"
+#include "tools/bake/kit/trimmed_cards.h"
 #include "tools/bake/recipes/plants/leaves.h"
 #include "tools/bake/recipes/plants/plant_meshes.h"
 
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int kAtlasPixels = kAtlasCells * kCardPixels;
 constexpr int kPortraitMargin = 8;
+// Below this alpha the atlas is made clear once the cards are cut.
+constexpr float kClearBelow = 0.2f;
 
 struct Species {
   const char* name = "";
@@ -66,7 +69,7 @@ void WriteTree(Output& out, const Species& species, const Season& season, const 
   for (const Detail detail : {Detail::kNear, Detail::kMiddle}) {
     const Tree tree = species.grow(detail);
     StaticModel model;
-    model.Add("Crown", tree.crown, material).Intangible();
+    model.Add("Crown", TrimmedToPicture(tree.crown, atlas, kClearBelow), material).Intangible();
     model.Add("Wood", tree.wood, material);
     model.Write(out, path + std::to_string(static_cast<int>(detail)));
   }
@@ -80,7 +83,7 @@ void WriteTree(Output& out, const Species& species, const Season& season, const 
   constexpr float kTexel = 1.0f / kAtlasPixels;
   const UvRect portrait{left * kTexel, kPortraitMargin * kTexel, (left + width) * kTexel,
                         (kPortraitMargin + height) * kTexel};
-  const Mesh card = FarTree(tree, portrait, species.topWidth);
+  const Mesh card = TrimmedToPicture(FarTree(tree, portrait, species.topWidth), atlas, kClearBelow);
   StaticModel far;
   far.Add(card, material);
   far.Write(out, path + "2");
@@ -109,11 +112,11 @@ void WritePlants(Output& out, const Season& season) {
   for (const Species& species : kSpecies) WriteTree(out, species, season, material, atlas);
   for (const auto& [name, mesh] : {std::pair{"Bush", Bush()}, {"Fern", Fern()}, {"Reeds", ReedClump()}}) {
     StaticModel model;
-    model.Add(mesh, material);
+    model.Add(TrimmedToPicture(mesh, atlas, kClearBelow), material);
     model.Write(out, PathOf(name, season));
   }
   // Cards are blended too, and what is half clear lets the sky through whatever stands behind.
-  atlas.Shade([](Point, Color color) { return color.WithAlpha(LinearStep(0.2f, 0.6f, color.a)); });
+  atlas.Shade([](Point, Color color) { return color.WithAlpha(LinearStep(kClearBelow, 0.6f, color.a)); });
   out.Write(PathOf("Plants", season) + ".dds", Dds(atlas, {.alphaTest = 0.63f}));
   WriteTufts(out, season);
 }
