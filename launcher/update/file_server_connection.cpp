@@ -134,7 +134,8 @@ FileServerConnection::Result FileServerConnection::ReadBody(OutputFile& file, ui
     file.Write(bytes);
     if (progress) progress->ProgressAdvance(bytes.size());
   }
-  return file.Ok() ? Result::kStored : Result::kFailed;
+  if (file.Ok()) return Result::kStored;
+  return file.Error() == kDiskFull ? Result::kDiskFull : Result::kFailed;
 }
 
 // Waits until there are unread bytes. Once the pause that `since` counts from grows too long, the player is asked

@@ -21,8 +21,9 @@ class FileServerConnection {
  public:
   enum class Result {
     kStored,
-    kRefused,  // an error reply, or a silence that the player gave up on
-    kFailed,   // no connection, a lost one, a cancel or a full disk; what arrived is kept
+    kRefused,   // an error reply, or a silence that the player gave up on
+    kFailed,    // no connection, a lost one, a cancel or a file that cannot be written; what arrived is kept
+    kDiskFull,  // the disk took no more of it; what arrived is kept
   };
 
   struct Request {

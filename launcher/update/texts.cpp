@@ -102,6 +102,13 @@ constexpr struct {
       "\n\nIl disco è pieno: non è stato possibile decomprimere il file scaricato (%s). Libera spazio e riprova?",
       "\n\nEl disco está lleno: no se pudo descomprimir el archivo descargado (%s). ¿Desea liberar espacio e "
       "intentarlo de nuevo?"}},
+    {Text::kDownloadDiskFull,
+     {"\n\nThe disk is full: the file %s could not be downloaded. Free some space and try again?",
+      "\n\nDer Datenträger ist voll: Die Datei %s konnte nicht heruntergeladen werden. Platz schaffen und erneut "
+      "versuchen?",
+      "\n\nLe disque est plein : le fichier %s n'a pas pu être téléchargé. Libérez de la place et réessayez ?",
+      "\n\nIl disco è pieno: non è stato possibile scaricare il file %s. Libera spazio e riprova?",
+      "\n\nEl disco está lleno: no se pudo descargar el archivo %s. ¿Desea liberar espacio e intentarlo de nuevo?"}},
     {Text::kFileInvalid,
      {"File Invalid...", "Datei ungültig...", "Fichier non valide...", "File non valido...", "Archivo no válido..."}},
 };

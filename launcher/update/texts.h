@@ -31,7 +31,8 @@ enum class Text {
   kUpToDate = 26,
   kInterrupted = 27,
   kFileInvalid = 28,
-  kDiskFull = 29,  // path
+  kDiskFull = 29,          // path
+  kDownloadDiskFull = 30,  // path
 };
 
 // In UTF-8; empty for a slot that is not in use.

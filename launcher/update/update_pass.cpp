@@ -51,7 +51,7 @@ bool UpdatePass::CheckLastUpdate() {
   if (stopped) return false;
   const std::string before = ReadFile(installation / kLastUpdate, kLastUpdateComparedBytes).value_or("");
   const Result result = connection.Download({.path = kLastUpdate, .maxSize = kMaxManifestSize});
-  if (result == Result::kFailed) Stop();
+  if (result == Result::kFailed || result == Result::kDiskFull) Stop();
   if (result != Result::kStored) {
     DeleteFileForced(LastUpdateDownload());  // it is fetched whole or not at all
     return false;
@@ -186,11 +186,16 @@ bool UpdatePass::DownloadAll(DlgDownload& progress) {
     if (Cancelled()) return false;
     // Only a signed size is certain.
     const uint64_t maxSize = settings.PublicKey.empty() ? kMaxFileSize : entry->line.size;
-    if (connection.Download({entry->path, entry->resumeOffset, maxSize, &progress}) != Result::kFailed) continue;
+    const Result result = connection.Download({entry->path, entry->resumeOffset, maxSize, &progress});
+    if (result == Result::kStored || result == Result::kRefused) continue;
 
-    downloadFailed = true;
     entry->resumeOffset = std::min(FileSize(DownloadOf(*entry)).value_or(0), entry->line.size);
-    if (!Cancelled()) RepeatIfFurther(BytesToDownload({entry, mandatory.end()}));
+    if (result == Result::kDiskFull) {
+      OfferToTryAgainWithRoom(Text::kDownloadDiskFull, *entry);
+    } else {
+      downloadFailed = true;
+      if (!Cancelled()) RepeatIfFurther(BytesToDownload({entry, mandatory.end()}));
+    }
     return false;
   }
   return true;
@@ -249,7 +254,7 @@ bool UpdatePass::Unpack(const ManifestEntry& entry) {
       if (place != listed->first) installed = installed && PutInPlace(aside, place, entry);
     installed = installed && PutInPlace(listed->second, TargetOf(entry), entry);
   } else if (extraction == Extraction::kDiskFull) {
-    OfferToTryAgainWithRoom(entry);
+    OfferToTryAgainWithRoom(Text::kDiskFull, entry);
   } else if (!Cancelled()) {
     OfferToDownloadAgain(entry);
   }
@@ -294,9 +299,10 @@ void UpdatePass::OfferToDownloadAgain(const ManifestEntry& entry) {
   }
 }
 
-// The download is whole, so it stays for the next pass, which unpacks it without fetching it again.
-void UpdatePass::OfferToTryAgainWithRoom(const ManifestEntry& entry) {
-  if (!stopped && listener.AskOkCancel(Printed(reporter.TextOf(Text::kDiskFull), entry.path.c_str())))
+// What was downloaded stays for the next pass: a whole download is unpacked without fetching it again, a part of one is
+// resumed.
+void UpdatePass::OfferToTryAgainWithRoom(Text question, const ManifestEntry& entry) {
+  if (!stopped && listener.AskOkCancel(Printed(reporter.TextOf(question), entry.path.c_str())))
     runPass = true;
   else
     failed = stopped = true;

@@ -57,7 +57,7 @@ class UpdatePass {
   bool Unpack(const ManifestEntry& entry);
   bool PutInPlace(const Path& from, const Path& to, const ManifestEntry& entry);
   void OfferToDownloadAgain(const ManifestEntry& entry);
-  void OfferToTryAgainWithRoom(const ManifestEntry& entry);
+  void OfferToTryAgainWithRoom(Text question, const ManifestEntry& entry);
 
   Path DownloadOf(const ManifestEntry& entry);
   Path LastUpdateDownload();

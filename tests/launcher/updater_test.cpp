@@ -317,6 +317,40 @@ TEST_F(Updating, ADiskThatFillsWhileUnpackingIsReportedAsFull) {
   EXPECT_THAT(std::vector(requests.begin() + asked, requests.end()), Not(Contains(HasSubstr("big.zip"))));
 }
 
+// The same small disk, and a download that does not fit on it: noise does not shrink in an archive.
+TEST_F(Updating, ADiskThatFillsWhileDownloadingIsReportedAsFull) {
+  if (geteuid() != 0) GTEST_SKIP() << "mounting a small disk needs root";
+  if (unshare(CLONE_NEWNS) != 0) GTEST_SKIP() << "no mount namespace of its own: " << std::strerror(errno);
+  ASSERT_EQ(mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0) << std::strerror(errno);
+  ASSERT_EQ(mount("tmpfs", player.Path().c_str(), "tmpfs", 0, "size=1m"), 0) << std::strerror(errno);
+  struct Unmount {
+    const Path& folder;
+    ~Unmount() { umount2(folder.c_str(), MNT_DETACH); }
+  } unmount{player.Path()};
+  player.Write("launch.qyb", "GUID=My Game\r\nKEEP=1\r\n");
+  player.Write("QybLauncher.exe", "launcher 1");
+  Publish({{"Data/big", Noise(2 << 20, 3)}});
+  user.agreements = 1;  // to go on, though the room that the update needs is not there
+
+  EXPECT_EQ(Run(), LST_STOPPED);
+  ASSERT_EQ(user.questions.size(), 2u);
+  EXPECT_EQ(user.questions[1],
+            "\n\nThe disk is full: the file Data\\big.zip could not be downloaded. Free some space and try again?");
+  EXPECT_FALSE(fs::exists(player / "Data/big"));
+  const uint64_t arrived = fs::file_size(player / "Data/big.zipdl");
+  EXPECT_GT(arrived, 0u) << "what arrived is kept";
+
+  ASSERT_EQ(mount("tmpfs", player.Path().c_str(), "tmpfs", MS_REMOUNT, "size=16m"), 0) << std::strerror(errno);
+  const size_t asked = server.Requests().size();
+  EXPECT_EQ(Run(), LST_CURRENT);
+  ExpectPlayerHasTheRelease();
+  const std::vector<std::string> requests = server.Requests();
+  ASSERT_GT(requests.size(), asked);
+  EXPECT_THAT(std::vector(requests.begin() + asked, requests.end()),
+              Contains(HasSubstr(Printed("big.zip bytes=%lu-", arrived))))
+      << "a download that was cut short by the disk is resumed";
+}
+
 TEST_F(Updating, ANewLauncherHidesTheRestAndReachesEveryInstallation) {
   const TempFolder other;
   other.Write("QybLauncher.exe", "launcher 1");

@@ -6,6 +6,7 @@
 #include "engine/platform/files/path_text.h"
 #include "engine/platform/log.h"
 #include "engine/platform/text/ini.h"
+#include "engine/platform/text/value_text.h"
 #include "engine/render/model/mdl3ex_ini.h"
 #include "engine/render/texture/texture.h"
 
@@ -40,11 +41,28 @@ int MarkNodes(MDL3& model) {
   return attachPoints;
 }
 
+void ReportIni(std::string_view path, const std::string& reason) {
+  if (!reason.empty())
+    SlLog(SLLOG_LOAD, "** WARNING ** damaged model file %s: %s\n", SlSetExt(path, "ini").c_str(), reason.c_str());
+}
+
+// Reads what it can of the INI file into the resource, and logs what is wrong with it.
+void ReadIni(MDL3EX& resource, std::string_view path, const std::string& contents) {
+  SlIniOpenText(SlSetExt(path, "ini"), contents);
+  const std::string problem = resource.shared.Schemas().Read(resource);
+  SlIniClose();
+  const std::string notText = SlNotTextReason(contents);
+  ReportIni(path, notText.empty() ? problem : notText);
+}
+
 }  // namespace
 
 MDL3EXFILES Mdl3ExReadFiles(std::string_view path) {
   // File names match in any letter case, so this finds ".MD3" too.
-  return {SlLoadFile(SlSetExt(path, "md3")), SlLoadTextFile(SlSetExt(path, "ini"))};
+  const std::string iniPath = SlSetExt(path, "ini");
+  MDL3EXFILES files{SlLoadFile(SlSetExt(path, "md3")), SlLoadTextFile(iniPath)};
+  files.iniUnreadable = !files.ini && SlFileExists(iniPath);
+  return files;
 }
 
 ResRef<MDL3EX> Mdl3ExLoad(std::string_view path) {
@@ -58,6 +76,7 @@ ResRef<MDL3EX> Mdl3ExLoadFromMemory(std::string_view path, const MDL3EXFILES& fi
   if (ResRef<MDL3EX> loaded = MANAGEDRES::Find(SlGetFileTitle(path), gResources)) return loaded;
   const ResRef<MDL3> model = files.model ? Mdl3LoadFromMemory(path, *files.model, true) : nullptr;
   if (!model) SlLog(SLLOG_LOAD, "** WARNING ** could not find %s\n", SlSetExt(path, "MD3").c_str());
+  if (files.iniUnreadable) ReportIni(path, "it cannot be read");
   if (!model && !files.ini) return nullptr;
 
   ResRef<MDL3EX> resource = MakeRes<MDL3EX>();
@@ -68,11 +87,7 @@ ResRef<MDL3EX> Mdl3ExLoadFromMemory(std::string_view path, const MDL3EXFILES& fi
     LoadMaps(*model, path);
     resource->numAttach = MarkNodes(*model);
   }
-  if (files.ini) {
-    SlIniOpenText(SlSetExt(path, "ini"), *files.ini);
-    resource->shared.Schemas().Read(*resource);
-    SlIniClose();
-  }
+  if (files.ini) ReadIni(*resource, path, *files.ini);
   return resource;
 }
 

@@ -63,8 +63,9 @@ ResRef<MDL3EX> Mdl3ExLoad(std::string_view path);
 struct MDL3EXFILES {
   std::optional<Bytes> model;
   std::optional<std::string> ini;
+  bool iniUnreadable = false;  // the INI file is there, but reading it failed
 
-  bool Empty() const { return !model && !ini; }
+  bool Empty() const { return !model && !ini && !iniUnreadable; }
 };
 MDL3EXFILES Mdl3ExReadFiles(std::string_view path);
 ResRef<MDL3EX> Mdl3ExLoadFromMemory(std::string_view path, const MDL3EXFILES& files);

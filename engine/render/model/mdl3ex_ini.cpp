@@ -25,11 +25,22 @@ void RegisterGeom(PropertyList<MDL3EXGEOM>& props) {
   props.Vector3("offset", &MDL3EXGEOM::offset);
 }
 
+std::string SectionName(const char* prefix, int digits, int index) { return Format("%s%0*i", prefix, digits, index); }
+
+// Why the count of one kind of record cannot be believed; empty when each of its sections is there.
+std::string CountProblem(const char* key, int count, const char* prefix, int digits) {
+  if (count < 0 || count > kMaxRecords) return Format("%s=%i is not between 0 and %i", key, count, kMaxRecords);
+  for (int i = 0; i < count; ++i)
+    if (const std::string section = SectionName(prefix, digits, i); SlIniSection(section) != 0)
+      return Format("%s=%i, but it has no section [%s]", key, count, section.c_str());
+  return {};
+}
+
 // From sections named by the prefix and a number of so many digits.
 template <class Record>
 std::vector<Record> ReadRecords(const RecordDb<Record>& schema, int count, const char* prefix, int digits) {
   std::vector<Record> records(std::clamp(count, 0, kMaxRecords));
-  for (int i = 0; i < std::ssize(records); ++i) schema.Load(records[i], kOpenFile, Format("%s%0*i", prefix, digits, i));
+  for (int i = 0; i < std::ssize(records); ++i) schema.Load(records[i], kOpenFile, SectionName(prefix, digits, i));
   return records;
 }
 
@@ -56,10 +67,14 @@ Mdl3ExSchemas::Mdl3ExSchemas()
       pointLight("Mdl3ExPtLight", RegisterPointLight),
       geom("Mdl3Geom", RegisterGeom) {}
 
-void Mdl3ExSchemas::Read(MDL3EX& resource) const {
+std::string Mdl3ExSchemas::Read(MDL3EX& resource) const {
+  if (SlIniSection(kInfoSection) != 0) return Format("it has no section [%s]", kInfoSection.data());
   Counts info;
   counts.Load(info, kOpenFile, kInfoSection);
+  std::string problem = CountProblem("numPointLights", info.numPointLights, "PointLights", 4);
+  if (problem.empty()) problem = CountProblem("numGeoms", info.numGeoms, "Geom", 2);
   resource.pointLights = ReadRecords(pointLight, info.numPointLights, "PointLights", 4);
   resource.geoms = ReadRecords(geom, info.numGeoms, "Geom", 2);
   TurnAttachPoints(resource);
+  return problem;
 }

@@ -8,8 +8,9 @@ class Mdl3ExSchemas {
  public:
   Mdl3ExSchemas();
 
-  // Reads the open INI file into a resource whose attach points have been counted.
-  void Read(MDL3EX& resource) const;
+  // Reads the open INI file into a resource whose attach points have been counted. Gives what is wrong with the file,
+  // empty for a whole one; a damaged file still gives what can be read of it.
+  std::string Read(MDL3EX& resource) const;
 
  private:
   struct Counts {

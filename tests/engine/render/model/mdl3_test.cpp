@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
+#include <random>
+
 #include "engine/host/debugger.h"
+#include "engine/host/files.h"
 #include "tests/model_support/model_stage.h"
 #include "tests/support/near.h"
 
@@ -148,6 +152,55 @@ TEST_F(Mdl3Test, AnIniAloneGivesAResourceThatDoesNothing) {
   DrawAt(*ghost);
   EXPECT_FALSE(ghost->Root() || ghost->FindNode("Root") || ghost->GetMaterial(0) || ghost->CloneMesh() ||
                ghost->PickUv(pick));
+}
+
+TEST_F(Mdl3Test, ADamagedIniIsLoggedWithItsReasonAndTheModelStillLoads) {
+  bake::StaticModel post = Cart();
+  post.Glow({1, 2, 3}, 0x80FF4000, 0.5f);
+  post.Geom(3, {1, 2, 3}, {4, 5, 6});
+  const std::string good = post.Ini();
+  const size_t geomAt = good.find("\n[Geom00]");
+  ASSERT_NE(geomAt, std::string::npos);
+  std::string noise(good.size(), ' ');
+  std::mt19937 random(7);
+  for (char& c : noise) c = static_cast<char>(random());
+  std::string countOff = good;
+  countOff.replace(countOff.find("numPointLights=1"), 16, "numPointLights=20000");
+
+  const std::pair<const char*, std::string> cases[] = {
+      {"CutMidLine", good.substr(0, good.size() - 3)},
+      {"CutBeforeSection", good.substr(0, geomAt + 1)},
+      {"Zeroed", std::string(good.size(), '\0')},
+      {"Random", noise},
+      {"Emptied", ""},
+      {"CountOff", countOff},
+  };
+  const std::map<std::string, std::string> reasons = {
+      {"CutMidLine", "its last line has no line end, so it was cut short"},
+      {"CutBeforeSection", "numGeoms=1, but it has no section [Geom00]"},
+      {"Zeroed", "byte 1 is 0x00, which is not text"},
+      {"Random", "byte "},
+      {"Emptied", "it has no section [ModelInfo]"},
+      {"CountOff", "numPointLights=20000 is not between 0 and 10000"},
+  };
+  for (const auto& [name, ini] : cases) {
+    stage.folder.Write(std::string(name) + ".MD3", AsText(post.Mdl3()));
+    stage.folder.Write(std::string(name) + ".ini", ini);
+    log.Clear();
+    const ResRef<MDL3EX> model = Mdl3ExLoad(stage.PathOf(name));
+    EXPECT_TRUE(model && model->FindNode("Sign")) << name;
+    EXPECT_THAT(log.Text(), HasSubstr("** WARNING ** damaged model file " + stage.PathOf(std::string(name) + ".ini") +
+                                      ": " + reasons.at(name)))
+        << name;
+  }
+
+  stage.folder.Write("Unreadable.MD3", AsText(post.Mdl3()));
+  stage.folder.Write("Unreadable.ini", good);
+  log.Clear();
+  const host::FileFault failing(host::FileFault::kRead, "Unreadable.ini", EIO);
+  const ResRef<MDL3EX> model = Mdl3ExLoad(stage.PathOf("Unreadable"));
+  EXPECT_TRUE(model && model->FindNode("Sign"));
+  EXPECT_EQ(log.Text(), "** WARNING ** damaged model file " + stage.PathOf("Unreadable.ini") + ": it cannot be read\n");
 }
 
 TEST_F(Mdl3Test, LoadsFromFilesThatWereReadEarlier) {
