@@ -55,6 +55,9 @@ int CTL4BUTTONBASE::HandleInput(const SLINPUTEVENT& event) {
       FollowPointer(event.FloatValue(), event.FloatExtra());
       break;
     case SLEV_MOUSE0DOWN:
+      // Judged where the pointer is now: a button enabled again under a resting pointer has seen no pointer event
+      // since it was disabled.
+      hover = HitTest(Family().pointerX, Family().pointerY);
       if (hover && state != CTLS_DISABLED) Press();
       break;
     case SLEV_MOUSE0UP:

@@ -525,3 +525,19 @@ TEST_F(Shop, AFailedConversionSaysSoAndShowsTheTrueBalance) {
 }
 
 }  // namespace
+
+// The select button is disabled on a locked stage and enabled again on an owned one, while the pointer rests on it:
+// a click there must choose the stage without the pointer having to move first.
+TEST_F(Shop, SelectTakesAClickUnderTheRestingPointerOnceItIsEnabledAgain) {
+  ChooseSport(kCategoryArchery, kDisciplineBow, 1);
+  const CTL4BASE& select = game.Find<CTL4BASE>("BtnNavigateNext");
+  game.MoveMouseTo(ToInt((select.hitRect.left + select.hitRect.right) / 2),
+                   ToInt((select.hitRect.top + select.hitRect.bottom) / 2));
+  game.Step();
+  ASSERT_FALSE(select.enabled) << "the stage of the second card asks for rank 2";
+  game.TurnToCard(0);
+  ASSERT_TRUE(select.enabled);
+  game.Tap("MouseLeft");
+  game.Step();
+  EXPECT_EQ(game.Screen(), "MenuWeaponSelect");
+}
