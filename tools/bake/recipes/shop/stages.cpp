@@ -1,6 +1,7 @@
 // A card for every stage of the table: a landscape of its own, with the emblem of its sport. And the map on its panel:
 // land of its own, and as many stations as its script names.
 
+#include <algorithm>
 #include <random>
 
 #include "engine/host/text.h"
@@ -71,17 +72,21 @@ int StationsOf(const std::string& script) {
   return stations;
 }
 
-// From left to right, up and down by turns, each a little off its place.
+// From left to right, up and down by turns, each a little off its place, and none under the "OWNED" or "LOCKED"
+// badge that the stage screen lays over the map's upper right corner.
 Points RouteOf(Size size, int stations, uint32_t seed) {
   constexpr float kMargin = 56;
+  constexpr float kBadgeLeft = 0.7f, kBadgeBottom = 0.3f;  // of the map's width and height
   std::mt19937 random(seed);
   const auto jitter = [&](float reach) { return reach * (2.0f * random() / std::mt19937::max() - 1); };
   Points route;
   for (int station = 0; station < stations; ++station) {
     const float across = stations > 1 ? station / (stations - 1.0f) : 0.5f;
     const float side = station % 2 ? -1 : 1;
-    route.push_back({kMargin + across * (size.width - 2 * kMargin) + jitter(12),
-                     size.height / 2.0f + side * (size.height / 4.0f + jitter(size.height / 8.0f))});
+    const float x = kMargin + across * (size.width - 2 * kMargin) + jitter(12);
+    float y = size.height / 2.0f + side * (size.height / 4.0f + jitter(size.height / 8.0f));
+    if (x > kBadgeLeft * size.width) y = std::max(y, kBadgeBottom * size.height);
+    route.push_back({x, y});
   }
   return route;
 }
