@@ -1,5 +1,7 @@
 #include "game/wildlife/birds/bird_launcher.h"
 
+#include <algorithm>
+
 #include "engine/entity/entity.h"
 #include "engine/entity/game_event_codes.h"
 #include "engine/platform/files/data_path.h"
@@ -14,6 +16,8 @@ constexpr size_t kFileNameSize = 260;
 constexpr int kLaunchSoundGroup = 2;
 constexpr size_t kWaypointSlot = 2;
 constexpr float kDevArcRadius = 50;
+// The birds stocked for a launcher: as many of its largest groups. A station flushes a launcher a few times at most.
+constexpr int kGroupsStocked = 4;
 
 TableRef<AnimalInfoTable> gSpecies;
 
@@ -80,6 +84,12 @@ int ENTBIRDLAUNCHER::Start() {
   boundingBox = BoxSetSize(1, 1, 1);
   Recalc();
   launchSound = soundFile.empty() ? nullptr : DS2SAMPLE::CreateFromWav(gDp.Make(soundFile));
+  const AnimalInfo* species = gSpecies->GetAt(speciesId);
+  if (species && stocked == 0) {
+    stocked = static_cast<size_t>(std::max({launchGroupMin, launchGroupMax - 1, 0})) * kGroupsStocked;
+    stockedSpecies = speciesId;
+    ENTBIRD1::Stock(*species, stocked);
+  }
   return 0;
 }
 
@@ -98,6 +108,8 @@ MAT4 ENTBIRDLAUNCHER::ConeRotation(float pitchOffset) const {
 
 void ENTBIRDLAUNCHER::OnDestroy() {
   EntNotifyRemoved(GetRoot(), *this);
+  if (const AnimalInfo* species = stocked && gSpecies ? gSpecies->GetAt(stockedSpecies) : nullptr)
+    ENTBIRD1::Unstock(*species, stocked);
   Super::OnDestroy();
 }
 

@@ -61,6 +61,8 @@ class ENTBIRDLAUNCHER : public ENTTYPICAL {
   bool birdInvincible = false;
 
   ResRef<DS2SAMPLE> launchSound;
+  size_t stocked = 0;  // birds made ready for it, of this species row
+  int stockedSpecies = -1;
   EntRef<ENTBASE> launchWaypoint;
   float countdown = kNotCounting;
   float autoTimer = 0;

@@ -5,6 +5,7 @@
 #include "engine/entity/engine_state.h"
 #include "engine/entity/entity.h"
 #include "engine/entity/game_event_codes.h"
+#include "engine/platform/block_pool.h"
 #include "engine/platform/files/data_path.h"
 #include "engine/render/draw/dev_draw.h"
 #include "engine/render/model/mdl3ex.h"
@@ -25,6 +26,17 @@ constexpr size_t kGunSlot = 9;
 
 // Held so that a burst loads nothing.
 std::array<ResRef<MDL3EX>, 2> gDebrisModels;
+// Held from the first stock so that a start loads nothing.
+ResRef<DS2SAMPLE> gSplashSound;
+
+// Never destroyed, as the last birds may go after the statics.
+BlockPool& Pool() {
+  static BlockPool& pool = *new BlockPool(sizeof(ENTBIRD1));
+  return pool;
+}
+
+// Of the world's stocks together.
+size_t gStockedBirds = 0;
 
 VECTOR3 RandomInCube(float half) {
   return {SlRandFloatRange(-half, half), SlRandFloatRange(-half, half), SlRandFloatRange(-half, half)};
@@ -85,7 +97,36 @@ void ENTBIRD1::OnRegisterClass(std::string_view dataPath) {
   gDebrisModels = {Mdl3ExLoad(gDp.Make(kFeatherFile)), Mdl3ExLoad(gDp.Make(kFurFile))};
 }
 
-void ENTBIRD1::OnUnloadClass() { gDebrisModels = {}; }
+void ENTBIRD1::OnResetClass() {
+  gStockedBirds = 0;
+  gSplashSound.Reset();
+  CreatureBody::ClearStock();
+  CreatureSounds::ClearKept();
+}
+
+void ENTBIRD1::OnUnloadClass() {
+  gDebrisModels = {};
+  OnResetClass();
+}
+
+void ENTBIRD1::Stock(const AnimalInfo& species, size_t count) {
+  gStockedBirds += count;
+  Pool().Reserve(gStockedBirds);
+  CreatureBody::Stock(species.animFile, count);
+  CreatureSounds::Keep(species);
+  if (!gSplashSound) gSplashSound = DS2SAMPLE::CreateFromWav(gDp.Make(kSplashFile));
+}
+
+void ENTBIRD1::Unstock(const AnimalInfo& species, size_t count) {
+  gStockedBirds -= std::min(count, gStockedBirds);
+  CreatureBody::Unstock(species.animFile, count);
+  CreatureSounds::Release(species);
+  if (gStockedBirds == 0) gSplashSound.Reset();
+}
+
+void* ENTBIRD1::operator new(size_t size) { return Pool().Take(size); }
+
+void ENTBIRD1::operator delete(void* memory, size_t size) { Pool().Give(memory, size); }
 
 int ENTBIRD1::Init() {
   Super::Init();
@@ -134,7 +175,7 @@ int ENTBIRD1::Start() {
   rare = SlRandInt(100) < kRarePercent;
   LoadModel();
   sounds.Load();
-  splashSound = DS2SAMPLE::CreateFromWav(gDp.Make(kSplashFile));
+  splashSound = gSplashSound ? gSplashSound : DS2SAMPLE::CreateFromWav(gDp.Make(kSplashFile));
   life = timeToLive;
   fade = {.current = 0, .target = 1, .rate = kFadeRate};
   body.SetAlpha(fade.current);

@@ -26,6 +26,15 @@ class ENTBIRD1 : public ENTTYPICAL {
 
   // The model, the sounds and the health.
   void SetSpecies(const AnimalInfo& species);
+  // Makes ready, while a stage loads, what `count` birds of the species take when they start, so that creating and
+  // starting them reads no file and makes no model. Kept until the world goes.
+  static void Stock(const AnimalInfo& species, size_t count);
+  // Lets go of what a Stock made ready and no bird took.
+  static void Unstock(const AnimalInfo& species, size_t count);
+
+  // Birds come with every flush; the memory of those stocked is made ahead.
+  static void* operator new(size_t size);
+  static void operator delete(void* memory, size_t size);
   // The speeds of walking, running and flight, at random within the species' ranges.
   void ChooseSpeeds(const AnimalInfo& species);
   // Free flight starts along these two angles within the frame. A positive pitch is nose down.
@@ -99,6 +108,7 @@ class ENTBIRD1 : public ENTTYPICAL {
   static void RegisterProperties(PropertyList<ENTBIRD1>& props);
   static void AddDynamics(PropertyList<ENTBIRD1>& props);
   static void OnRegisterClass(std::string_view dataPath);
+  static void OnResetClass();
   static void OnUnloadClass();
   void OnDestroy() override;
 

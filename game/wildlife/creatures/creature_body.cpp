@@ -2,16 +2,68 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/entity/ent_typical.h"
 #include "engine/platform/files/data_path.h"
 #include "engine/render/kernel/transforms.h"
 
+namespace {
+
+// The instances made ahead for one model file.
+struct Shelf {
+  std::string file;
+  ResRef<HYPMODEL2> model;  // null when it could not be loaded
+  std::vector<std::unique_ptr<ANIMMODEL>> ready;
+};
+
+std::vector<Shelf> gShelves;
+
+Shelf* ShelfOf(std::string_view file) {
+  for (Shelf& shelf : gShelves)
+    if (shelf.file == file) return &shelf;
+  return nullptr;
+}
+
+// The next ready instance, else a new one.
+std::unique_ptr<ANIMMODEL> MakeInstance(std::string_view file) {
+  if (file.empty()) return nullptr;
+  Shelf* const shelf = ShelfOf(file);
+  if (!shelf) {
+    const ResRef<HYPMODEL2> model = HypModelLoad(ENTTYPICAL::gDp.Make(file));
+    return AnimModelCreate(model);
+  }
+  if (shelf->ready.empty()) return AnimModelCreate(shelf->model);
+  std::unique_ptr<ANIMMODEL> taken = std::move(shelf->ready.back());
+  shelf->ready.pop_back();
+  return taken;
+}
+
+}  // namespace
+
+void CreatureBody::Stock(std::string_view file, size_t count) {
+  if (file.empty()) return;
+  Shelf* shelf = ShelfOf(file);
+  if (!shelf) shelf = &gShelves.emplace_back(Shelf{std::string(file), HypModelLoad(ENTTYPICAL::gDp.Make(file)), {}});
+  if (!shelf->model) return;
+  shelf->ready.reserve(shelf->ready.size() + count);
+  for (size_t made = 0; made < count; ++made) shelf->ready.push_back(AnimModelCreate(shelf->model));
+}
+
+void CreatureBody::Unstock(std::string_view file, size_t count) {
+  Shelf* const shelf = ShelfOf(file);
+  if (!shelf) return;
+  shelf->ready.resize(shelf->ready.size() > count ? shelf->ready.size() - count : 0);
+  if (shelf->ready.empty()) gShelves.erase(gShelves.begin() + (shelf - gShelves.data()));
+}
+
+void CreatureBody::ClearStock() { gShelves.clear(); }
+
 bool CreatureBody::Load(std::string_view file, float skinnedDistance, float farDistance) {
   zones = {};
   rootBone = -1;
-  const ResRef<HYPMODEL2> model = file.empty() ? nullptr : HypModelLoad(ENTTYPICAL::gDp.Make(file));
-  instance = AnimModelCreate(model);
+  instance = MakeInstance(file);
   if (!instance) return false;
   instance->skinnedDistance = skinnedDistance;
   instance->farDistance = farDistance;

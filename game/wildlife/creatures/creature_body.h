@@ -22,8 +22,16 @@ class CreatureBody {
  public:
   static constexpr size_t kMaxZones = 10;
 
-  // The file is below the data folder. False leaves it without a model.
+  // The file is below the data folder. False leaves it without a model. Reads no file and allocates nothing while the
+  // stock holds a ready instance of it.
   bool Load(std::string_view file, float skinnedDistance, float farDistance);
+  // Makes `count` more instances of the file's model ahead, for creatures that appear while the stage plays. A model
+  // that cannot be loaded is stocked as missing, so that its Loads read no file either.
+  static void Stock(std::string_view file, size_t count);
+  // Lets go of up to `count` ready instances, and of the model when none is left.
+  static void Unstock(std::string_view file, size_t count);
+  // What the stock holds for the world that goes.
+  static void ClearStock();
   // May be null.
   ANIMMODEL* Instance() const { return instance.get(); }
 

@@ -1,10 +1,64 @@
 #include "game/wildlife/creatures/creature_sounds.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/entity/ent_typical.h"
 #include "engine/platform/files/data_path.h"
 #include "engine/platform/random.h"
 #include "engine/platform/sound/sound.h"
 #include "game/session/tables/animal_table.h"
+
+namespace {
+
+// Each with the number of keepers that asked for it.
+struct Kept {
+  CreatureSounds::Sound sound;
+  int keepers = 0;
+};
+
+std::vector<Kept> gKept;
+
+Kept* KeptOf(const std::string& file) {
+  for (Kept& kept : gKept)
+    if (kept.sound.file == file) return &kept;
+  return nullptr;
+}
+
+ResRef<DS2SAMPLE> LoadSample(const std::string& file) {
+  if (file.empty()) return nullptr;
+  if (const Kept* kept = KeptOf(file)) return kept->sound.sample;
+  return DS2SAMPLE::CreateFromWav(ENTTYPICAL::gDp.Make(file));
+}
+
+}  // namespace
+
+void CreatureSounds::Keep(const AnimalInfo& species) {
+  CreatureSounds named(0, 0);
+  named.SetSpecies(species);
+  for (const Sound* sound : named.All()) {
+    if (sound->file.empty()) continue;
+    if (Kept* kept = KeptOf(sound->file))
+      ++kept->keepers;
+    else
+      gKept.push_back({{sound->file, LoadSample(sound->file)}, 1});
+  }
+}
+
+void CreatureSounds::Release(const AnimalInfo& species) {
+  CreatureSounds named(0, 0);
+  named.SetSpecies(species);
+  for (const Sound* sound : named.All()) {
+    Kept* const kept = sound->file.empty() ? nullptr : KeptOf(sound->file);
+    if (kept && --kept->keepers <= 0) gKept.erase(gKept.begin() + (kept - gKept.data()));
+  }
+}
+
+void CreatureSounds::ClearKept() { gKept.clear(); }
+
+std::array<CreatureSounds::Sound*, 9> CreatureSounds::All() {
+  return {&grunt, &run, &collapse[0], &collapse[1], &collapse[2], &death[0], &death[1], &call[0], &call[1]};
+}
 
 void CreatureSounds::SetSpecies(const AnimalInfo& species) {
   grunt.file = species.smpGruntFile;
@@ -17,9 +71,7 @@ void CreatureSounds::SetSpecies(const AnimalInfo& species) {
 }
 
 void CreatureSounds::Load() {
-  for (Sound* sound :
-       {&grunt, &run, &collapse[0], &collapse[1], &collapse[2], &death[0], &death[1], &call[0], &call[1]})
-    sound->sample = sound->file.empty() ? nullptr : DS2SAMPLE::CreateFromWav(ENTTYPICAL::gDp.Make(sound->file));
+  for (Sound* sound : All()) sound->sample = LoadSample(sound->file);
   callTimer = SlRandFloatRange(callDelayMin, callDelayMax);
 }
 

@@ -24,8 +24,14 @@ class CreatureSounds {
 
   // Takes the file names and the delays between calls.
   void SetSpecies(const AnimalInfo& species);
-  // Loads the files, and starts the wait for the first call.
+  // Loads the files, and starts the wait for the first call. A file that is kept is not read again.
   void Load();
+  // Loads the species' sounds ahead and keeps them, so that a Load of them reads no file and allocates nothing.
+  static void Keep(const AnimalInfo& species);
+  // Lets go of what one Keep of the species kept.
+  static void Release(const AnimalInfo& species);
+  // Lets go of everything kept, for the world that goes.
+  static void ClearKept();
 
   DS2VOICE Play(const Sound& sound, VECTOR3 at, int loops = DS2_ONCE, float volume = 1) const;
   // A little higher or lower each time.
@@ -44,6 +50,8 @@ class CreatureSounds {
   float callDelayMax = 0;
 
  private:
+  std::array<Sound*, 9> All();
+
   float referenceDistance = 0;
   float maximumDistance = 0;
   float callTimer = 0;
