@@ -123,6 +123,35 @@ TEST(TerrainDraw, EachPatchIsOneDraw) {
   EXPECT_EQ(withGround - draws(), patches);
 }
 
+// The rasteriser skips the shading of a block of pixels that the depth test hides whole, so the ground in front is
+// drawn first: a hill then hides what lies behind it.
+TEST(TerrainDraw, PatchesAreDrawnNearestFirst) {
+  Harness game({.draw = true, .width = 640, .height = 480});
+  const TERRAINCORE& core = *LoadValleyGround(game).Core();
+  TerrainTestCamera camera(game);
+  struct View {
+    VECTOR3 eye, target;
+    int col, row;  // of the patch under the eye
+  };
+  // Patches are 32 posts square, a post a metre apart: the eye at (300, 200) stands on patch (9, 6) whichever way it
+  // looks.
+  for (const View& view : {View{{300, 15, 200}, {260, 14, 300}, 9, 6}, View{{300, 15, 200}, {200, 12, 190}, 9, 6},
+                           View{{300, 15, 200}, {420, 12, 260}, 9, 6}}) {
+    camera.Look(view.eye, view.target);
+    ASSERT_GT(core.drawList.size(), 10u);
+    EXPECT_EQ(core.drawList.front()->col, view.col);
+    EXPECT_EQ(core.drawList.front()->row, view.row);
+    float before = 0;
+    for (const TERRAINPATCH* patch : core.drawList) {
+      const float across = (patch->col + 0.5f) * kPatchSize - view.eye.x;
+      const float along = (patch->row + 0.5f) * kPatchSize - view.eye.z;
+      const float distance = std::hypot(across, along);
+      EXPECT_GE(distance, before) << "patch " << patch->col << ", " << patch->row;
+      before = distance;
+    }
+  }
+}
+
 // A layer is kept as its texels' places along the line through their colours that they spread along most.
 TEST(GroundComposite, ALayerAlongALineOfColoursComesBackFromItsPlaces) {
   constexpr uint32_t kDark = 0xFF204020, kLight = 0xFF60A020, kMiddle = 0xFF407020;
