@@ -13,7 +13,9 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "launcher/common/text.h"
 #include "launcher/update/checksum.h"
@@ -285,17 +287,34 @@ TEST_F(Updating, AFileThatCannotBePutInPlaceStopsThePass) {
   EXPECT_EQ(Run("launch.qyb 1", true), LST_FULLUPDATE);
 }
 
+// A disk of 1 MiB mounted over a folder, in a mount namespace of this thread's own, until it goes.
+class SmallDisk {
+ public:
+  static std::optional<SmallDisk> Over(const Path& folder) {
+    if (geteuid() != 0 || unshare(CLONE_NEWNS) != 0) return std::nullopt;
+    if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return std::nullopt;
+    if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") != 0) return std::nullopt;
+    return SmallDisk(folder);
+  }
+  SmallDisk(SmallDisk&& other) noexcept : folder(std::exchange(other.folder, {})) {}
+  SmallDisk& operator=(SmallDisk&&) = delete;
+  ~SmallDisk() {
+    if (!folder.empty()) umount2(folder.c_str(), MNT_DETACH);
+  }
+
+  // To 16 MiB, room enough for the retry.
+  bool Grow() const { return mount("tmpfs", folder.c_str(), "tmpfs", MS_REMOUNT, "size=16m") == 0; }
+
+ private:
+  explicit SmallDisk(Path folder) : folder(std::move(folder)) {}
+  Path folder;
+};
+
 // The player's folder is a disk of 1 MiB in a mount namespace of this thread's own. The archive of 4 MiB of zeros fits
 // on it, what it holds does not.
 TEST_F(Updating, ADiskThatFillsWhileUnpackingIsReportedAsFull) {
-  if (geteuid() != 0) GTEST_SKIP() << "mounting a small disk needs root";
-  if (unshare(CLONE_NEWNS) != 0) GTEST_SKIP() << "no mount namespace of its own: " << std::strerror(errno);
-  ASSERT_EQ(mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0) << std::strerror(errno);
-  ASSERT_EQ(mount("tmpfs", player.Path().c_str(), "tmpfs", 0, "size=1m"), 0) << std::strerror(errno);
-  struct Unmount {
-    const Path& folder;
-    ~Unmount() { umount2(folder.c_str(), MNT_DETACH); }
-  } unmount{player.Path()};
+  const std::optional<SmallDisk> disk = SmallDisk::Over(player.Path());
+  if (!disk) GTEST_SKIP() << "a small disk needs root and a mount namespace of this thread's own";
   player.Write("launch.qyb", "GUID=My Game\r\nKEEP=1\r\n");
   player.Write("QybLauncher.exe", "launcher 1");
   Publish({{"Data/big", std::string(4 << 20, '\0')}});
@@ -308,7 +327,7 @@ TEST_F(Updating, ADiskThatFillsWhileUnpackingIsReportedAsFull) {
   EXPECT_FALSE(fs::exists(player / "Data/big.unzipped"));
   EXPECT_TRUE(fs::exists(player / "Data/big.zipdl")) << "it is whole, and need not be fetched again";
 
-  ASSERT_EQ(mount("tmpfs", player.Path().c_str(), "tmpfs", MS_REMOUNT, "size=16m"), 0) << std::strerror(errno);
+  ASSERT_TRUE(disk->Grow()) << std::strerror(errno);
   const size_t asked = server.Requests().size();
   EXPECT_EQ(Run(), LST_CURRENT);
   ExpectPlayerHasTheRelease();
@@ -319,14 +338,8 @@ TEST_F(Updating, ADiskThatFillsWhileUnpackingIsReportedAsFull) {
 
 // The same small disk, and a download that does not fit on it: noise does not shrink in an archive.
 TEST_F(Updating, ADiskThatFillsWhileDownloadingIsReportedAsFull) {
-  if (geteuid() != 0) GTEST_SKIP() << "mounting a small disk needs root";
-  if (unshare(CLONE_NEWNS) != 0) GTEST_SKIP() << "no mount namespace of its own: " << std::strerror(errno);
-  ASSERT_EQ(mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr), 0) << std::strerror(errno);
-  ASSERT_EQ(mount("tmpfs", player.Path().c_str(), "tmpfs", 0, "size=1m"), 0) << std::strerror(errno);
-  struct Unmount {
-    const Path& folder;
-    ~Unmount() { umount2(folder.c_str(), MNT_DETACH); }
-  } unmount{player.Path()};
+  const std::optional<SmallDisk> disk = SmallDisk::Over(player.Path());
+  if (!disk) GTEST_SKIP() << "a small disk needs root and a mount namespace of this thread's own";
   player.Write("launch.qyb", "GUID=My Game\r\nKEEP=1\r\n");
   player.Write("QybLauncher.exe", "launcher 1");
   Publish({{"Data/big", Noise(2 << 20, 3)}});
@@ -340,7 +353,7 @@ TEST_F(Updating, ADiskThatFillsWhileDownloadingIsReportedAsFull) {
   const uint64_t arrived = fs::file_size(player / "Data/big.zipdl");
   EXPECT_GT(arrived, 0u) << "what arrived is kept";
 
-  ASSERT_EQ(mount("tmpfs", player.Path().c_str(), "tmpfs", MS_REMOUNT, "size=16m"), 0) << std::strerror(errno);
+  ASSERT_TRUE(disk->Grow()) << std::strerror(errno);
   const size_t asked = server.Requests().size();
   EXPECT_EQ(Run(), LST_CURRENT);
   ExpectPlayerHasTheRelease();
