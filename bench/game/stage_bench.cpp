@@ -42,6 +42,11 @@ std::string_view StageName(const Stage& stage) {
   return name.substr(0, name.rfind('.'));
 }
 
+// One run for each stage of the table, timed in milliseconds of wall time.
+void EveryStageInWallTime(benchmark::internal::Benchmark* runs) {
+  runs->DenseRange(0, std::size(kStages) - 1)->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 HarnessOptions LowDetail() { return {.draw = true, .settings = {{"defaultDetail", "0"}, {"detailOverride", "1"}}}; }
 
 // What the menus leave for the stage script: the sport, the weapon, the ammunition and the settings.
@@ -97,11 +102,7 @@ void StageLoad(benchmark::State& state) {
   }
   state.SetLabel(stage.script);
 }
-BENCHMARK(StageLoad)
-    ->DenseRange(0, std::size(kStages) - 1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(3);
+BENCHMARK(StageLoad)->Apply(EveryStageInWallTime)->Iterations(3);
 
 // Whole frames, update and draw on the null device, of the first station with the weapon up: the world, the targets,
 // the player, the HUD and the game object's rules.
@@ -128,11 +129,7 @@ void DrawnStageFrame(benchmark::State& state) {
   });
   state.SetLabel(stage.script);
 }
-BENCHMARK(DrawnStageFrame)
-    ->DenseRange(0, std::size(kStages) - 1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MeasureProcessCPUTime();
+BENCHMARK(DrawnStageFrame)->Apply(EveryStageInWallTime)->MeasureProcessCPUTime();
 
 // The same frames taking turns with the floor's: "ratio" and "cpu_ratio" say how many floors a frame of the stage
 // costs.
@@ -149,10 +146,6 @@ void StageAgainstFloor(benchmark::State& state) {
   pairs.Report(state, "stage");
   state.SetLabel(stage.script);
 }
-BENCHMARK(StageAgainstFloor)
-    ->DenseRange(0, std::size(kStages) - 1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(30);
+BENCHMARK(StageAgainstFloor)->Apply(EveryStageInWallTime)->Iterations(30);
 
 }  // namespace

@@ -121,6 +121,16 @@ class Updating : public ReleaseSite {
                    fs::file_size(file));
   }
 
+  // A pass that must bring the player the release; the requests that it made.
+  std::vector<std::string> RequestsOfAPassToTheRelease() {
+    const size_t asked = server.Requests().size();
+    EXPECT_EQ(Run(), LST_CURRENT);
+    ExpectPlayerHasTheRelease();
+    const std::vector<std::string> requests = server.Requests();
+    EXPECT_GT(requests.size(), asked);
+    return {requests.begin() + std::min(asked, requests.size()), requests.end()};
+  }
+
   Player user;
 };
 
@@ -328,12 +338,7 @@ TEST_F(Updating, ADiskThatFillsWhileUnpackingIsReportedAsFull) {
   EXPECT_TRUE(fs::exists(player / "Data/big.zipdl")) << "it is whole, and need not be fetched again";
 
   ASSERT_TRUE(disk->Grow()) << std::strerror(errno);
-  const size_t asked = server.Requests().size();
-  EXPECT_EQ(Run(), LST_CURRENT);
-  ExpectPlayerHasTheRelease();
-  const std::vector<std::string> requests = server.Requests();
-  ASSERT_GT(requests.size(), asked);
-  EXPECT_THAT(std::vector(requests.begin() + asked, requests.end()), Not(Contains(HasSubstr("big.zip"))));
+  EXPECT_THAT(RequestsOfAPassToTheRelease(), Not(Contains(HasSubstr("big.zip"))));
 }
 
 // The same small disk, and a download that does not fit on it: noise does not shrink in an archive.
@@ -354,13 +359,7 @@ TEST_F(Updating, ADiskThatFillsWhileDownloadingIsReportedAsFull) {
   EXPECT_GT(arrived, 0u) << "what arrived is kept";
 
   ASSERT_TRUE(disk->Grow()) << std::strerror(errno);
-  const size_t asked = server.Requests().size();
-  EXPECT_EQ(Run(), LST_CURRENT);
-  ExpectPlayerHasTheRelease();
-  const std::vector<std::string> requests = server.Requests();
-  ASSERT_GT(requests.size(), asked);
-  EXPECT_THAT(std::vector(requests.begin() + asked, requests.end()),
-              Contains(HasSubstr(Printed("big.zip bytes=%lu-", arrived))))
+  EXPECT_THAT(RequestsOfAPassToTheRelease(), Contains(HasSubstr(Printed("big.zip bytes=%lu-", arrived))))
       << "a download that was cut short by the disk is resumed";
 }
 
