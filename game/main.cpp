@@ -338,7 +338,7 @@ GameParts ProgramParts() {
   parts.classes = EntityClasses();
   parts.runDisplayDialog = [](std::string_view title, std::string_view configPath) {
     HwSettings settings{.title = std::string(title), .configPath = std::string(configPath)};
-    return SlRunHwConfigDialog(settings) == 1;
+    return SlRunHwConfigDialog(settings);
   };
   parts.createEditor = [] { return std::make_unique<DEVWINHOST>(); };
   parts.toggleHud = [](ENTBASE& entity) {

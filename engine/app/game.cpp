@@ -98,11 +98,15 @@ GAME* GAME::Instance() { return gGame; }
 
 int GAME::PreInit() {
   if (!DataCanBeRead()) {
-    exitCode = 1;
+    exitCode = kExitFailure;
     return -1;
   }
   const std::string configPath = SlMakeUserDir(title, kFallbackUserFolder) + "Config.ini";
-  if (parts.runDisplayDialog && !parts.runDisplayDialog(title, configPath)) return -1;
+  if (parts.runDisplayDialog) {
+    const int answer = parts.runDisplayDialog(title, configPath);
+    if (answer < 0) exitCode = kExitFailure;  // the dialog, and so the game, has no display to use
+    if (answer != 1) return -1;
+  }
   ReadSettings(configPath);
   return 0;
 }
@@ -321,7 +325,7 @@ void GAME::DrawTree() {
 void GAME::EndUnattendedRun() {
   if (endScreen.empty()) return;
   if (host::MessageBoxCount() > 0) {
-    exitCode = 1;
+    exitCode = kExitFailure;
     quitRequested = true;
   } else if (!quitRequested && MenuTop() && MenuTop()->IsClassNamed(endScreen)) {
     host::DebuggerWrite("The unattended run ends after drawing " + endScreen + ".\n");

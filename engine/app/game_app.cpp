@@ -28,7 +28,6 @@ constexpr host::Size kMinimumWindow = {640, 480};
 constexpr uint32_t kIdleWaitMs = 250;  // an inactive application still looks for a second instance's knock
 constexpr int kFilteredStages = 4;
 constexpr int kTextureSlots = 4;
-constexpr int kStartFailed = 1;  // the exit code
 
 GAMEAPP* instance = nullptr;
 
@@ -79,7 +78,7 @@ int GAMEAPP::Main() {
 int GAMEAPP::Start() {
   if (!TakeInstanceLock()) return -1;
   if (!CreateMainWindow()) {
-    exitCode = kStartFailed;
+    exitCode = kExitFailure;
     ReleasePlatform();
     return -1;
   }
@@ -90,7 +89,7 @@ int GAMEAPP::Start() {
   PlaceWindow();
   StartLog();
   if (!CreateDevice()) {
-    exitCode = kStartFailed;
+    exitCode = kExitFailure;
     ReleaseDevice();
     ReleasePlatform();
     return -1;
@@ -217,6 +216,7 @@ bool GAMEAPP::CreateMainWindow() {
   window = std::make_unique<host::Window>(title, host::Size{windowWidth, windowHeight},
                                           nullDevice ? Kind::kImaginary : Kind::kSystem);
   if (!window->IsOpen()) {
+    SlLog(SLLOG_GENERAL, "** ERROR ** the window could not be opened: %s\n", window->Error().c_str());
     SlMessageBox("The window could not be opened: " + window->Error(), title);
     return false;
   }

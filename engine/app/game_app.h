@@ -82,6 +82,7 @@ class GAMEAPP {
   bool runWhileInactive = false;
   bool lockableBackbuffer = false;
   bool selfLaunched = true;
+  static constexpr int kExitFailure = 1;
   int exitCode = 0;  // what Main gives back
 
   bool active = false;         // frames run

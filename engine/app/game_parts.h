@@ -26,8 +26,9 @@ ClassGlobal Publish(std::string_view name = {}) {
 struct GameParts {
   std::vector<ClassGlobal> classes;
 
-  // Lets the player choose the display settings of the file. False ends the start.
-  std::function<bool(std::string_view title, std::string_view configPath)> runDisplayDialog;
+  // Lets the player choose the display settings of the file: 1 plays, 0 (the player left) ends the start, -1 (no
+  // display to use) fails it.
+  std::function<int(std::string_view title, std::string_view configPath)> runDisplayDialog;
   std::function<std::unique_ptr<EditorHost>()> createEditor;
 
   // The developer keys that the game object answers.

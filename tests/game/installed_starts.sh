@@ -41,6 +41,10 @@ run 1 "The window could not be opened: no display was found" -u SDL_VIDEODRIVER 
 settings winHeight=99999999
 run 1 "A back buffer of 1280 x 99999999 is not available"
 settings
+# A graphics driver without OpenGL 3.3, met by the display dialog before the game's window.
+printf '[Vornic Config]\nwindowed=TRUE\n' > "$user_folder/Config.ini"
+run 1 "On this system, that means OpenGL 3.3." MESA_GL_VERSION_OVERRIDE=2.1
+settings
 
 # The data: missing, a file in the data folder's place, a folder in the first script's place, a script that cannot
 # compile. A box that an unattended run shows fails it at once instead of leaving a black window.

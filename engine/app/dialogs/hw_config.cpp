@@ -11,6 +11,7 @@
 #include "engine/host/tool_window.h"
 #include "engine/platform/convert.h"
 #include "engine/platform/files/file.h"
+#include "engine/platform/log.h"
 #include "engine/platform/system.h"
 #include "engine/platform/text/config.h"
 #include "engine/platform/text/language.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr host::Size kDialogSize = {560, 500};
 constexpr float kFontPixels = 16;
 constexpr float kBannerHeight = 140;
+constexpr int kCannotRun = -1;  // what Run gives without OpenGL or a window of its own
 const ImVec2 kButtonSize = {120, 32};
 constexpr int kBlendingStages = 8;
 
@@ -67,7 +69,7 @@ class HWCONFIG {
   const host::Display& Adapter() const {
     return displays[IsIndexOf(settings.deviceId, displays) ? settings.deviceId : 0];
   }
-  bool Ask();
+  std::optional<bool> Ask();  // none when the dialog cannot open
   void Frame(void* banner);
   void Pages();
   void GeneralPage();
@@ -96,7 +98,8 @@ int HWCONFIG::Run() {
         "This game requires DirectX 8.  Please install DirectX 8 and try again.\n\nOn this system, that means OpenGL "
         "3.3.",
         "DirectX 8 Required");
-    return 0;
+    SlLog(SLLOG_GENERAL, "** ERROR ** no display with OpenGL 3.3 was found\n");
+    return kCannotRun;
   }
 
   const RecordDb<HwSettings> db("Config");
@@ -104,7 +107,13 @@ int HWCONFIG::Run() {
   settings.detailOverride = false;
   if (!IsIndexOf(settings.deviceId, displays)) settings.deviceId = 0;  // that monitor has been unplugged
 
-  const bool result = host::IsUnattended() || Ask();
+  const std::optional<bool> answer = host::IsUnattended() ? std::optional(true) : Ask();
+  if (!answer) {
+    SlLog(SLLOG_GENERAL, "** ERROR ** the display settings could not be shown\n");
+    SlMessageBox("The display settings could not be shown, so the game cannot start.", settings.title);
+    return kCannotRun;
+  }
+  const bool result = *answer;
   CloseVideoPage();
   if (settings.hRes == -1 || settings.vRes == -1) settings.TakeSelectedMode(settings.ListModes(Adapter()));
   if (settings.defaultDetail == kLowDetail) settings.d3dFormat = kFormat16Bit;
@@ -122,8 +131,9 @@ bool HWCONFIG::IsWanted() const {
   return wanted;
 }
 
-bool HWCONFIG::Ask() {
+std::optional<bool> HWCONFIG::Ask() {
   host::ToolWindow window(settings.title, kDialogSize);
+  if (!window.IsOpen()) return std::nullopt;
   SetToolFont(window, kFontPixels);
   window.Native().SetMinimumSize(kDialogSize);
   window.Native().CenterOn(0);

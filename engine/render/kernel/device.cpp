@@ -9,6 +9,7 @@
 #include "engine/gpu/null_device.h"
 #include "engine/host/message_box.h"
 #include "engine/host/window.h"
+#include "engine/platform/log.h"
 #include "engine/render/kernel/buffers.h"
 #include "engine/render/kernel/color.h"
 #include "engine/render/kernel/lights.h"
@@ -49,7 +50,10 @@ std::unique_ptr<gpu::Device> OpenDevice(host::Window& window, int width, int hei
   if (window.IsImaginary()) return std::make_unique<gpu::NullDevice>();
   std::string error;
   std::unique_ptr<gpu::Device> device = gpu::CreateGlDevice(window, width, height, error);
-  if (!device) host::ShowMessageBox(error, "D3D8 Error");
+  if (!device) {
+    SlLog(SLLOG_GENERAL, "** ERROR ** the device could not be made: %s\n", error.c_str());
+    host::ShowMessageBox(error, "D3D8 Error");
+  }
   return device;
 }
 
