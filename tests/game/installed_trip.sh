@@ -133,8 +133,15 @@ shot converted
 click 376 558 3
 [[ $(database "SELECT zelcoins FROM players") == 0 ]] || fail "no Zelcoins were converted"
 
-# Buy the five-pin sight, fit it and play again.
-key Return Return Return Return
+# Buy the five-pin sight, fit it and play again. Each key opens a screen, which must be up before the next key comes.
+open_next() {
+  key Return
+  sleep 1
+}
+open_next # sports
+open_next # stages
+open_next # weapons
+open_next # pro shop
 shot pro-shop-again
 click 188 216 3
 shot sights
@@ -145,7 +152,8 @@ shot bought
 click 944 496 3
 key Return
 shot fitted
-[[ $(database "SELECT COUNT(*) FROM inventory WHERE item = 4200") == 1 ]] || fail "the sight was not bought"
+[[ $(database "SELECT COUNT(*) FROM inventory WHERE item = 4200") == 1 ]] ||
+  fail "the sight was not bought; the player has $(database "SELECT zelcoins || ' Z, ' || glintcoins || ' G' FROM players")"
 # The first round took every arrow.
 click 1136 684 3
 shot ammunition-warning
