@@ -9,6 +9,7 @@
 #include "game/player/shooter_player.h"
 #include "game/session/kvt1_game.h"
 #include "tests/harness/harness.h"
+#include "tests/service_support/test_service.h"
 
 namespace {
 
@@ -104,11 +105,26 @@ void StageLoad(benchmark::State& state) {
 }
 BENCHMARK(StageLoad)->Apply(EveryStageInWallTime)->Iterations(3);
 
+// A player signed in to a service that answers, as in play: a station's end reports to it, and a report that fails
+// would end the stage on the error screen.
+void SignIn(Harness& game) {
+  auto& session = game.Find<ENTKVT1GAME>("Game");
+  // Each waits for the answer, and the next frame hands it to the game.
+  session.client.Login("hunter", "secret");
+  session.client.StopThreads();
+  game.Step();
+  session.client.RequestPlayerList();
+  session.client.StopThreads();
+  game.Step();
+}
+
 // Whole frames, update and draw on the null device, of the first station with the weapon up: the world, the targets,
 // the player, the HUD and the game object's rules.
 void StageFrame(benchmark::State& state) {
   const Stage& stage = kStages[state.range(0)];
-  Harness game;
+  const TestService service;
+  Harness game(service.Connect());
+  SignIn(game);
   if (!StartStage(game, stage)) return state.SkipWithError("the stage did not start");
   TimeSteps(state, [&] { game.Step(); });
   state.SetLabel(stage.script);

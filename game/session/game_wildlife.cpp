@@ -14,6 +14,10 @@
 
 namespace {
 
+// The animals of a species stocked for its cache: a station drives two or three of one species at most, and a stage
+// does not keep them past its station.
+constexpr size_t kAnimalsStocked = 4;
+
 // Null in a world without it; nothing is spawned there.
 ENTBASE* SpawnParent() { return EntFindName(gEngine.root, "Last"); }
 
@@ -64,6 +68,10 @@ ENTANIMAL1* CreateAnimalOf(const AnimalInfoTable& table, int row, std::string_vi
 void ENTKVT1GAME::LoadAnimal(int species) {
   ENTANIMAL1* cache = CreateAnimalOf(*tables.animals, species, "AnimalCache");
   if (!cache) return;
+  // So that a spawn while the stage plays reads no file and allocates no model or sound. The world's reset lets go.
+  const AnimalInfo& info = *tables.animals->GetAt(species);
+  CreatureBody::Stock(info.animFile, kAnimalsStocked);
+  CreatureSounds::Keep(info);
   cache->Start();
   cache->ChangeState(ST_CACHE);
 }

@@ -78,7 +78,7 @@ class ENTANIMAL1 : public ENTTYPICAL {
   int species = -1;  // its row
   bool male = false;
   bool rare = false;
-  std::string modelFile;
+  std::string_view modelFile;  // the species row's, which the species table holds while the world lives
   CreatureSounds sounds{5, 100};
   float visDist = 100;
   float animVisDist = 100;

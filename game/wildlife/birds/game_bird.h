@@ -70,7 +70,7 @@ class ENTBIRD1 : public ENTTYPICAL {
   int speciesId = -1;
   bool male = false;
   bool rare = false;
-  std::string animFile;
+  std::string_view animFile;  // the species row's, which the species table holds while the world lives
   CreatureSounds sounds{10, 50};
   float scale = 1;
   float visDist = 0;

@@ -13,21 +13,22 @@ namespace {
 
 // Each with the number of keepers that asked for it.
 struct Kept {
-  CreatureSounds::Sound sound;
+  std::string file;
+  ResRef<DS2SAMPLE> sample;
   int keepers = 0;
 };
 
 std::vector<Kept> gKept;
 
-Kept* KeptOf(const std::string& file) {
+Kept* KeptOf(std::string_view file) {
   for (Kept& kept : gKept)
-    if (kept.sound.file == file) return &kept;
+    if (kept.file == file) return &kept;
   return nullptr;
 }
 
-ResRef<DS2SAMPLE> LoadSample(const std::string& file) {
+ResRef<DS2SAMPLE> LoadSample(std::string_view file) {
   if (file.empty()) return nullptr;
-  if (const Kept* kept = KeptOf(file)) return kept->sound.sample;
+  if (const Kept* kept = KeptOf(file)) return kept->sample;
   return DS2SAMPLE::CreateFromWav(ENTTYPICAL::gDp.Make(file));
 }
 
@@ -41,7 +42,7 @@ void CreatureSounds::Keep(const AnimalInfo& species) {
     if (Kept* kept = KeptOf(sound->file))
       ++kept->keepers;
     else
-      gKept.push_back({{sound->file, LoadSample(sound->file)}, 1});
+      gKept.push_back({std::string(sound->file), LoadSample(sound->file), 1});
   }
 }
 

@@ -14,7 +14,7 @@ constexpr int kWildlifeSoundGroup = 1;
 class CreatureSounds {
  public:
   struct Sound {
-    std::string file;  // below the data folder
+    std::string_view file;  // below the data folder; the species row's, which outlives the creature
     ResRef<DS2SAMPLE> sample;
   };
 

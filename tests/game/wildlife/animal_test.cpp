@@ -13,6 +13,7 @@
 #include "game/wildlife/animals/branching_path.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/stills.h"
+#include "tests/render_support/allocation_counter.h"
 
 namespace {
 
@@ -90,6 +91,24 @@ struct Field : Harness {
 };
 
 int VoicesOf(const CreatureSounds::Sound& sound) { return sound.sample ? sound.sample->PlayCount() : -1; }
+
+// A drive spawns animals while the station plays: what the species cache made ready, a spawn takes without a file
+// or an allocation. The elk is spawned nowhere else in the field, so the cache is all that holds its model.
+TEST(Animals, TheSpeciesCacheStocksTheModelAndSoundsOfASpawn) {
+  Field game;
+  game.Lua("EntGame.LoadAnimal(AID_ELK_M)");
+  const AnimalInfo& elk = *game.table->GetAt(AID_ELK_M);
+  for (int spawn = 0; spawn < 2; ++spawn) {
+    CreatureBody body;
+    CreatureSounds sounds(5, 100);
+    const AllocationCounter allocations;
+    sounds.SetSpecies(elk);
+    sounds.Load();
+    ASSERT_TRUE(body.Load(elk.animFile, 100, 100));
+    EXPECT_EQ(allocations.Count(), 0) << "spawn " << spawn;
+    EXPECT_NE(sounds.run.sample, nullptr);
+  }
+}
 
 TEST(Animals, EveryLandSpeciesHasItsClipsZonesAndSounds) {
   Field game;
