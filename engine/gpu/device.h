@@ -72,6 +72,10 @@ class Device {
   virtual void Clear(const Rect& area, const ClearValues& values) = 0;
   // The geometry must be drawable.
   virtual void Draw(const State& state, const Geometry& geometry) = 0;
+  // Hands what has been drawn so far to the rasteriser without waiting for it, so that it can fill those pixels while
+  // the draws that follow are set up. A software rasteriser otherwise starts only at the frame's end; a graphics card
+  // has started already, and loses nothing at a few of these a frame.
+  virtual void Submit() = 0;
   // Stretches an area of the current target over the whole of another, filtering linearly.
   virtual void CopyTo(const Rect& area, const Texture& destination) = 0;
   // Reads an area of the current target, top row first. False when it does not lie within the target.

@@ -97,6 +97,10 @@ class GlDevice final : public Device {
     feeder.Draw(geometry);
   }
 
+  void Submit() override {
+    if (Enter()) glFlush();
+  }
+
   void CopyTo(const Rect& area, const Texture& destination) override {
     if (!Enter() || !destination.Desc().target || &destination == &CurrentTarget()) return;
     const GLuint from = textures.Framebuffer(CurrentTarget());

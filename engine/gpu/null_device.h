@@ -11,10 +11,13 @@ class NullDevice final : public Device {
  public:
   // Lets a test see each draw.
   std::function<void(const State&, const Geometry&)> onDraw;
+  // How often the drawing was handed on.
+  int submits = 0;
 
   const Capabilities& Caps() const override { return caps; }
   void Clear(const Rect& area, const ClearValues& values) override;
   void Draw(const State& state, const Geometry& geometry) override;
+  void Submit() override { ++submits; }
   void CopyTo(const Rect& area, const Texture& destination) override {}
   // Every pixel has the colour of the last clear.
   bool ReadPixels(const Rect& area, std::span<Argb> pixels) override;

@@ -158,6 +158,8 @@ int D3dPresent() {
   return 0;
 }
 
+void D3dSubmit() { D3dDevice().Submit(); }
+
 bool D3dIsDeviceOk() { return gKernel.device && gKernel.device->GetStatus() == gpu::Device::Status::kReady; }
 bool D3dIsDeviceResettable() { return D3dDevice().GetStatus() == gpu::Device::Status::kResettable; }
 

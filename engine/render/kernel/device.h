@@ -67,6 +67,9 @@ int D3dBeginScene();
 int D3dEndScene();
 // Fails while the device is lost.
 int D3dPresent();
+// Hands the draws made so far to the rasteriser (gpu::Device::Submit). For a few natural points of a frame, where a
+// large share of its pixels has been asked for.
+void D3dSubmit();
 
 // D3dDevice().ForceLoss() loses the device. A reset keeps the render states, but for the fog and the lights.
 bool D3dIsDeviceOk();

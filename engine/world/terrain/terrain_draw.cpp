@@ -5,6 +5,7 @@
 #include "engine/entity/view_steps.h"
 #include "engine/render/draw/quads.h"
 #include "engine/render/environment.h"
+#include "engine/render/kernel/device.h"
 #include "engine/render/kernel/transforms.h"
 #include "engine/render/kernel/view.h"
 #include "engine/render/material/draw_with.h"
@@ -128,11 +129,22 @@ void TerDrawSplatPatch(const TERRAINCORE& core, const TERRAINPATCH& patch) {
   DrawWith(TerSplatMaterial(), [&] { TerDrawPatch(core, patch); });
 }
 
+// Nearest first. The nearer half of the patches holds most of the ground's pixels, so those go to the rasteriser as
+// soon as they are asked for, and it fills them while the farther half, and then what follows the ground, is set up.
+template <typename DrawPatch>
+void DrawEachPatch(const TERRAINCORE& core, DrawPatch draw) {
+  const size_t half = core.drawList.size() / 2;
+  for (size_t i = 0; i < core.drawList.size(); ++i) {
+    if (i == half && half > 0) D3dSubmit();
+    draw(*core.drawList[i]);
+  }
+}
+
 void DrawTiles(const TERRAINCORE& core) {
   MatSlotSetTexture(kDetailSlot, core.detailTexture);
   MatSlotSetMatrix(kDetailMatrix, TerUvTransform(core.detailUTile, core.detailVTile));
   MatSlotSetTexture(kTileProjectedSlot, EnvGetProjectedTexture());
-  for (const TERRAINPATCH* patch : core.drawList) TerDrawTilePatch(core, *patch);
+  DrawEachPatch(core, [&](const TERRAINPATCH& patch) { TerDrawTilePatch(core, patch); });
 }
 
 void DrawLayers(TERRAINCORE& core) {
@@ -141,16 +153,16 @@ void DrawLayers(TERRAINCORE& core) {
                       composed ? &core.ground : nullptr);
   MatSlotSetMatrix(kDiffuseMatrix, TerUvTransform(core.diffuseTiling, core.diffuseTiling));
   if (!composed || !TerSplatMaterial()->HasEffect()) {
-    for (const TERRAINPATCH* patch : core.drawList) TerDrawSplatPatch(core, *patch);
+    DrawEachPatch(core, [&](const TERRAINPATCH& patch) { TerDrawSplatPatch(core, patch); });
     return;
   }
   // The effect's one pass for all of them: the patches differ only in where the masks lie.
   DrawWith(TerSplatMaterial(), [&] {
-    for (const TERRAINPATCH* patch : core.drawList) {
-      SetSplatPatchTransforms(core, *patch);
+    DrawEachPatch(core, [&](const TERRAINPATCH& patch) {
+      SetSplatPatchTransforms(core, patch);
       TerFeedSplatPatch();
-      TerDrawPatch(core, *patch);
-    }
+      TerDrawPatch(core, patch);
+    });
   });
 }
 
@@ -172,6 +184,7 @@ void TerDraw(TERRAINCORE& core) {
   else
     DrawTiles(core);
   if (core.wireframe) DrawWireframe(core);
+  D3dSubmit();
 }
 
 void TerDrawLodMap(const TERRAINCORE& core) {

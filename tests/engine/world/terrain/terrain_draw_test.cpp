@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "engine/gpu/null_device.h"
 #include "engine/render/environment.h"
 #include "engine/render/kernel/color.h"
 #include "engine/render/kernel/device.h"
@@ -149,6 +152,38 @@ TEST(TerrainDraw, PatchesAreDrawnNearestFirst) {
       EXPECT_GE(distance, before) << "patch " << patch->col << ", " << patch->row;
       before = distance;
     }
+  }
+}
+
+// A software rasteriser starts on a frame only when it is handed one, so the ground is handed on in two parts: the
+// nearer half of the patches as soon as they are drawn, the farther half at the ground's end, each part once.
+TEST(TerrainDraw, TheNearerHalfOfTheGroundIsHandedToTheRasteriserFirst) {
+  for (const bool withEffect : {true, false}) {
+    HarnessOptions options = {.width = 640, .height = 480};
+    if (!withEffect) options.files = kWithoutSplatEffect;
+    Harness game(options);
+    ENTTERRAIN3& terrain = LoadValleyGround(game);
+    const TERRAINCORE& core = *terrain.Core();
+    TerrainTestCamera camera(game);
+    auto& device = static_cast<gpu::NullDevice&>(D3dDevice());
+    camera.Look({300, 15, 200}, {260, 14, 300});  // the first frame makes the patches' buffers
+    std::set<const gpu::Buffer*> ground;
+    for (const TERRAINPATCH* patch : core.drawList) ground.insert(core.vertexPool[patch->vbSlot].buffer.Storage());
+    std::vector<int> handedOnBefore;  // at each draw of a patch
+    device.onDraw = [&](const gpu::State&, const gpu::Geometry& geometry) {
+      if (ground.contains(geometry.vertices)) handedOnBefore.push_back(device.submits);
+    };
+    const int atStart = device.submits;
+    camera.Look({300, 15, 200}, {260, 14, 300});
+    device.onDraw = nullptr;
+
+    const int patches = static_cast<int>(core.drawList.size());
+    ASSERT_GT(patches, 10);
+    const int passes = withEffect ? 1 : 4;  // the fixed-function fallback draws each patch once a layer
+    ASSERT_EQ(std::ssize(handedOnBefore), patches * passes);
+    for (int i = 0; i < std::ssize(handedOnBefore); ++i)
+      EXPECT_EQ(handedOnBefore[i] - atStart, i / passes < patches / 2 ? 0 : 1) << "draw " << i;
+    EXPECT_EQ(device.submits - atStart, 2);
   }
 }
 
