@@ -1,5 +1,6 @@
 #include "engine/render/skinned/anim_model.h"
 
+#include "engine/platform/prefetch.h"
 #include "engine/platform/random.h"
 #include "engine/render/kernel/color.h"
 #include "engine/render/kernel/transforms.h"
@@ -61,6 +62,12 @@ int ANIMMODEL::ClearCycle(int id, float delay) {
 
 // The model's own update runs the mixer's animation and skeleton, then the morph targets, physique and springs.
 void ANIMMODEL::Update(float deltaTime) { instance->update(deltaTime); }
+
+void ANIMMODEL::PrefetchPose() const {
+  // A bone keeps its pose ahead of its bounding box, which posing leaves alone.
+  constexpr size_t kPoseBytes = sizeof(CalBone) - sizeof(CalBoundingBox);
+  for (const CalBone* bone : instance->getSkeleton()->getVectorBone()) PrefetchForWrite(bone, kPoseBytes);
+}
 
 int ANIMMODEL::FindBone(std::string_view name) const {
   return model->coreModel->getCoreSkeleton()->getCoreBoneId(std::string(name));

@@ -28,6 +28,10 @@ class ANIMMODEL {
   int BlendCycleRandomTime(int id, float weight, float delay);
   int ClearCycle(int id, float delay);
   void Update(float deltaTime);
+  // Asks the cache for the bones that the next Update poses. A herd of hundreds has no room for its skeletons in the
+  // core's own cache, and posing one waits for each of its bones in turn, so an owner calls this before its other work
+  // of the frame and the fetch overlaps that work.
+  void PrefetchPose() const;
 
   // The world matrix must be set, with kHypAxisConversion in front.
   AnimDrawResult Draw();
