@@ -68,6 +68,7 @@ class ANIMMODEL {
   ResRef<HYPMODEL2> model;
   std::unique_ptr<CalModel> instance;
   CALNEWMIXER* mixer = nullptr;  // the instance owns it
+  bool meshesMove = false;       // by morph targets or springs, so that the update must run them
 };
 
 // Null for no model. The instance keeps its model alive, and destroying it is all that there is to letting go of it.
