@@ -1,5 +1,6 @@
 #include "engine/render/skinned/anim_model.h"
 
+#include "engine/platform/prefetch.h"
 #include "engine/platform/random.h"
 #include "engine/render/kernel/color.h"
 #include "engine/render/kernel/transforms.h"
@@ -26,6 +27,16 @@ VECTOR4 Scaled(VECTOR4 color, float brightness, float alpha) {
   return {color.x * brightness, color.y * brightness, color.z * brightness, color.w * alpha};
 }
 
+// Whether cal3d's morph targets, physique or springs change anything of it: morph targets, or a submesh that keeps
+// vertices of its own (one with springs does). The physique and the springs work on such submeshes only.
+bool HasMovingMeshes(CalModel& instance) {
+  if (instance.getMorphTargetMixer()->getMorphTargetCount() > 0) return true;
+  for (CalMesh* mesh : instance.getVectorMesh())
+    for (CalSubmesh* submesh : mesh->getVectorSubmesh())
+      if (submesh->hasInternalData()) return true;
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<ANIMMODEL> AnimModelCreate(HYPMODEL2* model) {
@@ -37,6 +48,7 @@ ANIMMODEL::ANIMMODEL(HYPMODEL2& source)
   delete instance->getAbstractMixer();
   instance->setAbstractMixer(mixer);
   instance->getRenderer()->setNormalization(false);
+  meshesMove = HasMovingMeshes(*instance);
   instance->update(kCalFirstStep);
 }
 
@@ -59,8 +71,20 @@ int ANIMMODEL::ClearCycle(int id, float delay) {
   return 0;
 }
 
-// The model's own update runs the mixer's animation and skeleton, then the morph targets, physique and springs.
-void ANIMMODEL::Update(float deltaTime) { instance->update(deltaTime); }
+// The model's own update runs the mixer's animation and skeleton, then the morph targets, physique and springs. Those
+// three touch every mesh of the instance to find nothing to do when no mesh moves of itself, which for a herd of
+// hundreds is memory that the frame has no room for.
+void ANIMMODEL::Update(float deltaTime) {
+  if (meshesMove) return instance->update(deltaTime);
+  mixer->updateAnimation(deltaTime);
+  mixer->updateSkeleton();
+}
+
+void ANIMMODEL::PrefetchPose() const {
+  // A bone keeps its pose ahead of its bounding box, which posing leaves alone.
+  constexpr size_t kPoseBytes = sizeof(CalBone) - sizeof(CalBoundingBox);
+  for (const CalBone* bone : instance->getSkeleton()->getVectorBone()) PrefetchForWrite(bone, kPoseBytes);
+}
 
 int ANIMMODEL::FindBone(std::string_view name) const {
   return model->coreModel->getCoreSkeleton()->getCoreBoneId(std::string(name));

@@ -28,6 +28,10 @@ class ANIMMODEL {
   int BlendCycleRandomTime(int id, float weight, float delay);
   int ClearCycle(int id, float delay);
   void Update(float deltaTime);
+  // Asks the cache for the bones that the next Update poses. A herd of hundreds has no room for its skeletons in the
+  // core's own cache, and posing one waits for each of its bones in turn, so an owner calls this before its other work
+  // of the frame and the fetch overlaps that work.
+  void PrefetchPose() const;
 
   // The world matrix must be set, with kHypAxisConversion in front.
   AnimDrawResult Draw();
@@ -64,6 +68,7 @@ class ANIMMODEL {
   ResRef<HYPMODEL2> model;
   std::unique_ptr<CalModel> instance;
   CALNEWMIXER* mixer = nullptr;  // the instance owns it
+  bool meshesMove = false;       // by morph targets or springs, so that the update must run them
 };
 
 // Null for no model. The instance keeps its model alive, and destroying it is all that there is to letting go of it.

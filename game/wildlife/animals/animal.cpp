@@ -189,6 +189,7 @@ void ENTANIMAL1::OnDestroy() {
 
 int ENTANIMAL1::Update(float dt) {
   if (!active) return kVisitChildren;
+  if (fadeTimer < 0) body.PrefetchPose();
   UpdateState(dt);
   UpdateEffects();
   if (fear) fear->pos = fear->type == kPredatorFear ? pos + Vec3SetLengthFast(velocity, kPredatorFearLead) : pos;

@@ -91,6 +91,10 @@ void CreatureBody::Animate(float dt) {
   if (instance) instance->Update(dt);
 }
 
+void CreatureBody::PrefetchPose() const {
+  if (instance) instance->PrefetchPose();
+}
+
 void CreatureBody::SetAlpha(float alpha) {
   if (instance) instance->alpha = alpha;
 }

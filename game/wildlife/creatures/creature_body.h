@@ -40,6 +40,8 @@ class CreatureBody {
   void Clear(int clip, float delay);
   float Length(int clip) const;
   void Animate(float dt);
+  // Before the frame's other work, when it will be animated (see ANIMMODEL::PrefetchPose).
+  void PrefetchPose() const;
   void SetAlpha(float alpha);
 
   AnimDrawResult Draw(const MAT4& placement);
