@@ -17,6 +17,8 @@ namespace {
 // The animals of a species stocked for its cache: a station drives two or three of one species at most, and a stage
 // does not keep them past its station.
 constexpr size_t kAnimalsStocked = 4;
+// The dust sprays that the animals of all species share: a station drives four animals at most.
+constexpr size_t kDustStocked = 4;
 
 // Null in a world without it; nothing is spawned there.
 ENTBASE* SpawnParent() { return EntFindName(gEngine.root, "Last"); }
@@ -74,6 +76,7 @@ void ENTKVT1GAME::LoadAnimal(int species) {
   CreatureSounds::Keep(info);
   cache->Start();
   cache->ChangeState(ST_CACHE);
+  if (info.makeDust) ENTANIMAL1::StockDust(SpawnParent(), kDustStocked);
 }
 
 void ENTKVT1GAME::LoadBird(int species) {

@@ -35,6 +35,8 @@ class ENTANIMAL1 : public ENTTYPICAL {
   };
   static Shared shared;
   static void SetHitRadiusScale(float factor) { shared.hitRadiusFactor = 0.7f * factor; }
+  // So many free dust sprays under that parent, for the animals spawned there to borrow. The world's reset lets go.
+  static void StockDust(ENTBASE* parent, size_t count);
 
   // All that AnimalInfo::CreateAnimal copies. The speeds are the spawner's to choose.
   void CopySpecies(const AnimalInfo& info);
@@ -165,7 +167,12 @@ class ENTANIMAL1 : public ENTTYPICAL {
   struct Behavior;  // the steps of the states
 
   static void RegisterProperties(PropertyList<ENTANIMAL1>& props);
-  static void OnUnloadClass() { shared = {}; }
+  static void OnResetClass() { ClearDustStock(); }
+  static void OnUnloadClass() {
+    shared = {};
+    ClearDustStock();
+  }
+  static void ClearDustStock();
   void OnDestroy() override;
 
   void EnterInitialState(AnimalState newState);

@@ -110,6 +110,42 @@ TEST(Animals, TheSpeciesCacheStocksTheModelAndSoundsOfASpawn) {
   }
 }
 
+// The dust of an animal that a drive spawns is one of the sprays stocked with the species cache: its start makes no
+// spray, particle store or billboard slot, and the spray is lent again once the animal has gone.
+TEST(Animals, ASpawnBorrowsItsDustFromTheStockAndGivesItBack) {
+  Field game;
+  // A stage loads several species, and each cache takes dust of its own.
+  const int species[] = {AID_ELK_M, AID_ELK_F, AID_WHITE_TAIL_DOE};
+  game.Lua("EntGame.LoadAnimal(AID_ELK_M) EntGame.LoadAnimal(AID_ELK_F) EntGame.LoadAnimal(AID_WHITE_TAIL_DOE)");
+  game.Step();
+  const auto count = [](bool onlyDusty) {
+    int sprays = 0;
+    for (const PARTICLESPRAY& spray : EntInstances<PARTICLESPRAY>()) sprays += !onlyDusty || !spray.Particles().empty();
+    return sprays;
+  };
+  const int sprays = count(false);
+  // More, one after another, than the stock holds at once.
+  for (int spawn = 0; spawn < 6; ++spawn) {
+    const int row = species[spawn % 3];
+    ENTANIMAL1& animal = *game.table->GetAt(row)->CreateAnimal(&game.Find("Last"));
+    animal.SetSpeciesRow(row);
+    animal.SetPath(&game.Find<ENTWPTPATH>("Trail"), 0);
+    int64_t allocations = 0;
+    {
+      const AllocationCounter counter;
+      animal.Start();
+      allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0) << "spawn " << spawn;
+    animal.ChangeState(ST_WPT_RUN);
+    game.StepSeconds(1);
+    EXPECT_EQ(count(false), sprays) << "spawn " << spawn;
+    EXPECT_EQ(count(true), 1) << "spawn " << spawn << ": it raises dust";
+    animal.Destroy();
+    game.StepSeconds(4);  // its last dust fades
+  }
+}
+
 TEST(Animals, EveryLandSpeciesHasItsClipsZonesAndSounds) {
   Field game;
   int landSpecies = 0;
