@@ -68,6 +68,7 @@ ENTANIMAL1* CreateAnimalOf(const AnimalInfoTable& table, int row, std::string_vi
 }  // namespace
 
 void ENTKVT1GAME::LoadAnimal(int species) {
+  ENTANIMAL1::Reserve(kAnimalsStocked + 1);  // its spawns and the cache
   ENTANIMAL1* cache = CreateAnimalOf(*tables.animals, species, "AnimalCache");
   if (!cache) return;
   // So that a spawn while the stage plays reads no file and allocates no model or sound. The world's reset lets go.

@@ -6,6 +6,7 @@
 #include "engine/entity/ent_dev_draw.h"
 #include "engine/entity/entity.h"
 #include "engine/entity/event_senders.h"
+#include "engine/platform/block_pool.h"
 #include "engine/render/draw/dev_draw.h"
 #include "engine/render/kernel/transforms.h"
 #include "engine/render/kernel/view.h"
@@ -24,9 +25,32 @@ constexpr uint32_t kFemaleTint = 0x80FF0000;
 constexpr uint32_t kTargetMarkColor = 0x55FF0000;
 constexpr float kHealthBarWidth = 60, kHealthBarHeight = 8;  // pixels
 
+// Never destroyed, as the last animals may go after the statics.
+BlockPool& Pool() {
+  static BlockPool& pool = *new BlockPool(sizeof(ENTANIMAL1));
+  return pool;
+}
+
+// Of the world's reservations together.
+size_t reservedAnimals = 0;
+
 }  // namespace
 
 ENTANIMAL1::Shared ENTANIMAL1::shared;
+
+void ENTANIMAL1::Reserve(size_t count) {
+  reservedAnimals += count;
+  Pool().Reserve(reservedAnimals);
+}
+
+void ENTANIMAL1::OnResetClass() {
+  reservedAnimals = 0;
+  ClearDustStock();
+}
+
+void* ENTANIMAL1::operator new(size_t size) { return Pool().Take(size); }
+
+void ENTANIMAL1::operator delete(void* memory, size_t size) { Pool().Give(memory, size); }
 
 ENTANIMAL1* AnimalInfo::CreateAnimal(ENTBASE* parent) const {
   ENTANIMAL1* const animal = EntCreate<ENTANIMAL1>(parent);

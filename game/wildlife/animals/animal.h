@@ -37,6 +37,13 @@ class ENTANIMAL1 : public ENTTYPICAL {
   static void SetHitRadiusScale(float factor) { shared.hitRadiusFactor = 0.7f * factor; }
   // So many free dust sprays under that parent, for the animals spawned there to borrow. The world's reset lets go.
   static void StockDust(ENTBASE* parent, size_t count);
+  // Memory for so many more animals, made while a stage loads, so that a spawn allocates no entity. The world's reset
+  // starts the count again; the memory is kept.
+  static void Reserve(size_t count);
+
+  // Animals come and go with every drive; their memory is kept for the next ones.
+  static void* operator new(size_t size);
+  static void operator delete(void* memory, size_t size);
 
   // All that AnimalInfo::CreateAnimal copies. The speeds are the spawner's to choose.
   void CopySpecies(const AnimalInfo& info);
@@ -167,7 +174,7 @@ class ENTANIMAL1 : public ENTTYPICAL {
   struct Behavior;  // the steps of the states
 
   static void RegisterProperties(PropertyList<ENTANIMAL1>& props);
-  static void OnResetClass() { ClearDustStock(); }
+  static void OnResetClass();
   static void OnUnloadClass() {
     shared = {};
     ClearDustStock();

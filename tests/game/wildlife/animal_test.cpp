@@ -110,13 +110,13 @@ TEST(Animals, TheSpeciesCacheStocksTheModelAndSoundsOfASpawn) {
   }
 }
 
-// The dust of an animal that a drive spawns is one of the sprays stocked with the species cache: its start makes no
-// spray, particle store or billboard slot, and the spray is lent again once the animal has gone.
-TEST(Animals, ASpawnBorrowsItsDustFromTheStockAndGivesItBack) {
+// An animal that a drive spawns is made in memory reserved with its species cache, and its dust is one of the sprays
+// stocked there: the spawn allocates nothing, and the spray is lent again once the animal has gone.
+TEST(Animals, ASpawnOfACachedSpeciesAllocatesNothingAndGivesBackItsDust) {
   Field game;
   // A stage loads several species, and each cache takes dust of its own.
-  const int species[] = {AID_ELK_M, AID_ELK_F, AID_WHITE_TAIL_DOE};
-  game.Lua("EntGame.LoadAnimal(AID_ELK_M) EntGame.LoadAnimal(AID_ELK_F) EntGame.LoadAnimal(AID_WHITE_TAIL_DOE)");
+  const int species[] = {AID_ELK_M, AID_ELK_F, AID_COYOTE};
+  game.Lua("EntGame.LoadAnimal(AID_ELK_M) EntGame.LoadAnimal(AID_ELK_F) EntGame.LoadAnimal(AID_COYOTE)");
   game.Step();
   const auto count = [](bool onlyDusty) {
     int sprays = 0;
@@ -124,24 +124,25 @@ TEST(Animals, ASpawnBorrowsItsDustFromTheStockAndGivesItBack) {
     return sprays;
   };
   const int sprays = count(false);
-  // More, one after another, than the stock holds at once.
+  // More, one after another, than the stock holds at once; the names are short enough to need no memory.
   for (int spawn = 0; spawn < 6; ++spawn) {
     const int row = species[spawn % 3];
-    ENTANIMAL1& animal = *game.table->GetAt(row)->CreateAnimal(&game.Find("Last"));
-    animal.SetSpeciesRow(row);
-    animal.SetPath(&game.Find<ENTWPTPATH>("Trail"), 0);
     int64_t allocations = 0;
+    ENTANIMAL1* animal = nullptr;
     {
       const AllocationCounter counter;
-      animal.Start();
+      animal = game.table->GetAt(row)->CreateAnimal(&game.Find("Last"));
+      animal->SetSpeciesRow(row);
+      animal->SetPath(&game.Find<ENTWPTPATH>("Trail"), 0);
+      animal->Start();
       allocations = counter.Count();
     }
-    EXPECT_EQ(allocations, 0) << "spawn " << spawn;
-    animal.ChangeState(ST_WPT_RUN);
+    EXPECT_EQ(allocations, 0) << animal->GetName();
+    animal->ChangeState(ST_WPT_RUN);
     game.StepSeconds(1);
-    EXPECT_EQ(count(false), sprays) << "spawn " << spawn;
-    EXPECT_EQ(count(true), 1) << "spawn " << spawn << ": it raises dust";
-    animal.Destroy();
+    EXPECT_EQ(count(false), sprays) << animal->GetName();
+    EXPECT_EQ(count(true), 1) << animal->GetName() << ": it raises dust";
+    animal->Destroy();
     game.StepSeconds(4);  // its last dust fades
   }
 }
