@@ -13,6 +13,7 @@
 #include "engine/scene/effects/particle_spray.h"
 #include "engine/scene/paths/fear.h"
 #include "game/session/tables/animal_table.h"
+#include "game/wildlife/creatures/name_stock.h"
 
 namespace {
 
@@ -34,6 +35,12 @@ BlockPool& Pool() {
 // Of the world's reservations together.
 size_t reservedAnimals = 0;
 
+// Never destroyed, like the pool.
+NameStock& Names() {
+  static NameStock& names = *new NameStock;
+  return names;
+}
+
 }  // namespace
 
 ENTANIMAL1::Shared ENTANIMAL1::shared;
@@ -41,10 +48,12 @@ ENTANIMAL1::Shared ENTANIMAL1::shared;
 void ENTANIMAL1::Reserve(size_t count) {
   reservedAnimals += count;
   Pool().Reserve(reservedAnimals);
+  Names().Add(count);
 }
 
 void ENTANIMAL1::OnResetClass() {
   reservedAnimals = 0;
+  Names().Clear();
   ClearDustStock();
 }
 
@@ -167,7 +176,10 @@ void ENTANIMAL1::SetSpeciesRow(int row) {
   if (!male) std::fill(stored.tints.begin() + 1, stored.tints.end(), kFemaleTint);
 }
 
+ENTANIMAL1::~ENTANIMAL1() { Names().TakeBack(*this); }
+
 int ENTANIMAL1::Init() {
+  Names().Lend(*this);
   const int result = Super::Init();
   SetFlags(EF_DRAWREFLECTION);
   clsnCats = 1024;

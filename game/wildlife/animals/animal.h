@@ -37,8 +37,8 @@ class ENTANIMAL1 : public ENTTYPICAL {
   static void SetHitRadiusScale(float factor) { shared.hitRadiusFactor = 0.7f * factor; }
   // So many free dust sprays under that parent, for the animals spawned there to borrow. The world's reset lets go.
   static void StockDust(ENTBASE* parent, size_t count);
-  // Memory for so many more animals, made while a stage loads, so that a spawn allocates no entity. The world's reset
-  // starts the count again; the memory is kept.
+  // Memory and names for so many more animals, made while a stage loads, so that a spawn allocates no entity. The
+  // world's reset starts the count again; the memory is kept.
   static void Reserve(size_t count);
 
   // Animals come and go with every drive; their memory is kept for the next ones.
@@ -50,6 +50,7 @@ class ENTANIMAL1 : public ENTTYPICAL {
   // After CopySpecies, as it tints females.
   void SetSpeciesRow(int row);
 
+  ~ENTANIMAL1() override;
   int Init() override;
   int Start() override;
   int Recalc() override;

@@ -110,13 +110,14 @@ TEST(Animals, TheSpeciesCacheStocksTheModelAndSoundsOfASpawn) {
   }
 }
 
-// An animal that a drive spawns is made in memory reserved with its species cache, and its dust is one of the sprays
-// stocked there: the spawn allocates nothing, and the spray is lent again once the animal has gone.
+// An animal that a drive spawns is made in memory and named in storage reserved with its species cache, and its dust is
+// one of the sprays stocked there: the spawn allocates nothing, and the spray is lent again once the animal has gone.
 TEST(Animals, ASpawnOfACachedSpeciesAllocatesNothingAndGivesBackItsDust) {
   Field game;
   // A stage loads several species, and each cache takes dust of its own.
-  const int species[] = {AID_ELK_M, AID_ELK_F, AID_COYOTE};
-  game.Lua("EntGame.LoadAnimal(AID_ELK_M) EntGame.LoadAnimal(AID_ELK_F) EntGame.LoadAnimal(AID_COYOTE)");
+  const int species[] = {AID_WHITE_TAIL_DEER, AID_WHITE_TAIL_DOE, AID_ELK_M};
+  game.Lua(
+      "EntGame.LoadAnimal(AID_WHITE_TAIL_DEER) EntGame.LoadAnimal(AID_WHITE_TAIL_DOE) EntGame.LoadAnimal(AID_ELK_M)");
   game.Step();
   const auto count = [](bool onlyDusty) {
     int sprays = 0;
@@ -124,7 +125,7 @@ TEST(Animals, ASpawnOfACachedSpeciesAllocatesNothingAndGivesBackItsDust) {
     return sprays;
   };
   const int sprays = count(false);
-  // More, one after another, than the stock holds at once; the names are short enough to need no memory.
+  // More, one after another, than the stock holds at once; the names are longer than a text holds without memory.
   for (int spawn = 0; spawn < 6; ++spawn) {
     const int row = species[spawn % 3];
     int64_t allocations = 0;
