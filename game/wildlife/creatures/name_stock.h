@@ -18,8 +18,6 @@ class NameStock {
   void TakeBack(ENTBASE& creature);
   void Clear() { spare.clear(); }
 
-  size_t Spare() const { return spare.size(); }
-
  private:
   std::vector<std::string> spare;
 };
