@@ -131,6 +131,11 @@ void ENTBASE::Unlink() {
 
 void ENTBASE::SetName(std::string_view text) { name = text.substr(0, kMaxNameLength); }
 
+void ENTBASE::AdoptNameStorage(std::string&& storage) {
+  storage.assign(name);
+  name.swap(storage);
+}
+
 bool ENTBASE::SetSourcePath(std::string_view path) {
   if (path.empty()) return false;
   const std::string* const stored = EntInternPath(path);

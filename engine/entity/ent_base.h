@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/entity/ent_flags.h"
 #include "engine/entity/ent_queries.h"
@@ -134,6 +135,11 @@ class ENTBASE {
   void SetName(std::string_view text);
   // The test that searches use.
   bool HasName(std::string_view text) const { return name == text; }
+  // For a class whose entities come and go while a stage plays: the storage of one entity's name is given to the
+  // next, so that naming that one allocates nothing. Adopting keeps the present name; releasing is for the end of the
+  // entity's life, and leaves it without one.
+  void AdoptNameStorage(std::string&& storage);
+  std::string ReleaseNameStorage() { return std::exchange(name, {}); }
 
   bool TestFlags(uint32_t mask) const { return (flags & mask) != 0; }
   void SetFlags(uint32_t mask) { flags |= mask; }

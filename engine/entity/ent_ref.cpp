@@ -36,8 +36,10 @@ bool EntIsKindOf(const ENTCLASSDESC& desc, const ENTBASE* entity) {
 EntId EntIssueId(ENTBASE& entity) {
   auto& [slots, freeSlots] = Table();
   if (freeSlots.empty()) {
-    freeSlots.push_back(static_cast<uint32_t>(slots.size()));
     slots.emplace_back();
+    // Room for every slot to be free, so that withdrawing an id never allocates.
+    freeSlots.reserve(slots.capacity());
+    freeSlots.push_back(static_cast<uint32_t>(slots.size() - 1));
   }
   const uint32_t index = freeSlots.back();
   freeSlots.pop_back();

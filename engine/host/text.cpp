@@ -100,6 +100,12 @@ std::u16string Widen(std::string_view text) {
   return wide;
 }
 
+std::u16string_view WidenInto(std::string_view text, std::span<char16_t> storage) {
+  const size_t length = std::min(text.size(), storage.size());
+  for (size_t i = 0; i < length; ++i) storage[i] = static_cast<unsigned char>(text[i]);
+  return {storage.data(), length};
+}
+
 std::string Narrow(std::u16string_view text) {
   std::string narrow;
   narrow.reserve(text.size());

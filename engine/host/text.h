@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,8 @@ float ParseFloat(std::string_view text);
 
 // Each byte as the character of the same number.
 std::u16string Widen(std::string_view text);
+// The same into the caller's storage, cut to its size; for texts that change while a stage plays.
+std::u16string_view WidenInto(std::string_view text, std::span<char16_t> storage);
 // Each character as the byte of the same number; '?' where there is none.
 std::string Narrow(std::u16string_view text);
 

@@ -17,6 +17,8 @@ namespace {
 // The animals of a species stocked for its cache: a station drives two or three of one species at most, and a stage
 // does not keep them past its station.
 constexpr size_t kAnimalsStocked = 4;
+// The dust sprays that the animals of all species share: a station drives four animals at most.
+constexpr size_t kDustStocked = 4;
 
 // Null in a world without it; nothing is spawned there.
 ENTBASE* SpawnParent() { return EntFindName(gEngine.root, "Last"); }
@@ -66,6 +68,7 @@ ENTANIMAL1* CreateAnimalOf(const AnimalInfoTable& table, int row, std::string_vi
 }  // namespace
 
 void ENTKVT1GAME::LoadAnimal(int species) {
+  ENTANIMAL1::Reserve(kAnimalsStocked + 1);  // its spawns and the cache
   ENTANIMAL1* cache = CreateAnimalOf(*tables.animals, species, "AnimalCache");
   if (!cache) return;
   // So that a spawn while the stage plays reads no file and allocates no model or sound. The world's reset lets go.
@@ -74,6 +77,7 @@ void ENTKVT1GAME::LoadAnimal(int species) {
   CreatureSounds::Keep(info);
   cache->Start();
   cache->ChangeState(ST_CACHE);
+  if (info.makeDust) ENTANIMAL1::StockDust(SpawnParent(), kDustStocked);
 }
 
 void ENTKVT1GAME::LoadBird(int species) {

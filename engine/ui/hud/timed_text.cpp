@@ -30,6 +30,7 @@ void HUDTIMEDTEXT::AddColors(PropertyList<HUDTIMEDTEXT> props, uint32_t defaultT
 int HUDTIMEDTEXT::Init() {
   Super::Init();
   SetDefaults();
+  text.reserve(kMaxCaptionLength);  // a text shown while a stage plays takes no memory
   return 0;
 }
 

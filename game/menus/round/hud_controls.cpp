@@ -20,6 +20,9 @@
 
 namespace {
 
+// Characters: the longest of the texts that HudWrite gives a label while the stage plays.
+constexpr size_t kLabelRoom = 40;
+
 constexpr std::string_view kAlwaysInPlay[] = {"GfxGradientStripBL", "GfxGradientStripBR", "GfxGradientStripTL",
                                               "TxtWeaponName",      "TxtAmmoCurrent",     "TxtAmmoTotal",
                                               "TxtAmmoName",        "TxtXPInfo",          "Score"};
@@ -124,7 +127,9 @@ void HudShow(CTL4BASE* control, bool shown) {
 
 void HudWrite(CTL4BASE* label, std::string_view text) {
   if (!label || std::ranges::equal(label->caption, text)) return;
-  label->SetCaption(Widen(text));
+  std::array<char16_t, CTLBASE::kMaxCaptionLength> wide;
+  label->caption.reserve(kLabelRoom);  // at its first text, so that the next ones fit
+  label->SetCaption(WidenInto(text, wide));
   label->Recalc();
 }
 

@@ -16,6 +16,8 @@ class ENTKVT1ARROW : public ENTKVT1PROJECTILE {
 
  private:
   static void RegisterProperties(PropertyList<ENTKVT1ARROW>& props);
+  static void OnRegisterClass(std::string_view dataPath) { KeepClassSounds(); }
+  static void OnUnloadClass() { ReleaseClassSounds(); }
 
   void OnImpact() override;
   void Wobble(float dt);

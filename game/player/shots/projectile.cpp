@@ -22,6 +22,12 @@ constexpr int kPreviewSteps = 2000;
 constexpr float kPreviewStepTime = 0.0016f;
 constexpr float kPreviewDiameter = 0.006f;
 
+// Shared, so that the bullet that a gun makes ready after a station's shots are cleared reads no file.
+struct {
+  ResRef<DS2SAMPLE> water;
+  int keepers = 0;  // the registered classes
+} gSounds;
+
 bool IsSolid(const ENTBASE* entity) {
   return entity && !entity->TestFlags(EF_PASSABLE) && !EntCast<ENTWATERPLANE2>(entity);
 }
@@ -63,8 +69,15 @@ void ENTKVT1PROJECTILE::AddPlayer(PropertyList<ENTKVT1PROJECTILE> props) {
 
 // Life
 
+void ENTKVT1PROJECTILE::KeepClassSounds() {
+  if (gSounds.keepers++ == 0) gSounds.water = DS2SAMPLE::CreateFromWav(gDp.Make("Sound\\Props\\ArrowHitsWater01.wav"));
+}
+
+void ENTKVT1PROJECTILE::ReleaseClassSounds() {
+  if (gSounds.keepers > 0 && --gSounds.keepers == 0) gSounds.water.Reset();
+}
+
 int ENTKVT1PROJECTILE::Init() {
-  waterSound = DS2SAMPLE::CreateFromWav(gDp.Make("Sound\\Props\\ArrowHitsWater01.wav"));
   SetFlags(EF_DRAWREFLECTION);
   spinSpring.SetSmoothTime(kSpinUpTime);
   return Super::Init();
@@ -216,6 +229,6 @@ void ENTKVT1PROJECTILE::TestWater() {
   if (attached) return;
   const std::optional<VECTOR3> entry = water.Test(lastPos, pos);
   if (!entry) return;
-  SplashShot(*entry, kSoundGroup, waterSound);
+  SplashShot(*entry, kSoundGroup, gSounds.water);
   OnImpact();
 }

@@ -45,6 +45,11 @@ class ENTKVT1PROJECTILE : public STATICOBJECT {
   static void AddDynamics(PropertyList<ENTKVT1PROJECTILE> props);
   static void AddPlayer(PropertyList<ENTKVT1PROJECTILE> props);
 
+  // What every projectile shares, loaded while the first of the two classes registers and kept until the last one
+  // unloads. The registry calls the hooks of a registered class alone, so each subclass calls these from its own.
+  static void KeepClassSounds();
+  static void ReleaseClassSounds();
+
   void OnDestroy() override;
   // It has gone into water.
   virtual void OnImpact() {}
@@ -70,7 +75,6 @@ class ENTKVT1PROJECTILE : public STATICOBJECT {
   bool attached = false;
   EntRef<ENTBASE> attachedTo;  // it goes when this does
   WaterEntry water;
-  ResRef<DS2SAMPLE> waterSound;
 
   // Stored only.
   bool useAppTime = true;

@@ -26,10 +26,14 @@ bool WSCLIENT::Start(Kind kind, Work work) {
   const auto worker = std::ranges::find_if(workers, &SLTHREAD::IsFree);
   if (worker == workers.end() || (kind != kNeverRefused && busy[kind].exchange(true))) return false;
 
-  const auto run = [this, kind, work = std::move(work), job = WsJob(settings, account)](SLTHREAD&) mutable {
-    work(job);
-    busy[kind] = false;
-    job.FlushCodes();
+  Task& task = tasks[worker - workers.begin()];
+  task.kind = kind;
+  task.work = std::move(work);
+  task.job.emplace(settings, account);
+  const auto run = [this, &task](SLTHREAD&) {
+    task.work(*task.job);
+    busy[task.kind] = false;
+    task.job->FlushCodes();
   };
   const bool started = worker->Run(run) == 0;
   if (!started) busy[kind] = false;

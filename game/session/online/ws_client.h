@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,8 +11,7 @@
 #include "engine/platform/worker_thread.h"
 #include "game/session/online/service_settings.h"
 #include "game/session/online/ws_account.h"
-
-class WsJob;
+#include "game/session/online/ws_job.h"
 
 // The game's partner at the account service. A request runs on a worker and answers through the game-event ring with
 // the KVT1_ codes of game_event_codes.h; once its code has arrived, the result can be read here. Requests are for the
@@ -97,5 +97,13 @@ class WSCLIENT {
   std::array<std::atomic<bool>, kKindCount> busy{};
   int heartbeatTicks = 0;
   SLTHREAD heartbeat;
+  // What each worker runs, held here so that the worker's own function is small enough to need no memory. It is
+  // written only while its worker is free, and outlives the workers.
+  struct Task {
+    Kind kind = kNeverRefused;
+    Work work;
+    std::optional<WsJob> job;
+  };
+  std::array<Task, 10> tasks;
   std::array<SLTHREAD, 10> workers;
 };

@@ -1,5 +1,7 @@
 // The script library "EntGame", but for its spawning functions.
 
+#include <array>
+
 #include "engine/entity/engine_state.h"
 #include "engine/entity/entity.h"
 #include "engine/entity/script/camera_follower_library.h"
@@ -65,8 +67,8 @@ void PlaySong(Call& call) {
 
 void ShowCaption(Call& call) {
   const float seconds = call.Float(3);
-  const std::u16string text =
-      call.IsNumber(1) ? std::u16string(SlGetString(call.Int(1))) : Widen(call.Text(1).substr(0, kMaxCaptionLength));
+  std::array<char16_t, kMaxCaptionLength> wide;
+  const std::u16string_view text = call.IsNumber(1) ? SlGetString(call.Int(1)) : WidenInto(call.Text(1), wide);
   if (MENUGAMERUNNING* screen = GameOf(call).inGameScreen) screen->ShowCaption(text, seconds);
 }
 

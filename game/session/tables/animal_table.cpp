@@ -1,5 +1,7 @@
 #include "game/session/tables/animal_table.h"
 
+#include <charconv>
+
 #include "engine/host/text.h"
 #include "game/session/tables/table_loading.h"
 
@@ -110,7 +112,14 @@ void AnimalInfo::RegisterProperties(PropertyList<AnimalInfo>& props) {
   props.Bool("bulletCamMe", &AnimalInfo::bulletCamMe);
 }
 
-std::string AnimalInfo::NextSpawnName() const { return Format("%s-%i", Narrow(name).c_str(), spawnCounter++); }
+std::string_view AnimalInfo::NextSpawnName() const {
+  // Written in place, as Narrow would, so that a spawn while the stage plays makes no text.
+  char* out = spawnName.data();
+  for (char16_t c : std::u16string_view(name).substr(0, kNameSize)) *out++ = c <= 0xFF ? static_cast<char>(c) : '?';
+  *out++ = '-';
+  out = std::to_chars(out, spawnName.data() + spawnName.size(), spawnCounter++).ptr;
+  return {spawnName.data(), static_cast<size_t>(out - spawnName.data())};
+}
 
 TableRef<AnimalInfoTable> AnimalInfoTable::Acquire(std::string_view file) { return AcquireSections(file, kForm); }
 

@@ -12,8 +12,8 @@ class ENTBIRD1;
 
 // A species of animal, bird or fish.
 struct AnimalInfo {
-  // "Elk-0", then "Elk-1" and so on.
-  std::string NextSpawnName() const;
+  // "Elk-0", then "Elk-1" and so on. The text is the record's, and holds until the next call.
+  std::string_view NextSpawnName() const;
   // A new entity with this species' values, named but neither placed nor started; null when it cannot be made. Each is
   // defined beside its class.
   ENTANIMAL1* CreateAnimal(ENTBASE* parent) const;
@@ -121,6 +121,9 @@ struct AnimalInfo {
   bool bulletCamMe = false;
 
   mutable int spawnCounter = 0;
+  static constexpr size_t kNameSize = 64;  // characters of "name" that a table keeps
+  // The name, its dash and the largest counter.
+  mutable std::array<char, kNameSize + 12> spawnName{};
 };
 
 class AnimalInfoTable : public DataTable<AnimalInfoTable, AnimalInfo> {

@@ -6,12 +6,14 @@
 #include "engine/entity/ent_dev_draw.h"
 #include "engine/entity/entity.h"
 #include "engine/entity/event_senders.h"
+#include "engine/platform/block_pool.h"
 #include "engine/render/draw/dev_draw.h"
 #include "engine/render/kernel/transforms.h"
 #include "engine/render/kernel/view.h"
 #include "engine/scene/effects/particle_spray.h"
 #include "engine/scene/paths/fear.h"
 #include "game/session/tables/animal_table.h"
+#include "game/wildlife/creatures/name_stock.h"
 
 namespace {
 
@@ -24,9 +26,40 @@ constexpr uint32_t kFemaleTint = 0x80FF0000;
 constexpr uint32_t kTargetMarkColor = 0x55FF0000;
 constexpr float kHealthBarWidth = 60, kHealthBarHeight = 8;  // pixels
 
+// Never destroyed, as the last animals may go after the statics.
+BlockPool& Pool() {
+  static BlockPool& pool = *new BlockPool(sizeof(ENTANIMAL1));
+  return pool;
+}
+
+// Of the world's reservations together.
+size_t reservedAnimals = 0;
+
+// Never destroyed, like the pool.
+NameStock& Names() {
+  static NameStock& names = *new NameStock;
+  return names;
+}
+
 }  // namespace
 
 ENTANIMAL1::Shared ENTANIMAL1::shared;
+
+void ENTANIMAL1::Reserve(size_t count) {
+  reservedAnimals += count;
+  Pool().Reserve(reservedAnimals);
+  Names().Add(count);
+}
+
+void ENTANIMAL1::OnResetClass() {
+  reservedAnimals = 0;
+  Names().Clear();
+  ClearDustStock();
+}
+
+void* ENTANIMAL1::operator new(size_t size) { return Pool().Take(size); }
+
+void ENTANIMAL1::operator delete(void* memory, size_t size) { Pool().Give(memory, size); }
 
 ENTANIMAL1* AnimalInfo::CreateAnimal(ENTBASE* parent) const {
   ENTANIMAL1* const animal = EntCreate<ENTANIMAL1>(parent);
@@ -143,7 +176,10 @@ void ENTANIMAL1::SetSpeciesRow(int row) {
   if (!male) std::fill(stored.tints.begin() + 1, stored.tints.end(), kFemaleTint);
 }
 
+ENTANIMAL1::~ENTANIMAL1() { Names().TakeBack(*this); }
+
 int ENTANIMAL1::Init() {
+  Names().Lend(*this);
   const int result = Super::Init();
   SetFlags(EF_DRAWREFLECTION);
   clsnCats = 1024;

@@ -35,12 +35,22 @@ class ENTANIMAL1 : public ENTTYPICAL {
   };
   static Shared shared;
   static void SetHitRadiusScale(float factor) { shared.hitRadiusFactor = 0.7f * factor; }
+  // So many free dust sprays under that parent, for the animals spawned there to borrow. The world's reset lets go.
+  static void StockDust(ENTBASE* parent, size_t count);
+  // Memory and names for so many more animals, made while a stage loads, so that a spawn allocates no entity. The
+  // world's reset starts the count again; the memory is kept.
+  static void Reserve(size_t count);
+
+  // Animals come and go with every drive; their memory is kept for the next ones.
+  static void* operator new(size_t size);
+  static void operator delete(void* memory, size_t size);
 
   // All that AnimalInfo::CreateAnimal copies. The speeds are the spawner's to choose.
   void CopySpecies(const AnimalInfo& info);
   // After CopySpecies, as it tints females.
   void SetSpeciesRow(int row);
 
+  ~ENTANIMAL1() override;
   int Init() override;
   int Start() override;
   int Recalc() override;
@@ -165,7 +175,12 @@ class ENTANIMAL1 : public ENTTYPICAL {
   struct Behavior;  // the steps of the states
 
   static void RegisterProperties(PropertyList<ENTANIMAL1>& props);
-  static void OnUnloadClass() { shared = {}; }
+  static void OnResetClass();
+  static void OnUnloadClass() {
+    shared = {};
+    ClearDustStock();
+  }
+  static void ClearDustStock();
   void OnDestroy() override;
 
   void EnterInitialState(AnimalState newState);

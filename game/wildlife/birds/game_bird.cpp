@@ -12,6 +12,7 @@
 #include "engine/scene/effects/ballistic_object.h"
 #include "engine/world/water/ripple_burst.h"
 #include "game/session/tables/animal_table.h"
+#include "game/wildlife/creatures/name_stock.h"
 
 namespace {
 
@@ -37,6 +38,12 @@ BlockPool& Pool() {
 
 // Of the world's stocks together.
 size_t gStockedBirds = 0;
+
+// Never destroyed, like the pool.
+NameStock& Names() {
+  static NameStock& names = *new NameStock;
+  return names;
+}
 
 VECTOR3 RandomInCube(float half) {
   return {SlRandFloatRange(-half, half), SlRandFloatRange(-half, half), SlRandFloatRange(-half, half)};
@@ -99,6 +106,7 @@ void ENTBIRD1::OnRegisterClass(std::string_view dataPath) {
 
 void ENTBIRD1::OnResetClass() {
   gStockedBirds = 0;
+  Names().Clear();
   gSplashSound.Reset();
   CreatureBody::ClearStock();
   CreatureSounds::ClearKept();
@@ -112,6 +120,7 @@ void ENTBIRD1::OnUnloadClass() {
 void ENTBIRD1::Stock(const AnimalInfo& species, size_t count) {
   gStockedBirds += count;
   Pool().Reserve(gStockedBirds);
+  Names().Add(count);
   CreatureBody::Stock(species.animFile, count);
   CreatureSounds::Keep(species);
   if (!gSplashSound) gSplashSound = DS2SAMPLE::CreateFromWav(gDp.Make(kSplashFile));
@@ -128,7 +137,10 @@ void* ENTBIRD1::operator new(size_t size) { return Pool().Take(size); }
 
 void ENTBIRD1::operator delete(void* memory, size_t size) { Pool().Give(memory, size); }
 
+ENTBIRD1::~ENTBIRD1() { Names().TakeBack(*this); }
+
 int ENTBIRD1::Init() {
+  Names().Lend(*this);
   Super::Init();
   SetDefaults();
   SetFlags(EF_DRAWREFLECTION);

@@ -42,6 +42,7 @@ class ENTBIRD1 : public ENTTYPICAL {
   // Puts the bird at that waypoint, bound for the next. Set pathOffset first.
   void SetPath(ENTWPTPATH* newPath, int index);
 
+  ~ENTBIRD1() override;
   int Init() override;
   int Start() override;
   int Update(float dt) override;

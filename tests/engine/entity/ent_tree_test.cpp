@@ -1,7 +1,10 @@
+#include <vector>
+
 #include "engine/entity/ent_hooks.h"
 #include "engine/entity/source_paths.h"
 #include "engine/platform/input/input_event.h"
 #include "tests/engine/entity/entity_fixture.h"
+#include "tests/render_support/allocation_counter.h"
 
 namespace {
 
@@ -109,6 +112,15 @@ TEST_F(EntityTree, ReferencesAndHandlesNeverReachAnotherEntity) {
   EntCreate<Probe>(root, "successor");
   EXPECT_FALSE(ref);
   EXPECT_EQ(EntFromHandle(handle), nullptr);
+}
+
+// Shots, clays and sprays go during play: what withdraws their ids must have its room already.
+TEST_F(EntityTree, DestroyingEntitiesAllocatesNothing) {
+  std::vector<ENTBASE*> buoys;
+  for (int i = 0; i < 100; ++i) buoys.push_back(EntCreate<ENTBUOY>(root));
+  const AllocationCounter allocations;
+  for (ENTBASE* buoy : buoys) buoy->Destroy();
+  EXPECT_EQ(allocations.Count(), 0);
 }
 
 TEST_F(EntityTree, SearchesKeepTheirOwnRulesOfMatching) {

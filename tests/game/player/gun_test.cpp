@@ -166,6 +166,32 @@ ENTKVT1BULLET& FireBullet(ShootingRange& range, VECTOR3 from, VECTOR3 velocity) 
   return bullet;
 }
 
+// A station's end clears every bullet, the one that the gun holds ready too; the gun makes a new one on its next
+// frame, which must read no file and allocate nothing, and the new bullet still splashes with its sound.
+TEST(Gun, TheBulletMadeReadyAfterTheShotsAreClearedAllocatesNothing) {
+  ShootingRange range;
+  ENTWEAPON1GUN& gun = range.TakeGun(range.kRidgeline);
+  range.Step(2);
+  for (int clearing = 0; clearing < 2; ++clearing) {
+    for (ENTKVT1BULLET& bullet : EntInstances<ENTKVT1BULLET>()) bullet.Destroy();
+    ASSERT_FALSE(EntFirstInstance<ENTKVT1BULLET>());
+    int64_t allocations = 0;
+    {
+      const AllocationCounter counter;
+      gun.Update(0.02f);
+      allocations = counter.Count();
+    }
+    EXPECT_TRUE(EntFirstInstance<ENTKVT1BULLET>()) << "clearing " << clearing;
+    EXPECT_EQ(allocations, 0) << "clearing " << clearing;
+  }
+  range.Lua(R"(Game.LoadEntitiesIni("Maps\\SplashWorld\\SplashWorld.ini"))");
+  const ResRef<DS2SAMPLE> splash = DS2SAMPLE::CreateFromWav(gun.gDp.Make("Sound\\Props\\ArrowHitsWater01.wav"));
+  ASSERT_TRUE(splash);
+  FireBullet(range, {205, 12, 268}, {0, -30, 30});
+  range.StepSeconds(0.1f);
+  EXPECT_EQ(splash->PlayCount(), 1);
+}
+
 TEST(Projectiles, ReportEverySolidHitOfAStepUnlessOneIsATarget) {
   ShootingRange range;
   range.AddBackstop(2).SetFlags(EF_PASSABLE);

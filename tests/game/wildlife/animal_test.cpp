@@ -110,6 +110,44 @@ TEST(Animals, TheSpeciesCacheStocksTheModelAndSoundsOfASpawn) {
   }
 }
 
+// An animal that a drive spawns is made in memory and named in storage reserved with its species cache, and its dust is
+// one of the sprays stocked there: the spawn allocates nothing, and the spray is lent again once the animal has gone.
+TEST(Animals, ASpawnOfACachedSpeciesAllocatesNothingAndGivesBackItsDust) {
+  Field game;
+  // A stage loads several species, and each cache takes dust of its own.
+  const int species[] = {AID_WHITE_TAIL_DEER, AID_WHITE_TAIL_DOE, AID_ELK_M};
+  game.Lua(
+      "EntGame.LoadAnimal(AID_WHITE_TAIL_DEER) EntGame.LoadAnimal(AID_WHITE_TAIL_DOE) EntGame.LoadAnimal(AID_ELK_M)");
+  game.Step();
+  const auto count = [](bool onlyDusty) {
+    int sprays = 0;
+    for (const PARTICLESPRAY& spray : EntInstances<PARTICLESPRAY>()) sprays += !onlyDusty || !spray.Particles().empty();
+    return sprays;
+  };
+  const int sprays = count(false);
+  // More, one after another, than the stock holds at once; the names are longer than a text holds without memory.
+  for (int spawn = 0; spawn < 6; ++spawn) {
+    const int row = species[spawn % 3];
+    int64_t allocations = 0;
+    ENTANIMAL1* animal = nullptr;
+    {
+      const AllocationCounter counter;
+      animal = game.table->GetAt(row)->CreateAnimal(&game.Find("Last"));
+      animal->SetSpeciesRow(row);
+      animal->SetPath(&game.Find<ENTWPTPATH>("Trail"), 0);
+      animal->Start();
+      allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0) << animal->GetName();
+    animal->ChangeState(ST_WPT_RUN);
+    game.StepSeconds(1);
+    EXPECT_EQ(count(false), sprays) << animal->GetName();
+    EXPECT_EQ(count(true), 1) << animal->GetName() << ": it raises dust";
+    animal->Destroy();
+    game.StepSeconds(4);  // its last dust fades
+  }
+}
+
 TEST(Animals, EveryLandSpeciesHasItsClipsZonesAndSounds) {
   Field game;
   int landSpecies = 0;

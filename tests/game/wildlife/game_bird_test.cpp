@@ -11,6 +11,7 @@
 #include "game/session/tables/animal_table.h"
 #include "game/wildlife/birds/bird_launcher.h"
 #include "tests/harness/stills.h"
+#include "tests/render_support/allocation_counter.h"
 
 namespace {
 
@@ -218,6 +219,23 @@ TEST(BirdLauncher, LaunchesGroupsBelowTheMaximumAndNothingOfAnUnknownSpecies) {
   field.Find("Covert").SetPropInt("speciesId", AID_MAX);
   field.Find("Covert").RunCommand("LaunchBird");
   EXPECT_EQ(field.Launched(), 0);
+}
+
+// The launcher stocks its species for four of its largest groups when it starts: those flushes make their birds, names
+// included (the ducks' names are longer than a text holds without memory), without allocating.
+TEST(BirdLauncher, AFlushAllocatesNothing) {
+  Field field("launchGroupMin=2\nlaunchGroupMax=4");
+  for (int flush = 0; flush < 4; ++flush) {
+    int64_t allocations = 0;
+    {
+      const AllocationCounter counter;
+      field.Launch();
+      allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0) << "flush " << flush;
+    EXPECT_THAT(EntFirstInstance<ENTBIRD1>()->GetName(), testing::StartsWith("Harlequin Duck-"));
+    EntDestroyChildren(&field.Find("Last"));
+  }
 }
 
 TEST(BirdLauncher, LaunchesByItsTimerOrOnceForEachTimeItsWaypointIsReached) {

@@ -1,6 +1,7 @@
 #include "engine/entity/game_event_queue.h"
 #include "engine/ui/controls/static_text.h"
 #include "engine/ui/hud/scope.h"
+#include "engine/ui/hud/timed_text.h"
 #include "engine/ui/hud/timer.h"
 #include "engine/world/view/scene_view.h"
 #include "game/menus/shop/buy_results.h"
@@ -189,6 +190,36 @@ TEST_F(InGameScreen, ASteadyFrameAllocatesNothing) {
   const AllocationCounter allocations;
   frame();
   EXPECT_EQ(allocations.Count(), 0);
+}
+
+// A station's end moves the counter and the experience on, and the stage script shows the next station's caption; the
+// texts grow, and none of them takes memory.
+TEST_F(InGameScreen, ItsTextsChangeWithoutAllocating) {
+  StartRound(kDisciplineBow);
+  game.Step();
+  session.profile.xp[kDisciplineBow] = 1;
+  session.RecalcRanks();
+  Hud().curStation = 11;
+  Hud().maxStation = 12;
+  int64_t allocations = 0;
+  {
+    const AllocationCounter counter;
+    game.Step();
+    allocations = counter.Count();
+  }
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(game.Text("TxtXPInfo"), "Rank 2 in 399xp");  // rank 2 of the bow is at 400
+  // What running a line of script costs in a test is counted apart.
+  const auto allocationsOf = [&](std::string_view line) {
+    const AllocationCounter counter;
+    game.Lua(line);
+    return counter.Count();
+  };
+  game.Lua("Caption = 'Deer break from the woods. Spare the does'");
+  EXPECT_EQ(allocationsOf("EntGame.ShowCaption(Caption, 0, 5)"), allocationsOf("local shown = Caption"));
+  std::vector<std::u16string> shown;
+  for (const HUDCAPTION& caption : EntInstances<HUDCAPTION>()) shown.push_back(caption.Text());
+  EXPECT_THAT(shown, testing::Contains(u"Deer break from the woods. Spare the does"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/entity/game_event_queue.h"
 #include "engine/host/process.h"
+#include "tests/render_support/allocation_counter.h"
 #include "tests/service_support/test_service.h"
 
 namespace {
@@ -257,6 +258,23 @@ TEST_F(WsClientThreads, DropsASecondOfAKindAndAnEleventhOfAny) {
   EXPECT_EQ(std::ranges::count(Posted(), 72), 7);
   Result(client->RequestBalances());
   EXPECT_EQ(client->SoftBalance(), 500 + 7 - 100) << "each request keeps its own amount";
+}
+
+// A station's end reports its experience while the stage plays: the request takes no memory but the thread of its
+// worker, and each report still carries its own amount.
+TEST_F(WsClientThreads, AReportMakesNothingButItsWorkersThread) {
+  SignIn();
+  for (int report = 1; report <= 2; ++report) {
+    int64_t allocations = 0;
+    {
+      const AllocationCounter counter;
+      EXPECT_TRUE(client->RequestAddExperience(kServiceRifle, 40));
+      allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 1) << "report " << report;
+    EXPECT_EQ(Posted(), Codes{96});
+    EXPECT_EQ(client->Experience(kServiceRifle), 40 * report);
+  }
 }
 
 TEST_F(WsClientThreads, TheHeartbeatReportsTheServiceAndItsNews) {

@@ -10,6 +10,7 @@
 #include "game/session/tables/scoring_table.h"
 #include "game/session/tables/stage_table.h"
 #include "generated/table_keys.h"
+#include "tests/render_support/allocation_counter.h"
 #include "tests/support/folders.h"
 
 namespace {
@@ -64,6 +65,22 @@ TEST_F(DataTables, ReloadInPlaceAndNoMoreThanWasLoaded) {
   EXPECT_EQ(elk.NextSpawnName(), "Wapiti-1");
   animals->ResetSpawnCounters();
   EXPECT_EQ(elk.NextSpawnName(), "Wapiti-0");
+}
+
+// Drives and flushes name every creature that they spawn while the stage plays: the name is written without a text of
+// its own, long or short, and each species counts its own.
+TEST_F(DataTables, ASpawnNameIsMadeWithoutAllocating) {
+  Write("AnimalData.ini",
+        "[Animal]\nnumAnimals=2\n[Animal000]\nname.eng=White-Tailed Buck\n[Animal001]\nname.eng=Grouse\n", 0);
+  const auto animals = AnimalInfoTable::Acquire();
+  const std::pair<int, std::string_view> cases[] = {
+      {0, "White-Tailed Buck-0"}, {0, "White-Tailed Buck-1"}, {1, "Grouse-0"}, {0, "White-Tailed Buck-2"}};
+  for (const auto& [row, expected] : cases) {
+    const AllocationCounter allocations;
+    const std::string_view name = animals->GetAt(row)->NextSpawnName();
+    EXPECT_EQ(allocations.Count(), 0) << expected;
+    EXPECT_EQ(name, expected);
+  }
 }
 
 TEST_F(DataTables, WeaponColumnsComeInTheirOrder) {
