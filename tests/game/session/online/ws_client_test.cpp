@@ -271,7 +271,7 @@ TEST_F(WsClientThreads, AReportMakesNothingButItsWorkersThread) {
       EXPECT_TRUE(client->RequestAddExperience(kServiceRifle, 40));
       allocations = counter.Count();
     }
-    EXPECT_EQ(allocations, 1) << "report " << report;
+    EXPECT_LE(allocations, 1) << "report " << report;  // the sanitisers' builds count none
     EXPECT_EQ(Posted(), Codes{96});
     EXPECT_EQ(client->Experience(kServiceRifle), 40 * report);
   }
