@@ -198,6 +198,34 @@ TEST(Animals, ASpawnOfACachedSpeciesAllocatesNothingAndGivesBackItsDust) {
   }
 }
 
+// A wolf starts with the zone that the other animals fear; its species cache reserves the zone's memory with the
+// animal's, so that the spawns of a drive, one after another, make theirs without allocating.
+TEST(Animals, AWolfOfACachedSpeciesMakesItsFearWithoutAllocating) {
+  Field game;
+  game.Lua("EntGame.LoadAnimal(AID_WOLF)");
+  game.Step();
+  for (int spawn = 0; spawn < 3; ++spawn) {
+    int64_t allocations = 0;
+    ENTANIMAL1* wolf = nullptr;
+    {
+      const AllocationCounter counter;
+      wolf = game.table->GetAt(AID_WOLF)->CreateAnimal(&game.Find("Last"));
+      wolf->SetSpeciesRow(AID_WOLF);
+      wolf->SetPath(&game.Find<ENTWPTPATH>("Trail"), 0);
+      wolf->Start();
+      allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0) << "spawn " << spawn;
+    const ENTFEAR* fear = nullptr;
+    for (const ENTFEAR& own : wolf->Children<ENTFEAR>()) fear = &own;
+    ASSERT_NE(fear, nullptr);
+    EXPECT_EQ(fear->type, 4);
+    EXPECT_EQ(fear->radiusSq, 100);
+    wolf->Destroy();
+    game.Step();
+  }
+}
+
 TEST(Animals, EveryLandSpeciesHasItsClipsZonesAndSounds) {
   Field game;
   int landSpecies = 0;
