@@ -19,6 +19,7 @@ size_t gReservedZones = 0;
 void ENTFEAR::Reserve(size_t count) {
   gReservedZones += count;
   Pool().Reserve(gReservedZones);
+  EntReserveIds(gReservedZones);  // more than enough, as some of those are made already
 }
 
 void ENTFEAR::OnResetClass() { gReservedZones = 0; }
