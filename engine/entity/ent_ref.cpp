@@ -33,6 +33,14 @@ bool EntIsKindOf(const ENTCLASSDESC& desc, const ENTBASE* entity) {
   return entity && entity->GetClassDesc().IsKindOf(desc);
 }
 
+void EntReserveIds(size_t count) {
+  auto& [slots, freeSlots] = Table();
+  const size_t needed = slots.size() - freeSlots.size() + count;
+  if (needed <= slots.capacity()) return;
+  slots.reserve(needed);
+  freeSlots.reserve(slots.capacity());
+}
+
 EntId EntIssueId(ENTBASE& entity) {
   auto& [slots, freeSlots] = Table();
   if (freeSlots.empty()) {

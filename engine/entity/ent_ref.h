@@ -54,6 +54,9 @@ EntId EntIdOf(const ENTBASE* entity);
 int EntLiveCount();
 // Null once the entity is destroyed.
 ENTBASE* EntFromId(EntId id);
+// Room for ids of so many entities more than live now, so that issuing them allocates nothing. For what a stage makes
+// while it plays, reserved while it loads.
+void EntReserveIds(size_t count);
 // For ENTBASE, at the start and the end of its life.
 EntId EntIssueId(ENTBASE& entity);
 void EntRevokeId(EntId id);

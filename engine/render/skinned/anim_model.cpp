@@ -86,6 +86,21 @@ void ANIMMODEL::PrefetchPose() const {
   for (const CalBone* bone : instance->getSkeleton()->getVectorBone()) PrefetchForWrite(bone, kPoseBytes);
 }
 
+bool ANIMMODEL::Reset() {
+  if (meshesMove) return false;
+  mixer->Reset();
+  instance->update(kCalFirstStep);
+  skinnedDistance = 20;
+  farDistance = 80;
+  alpha = 1;
+  colorScale = 1;
+  specularScale = 0.5f;
+  meshIndex = 0;
+  textureOverride.Reset();
+  visible = skinned = true;
+  return true;
+}
+
 int ANIMMODEL::FindBone(std::string_view name) const {
   return model->coreModel->getCoreSkeleton()->getCoreBoneId(std::string(name));
 }

@@ -32,6 +32,9 @@ class ANIMMODEL {
   // core's own cache, and posing one waits for each of its bones in turn, so an owner calls this before its other work
   // of the frame and the fetch overlaps that work.
   void PrefetchPose() const;
+  // Makes it again what a new instance of its model is: no cycle, at rest, and the settings below as they start. False
+  // for a model whose meshes move of themselves, as their springs keep a state that only a new instance lacks.
+  bool Reset();
 
   // The world matrix must be set, with kHypAxisConversion in front.
   AnimDrawResult Draw();
@@ -46,7 +49,7 @@ class ANIMMODEL {
   VECTOR3 GetBonePos(int boneId) const;
   MAT4 GetBoneMatrix(int boneId) const;
 
-  // Both are compared with the clip z of the model's origin.
+  // Both are compared with the clip z of the model's origin. Reset puts back these starting values.
   float skinnedDistance = 20;  // from here on it is drawn at rest
   float farDistance = 80;
   float alpha = 1;

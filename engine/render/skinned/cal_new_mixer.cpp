@@ -3,6 +3,7 @@
 #include <cal3d/corekeyframe.h>
 #include <cal3d/coretrack.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/platform/convert.h"
@@ -70,6 +71,12 @@ bool CALNEWMIXER::ClearCycle(int id, float delay) {
 void CALNEWMIXER::SetCycleTime(int id, float time) {
   if (const std::optional<Slot> slot = FindSlot(id); slot && slot->cycle)
     slot->cycle->setAsync(time, DurationOf(*slot->cycle));
+}
+
+void CALNEWMIXER::Reset() {
+  std::fill(active.begin(), active.end(), 0);
+  for (std::optional<CalAnimationCycle>& cycle : cycles) cycle.reset();
+  animationTime = animationDuration = 0;
 }
 
 void CALNEWMIXER::AdvanceTime(float deltaTime) {

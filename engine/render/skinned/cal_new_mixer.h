@@ -22,6 +22,8 @@ class CALNEWMIXER final : public CalAbstractMixer {
   bool ClearCycle(int id, float delay);
   // Puts a synchronous cycle on a clock of its own, from this time.
   void SetCycleTime(int id, float time);
+  // Stops every cycle at once and starts the phase again, as a new mixer has it.
+  void Reset();
 
  private:
   // The flags are apart from the cycles, so that a frame reads one short row of them and touches only the cycles that

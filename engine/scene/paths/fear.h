@@ -11,6 +11,13 @@ class ENTFEAR : public ENTTYPICAL {
  public:
   static constexpr float kUnlimited = std::numeric_limits<float>::max();
 
+  // Memory for so many more zones, made while a stage loads, so that a creature that makes its own zone while the stage
+  // plays allocates nothing. The world's reset starts the count again; the memory is kept.
+  static void Reserve(size_t count);
+  // Creatures make their zones when they first take fright, start or are hit; the memory of those is kept for the next.
+  static void* operator new(size_t size);
+  static void operator delete(void* memory, size_t size);
+
   int Start() override;
   int Update(float dt) override;
   // Stores the type. The duration stays as it is.
@@ -29,4 +36,5 @@ class ENTFEAR : public ENTTYPICAL {
 
  private:
   static void RegisterProperties(PropertyList<ENTFEAR>& props);
+  static void OnResetClass();
 };

@@ -49,6 +49,7 @@ void ENTANIMAL1::Reserve(size_t count) {
   reservedAnimals += count;
   Pool().Reserve(reservedAnimals);
   Names().Add(count);
+  ENTFEAR::Reserve(count);  // a wolf's at its start, another's when it is first hit
 }
 
 void ENTANIMAL1::OnResetClass() {

@@ -11,17 +11,23 @@
 
 namespace {
 
-// The instances made ahead for one model file.
+// The instances made ahead for one model file. `ready` has room for all that are stocked, so that putting one back
+// allocates nothing.
 struct Shelf {
   std::string file;
   ResRef<HYPMODEL2> model;  // null when it could not be loaded
+  size_t stocked = 0;
   std::vector<std::unique_ptr<ANIMMODEL>> ready;
 };
 
-std::vector<Shelf> gShelves;
+// Never destroyed, as the last creatures may go after the statics and give their instances back.
+std::vector<Shelf>& Shelves() {
+  static std::vector<Shelf>& shelves = *new std::vector<Shelf>;
+  return shelves;
+}
 
 Shelf* ShelfOf(std::string_view file) {
-  for (Shelf& shelf : gShelves)
+  for (Shelf& shelf : Shelves())
     if (shelf.file == file) return &shelf;
   return nullptr;
 }
@@ -40,29 +46,52 @@ std::unique_ptr<ANIMMODEL> MakeInstance(std::string_view file) {
   return taken;
 }
 
+// Onto its model's shelf while that lacks one of those stocked; else it is destroyed.
+void GiveBack(std::unique_ptr<ANIMMODEL> instance) {
+  if (!instance) return;
+  const auto shelf =
+      std::ranges::find_if(Shelves(), [&](const Shelf& s) { return s.model.Get() == &instance->Model(); });
+  if (shelf == Shelves().end() || shelf->ready.size() >= shelf->stocked || !instance->Reset()) return;
+  shelf->ready.push_back(std::move(instance));
+}
+
 }  // namespace
+
+CreatureBody& CreatureBody::operator=(CreatureBody&& other) noexcept {
+  if (this == &other) return *this;
+  GiveBack(std::move(instance));
+  instance = std::move(other.instance);
+  zones = other.zones;
+  rootBone = other.rootBone;
+  return *this;
+}
+
+CreatureBody::~CreatureBody() { GiveBack(std::move(instance)); }
 
 void CreatureBody::Stock(std::string_view file, size_t count) {
   if (file.empty()) return;
   Shelf* shelf = ShelfOf(file);
-  if (!shelf) shelf = &gShelves.emplace_back(Shelf{std::string(file), HypModelLoad(ENTTYPICAL::gDp.Make(file)), {}});
+  if (!shelf) shelf = &Shelves().emplace_back(Shelf{std::string(file), HypModelLoad(ENTTYPICAL::gDp.Make(file)), {}});
   if (!shelf->model) return;
-  shelf->ready.reserve(shelf->ready.size() + count);
+  shelf->stocked += count;
+  shelf->ready.reserve(shelf->stocked);
   for (size_t made = 0; made < count; ++made) shelf->ready.push_back(AnimModelCreate(shelf->model));
 }
 
 void CreatureBody::Unstock(std::string_view file, size_t count) {
   Shelf* const shelf = ShelfOf(file);
   if (!shelf) return;
-  shelf->ready.resize(shelf->ready.size() > count ? shelf->ready.size() - count : 0);
-  if (shelf->ready.empty()) gShelves.erase(gShelves.begin() + (shelf - gShelves.data()));
+  shelf->stocked -= std::min(count, shelf->stocked);
+  shelf->ready.resize(std::min(shelf->ready.size(), shelf->stocked));
+  if (shelf->stocked == 0) Shelves().erase(Shelves().begin() + (shelf - Shelves().data()));
 }
 
-void CreatureBody::ClearStock() { gShelves.clear(); }
+void CreatureBody::ClearStock() { Shelves().clear(); }
 
 bool CreatureBody::Load(std::string_view file, float skinnedDistance, float farDistance) {
   zones = {};
   rootBone = -1;
+  GiveBack(std::move(instance));
   instance = MakeInstance(file);
   if (!instance) return false;
   instance->skinnedDistance = skinnedDistance;

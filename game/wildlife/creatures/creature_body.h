@@ -22,13 +22,21 @@ class CreatureBody {
  public:
   static constexpr size_t kMaxZones = 10;
 
+  CreatureBody() = default;
+  CreatureBody(CreatureBody&& other) noexcept = default;
+  CreatureBody& operator=(CreatureBody&& other) noexcept;
+  // Its instance goes back to the stock of its model, if that has room.
+  ~CreatureBody();
+
   // The file is below the data folder. False leaves it without a model. Reads no file and allocates nothing while the
   // stock holds a ready instance of it.
   bool Load(std::string_view file, float skinnedDistance, float farDistance);
   // Makes `count` more instances of the file's model ahead, for creatures that appear while the stage plays. A model
-  // that cannot be loaded is stocked as missing, so that its Loads read no file either.
+  // that cannot be loaded is stocked as missing, so that its Loads read no file either. The stock keeps room for all
+  // of them: an instance that a body lets go of is made new again and put back while the stock lacks it, so that the
+  // creatures of any number of flushes and drives take their models from it.
   static void Stock(std::string_view file, size_t count);
-  // Lets go of up to `count` ready instances, and of the model when none is left.
+  // Lets go of `count` of the instances stocked, those ready first, and of the model when none is stocked.
   static void Unstock(std::string_view file, size_t count);
   // What the stock holds for the world that goes.
   static void ClearStock();

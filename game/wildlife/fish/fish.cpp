@@ -90,6 +90,7 @@ void ENTFISHKVT1::OnUnloadClass() { splashes = {}; }
 ENTFISHKVT1* ENTFISHKVT1::Create(ENTBASE* parent, int speciesId, const AnimalInfo& species, const SwimArea& area) {
   ENTFISHKVT1* const fish = parent ? EntCreate<ENTFISHKVT1>(parent) : nullptr;
   if (!fish) return nullptr;
+  ENTFEAR::Reserve(1);  // the one that it carries from its first attack on
   fish->SetName(species.NextSpawnName());
   fish->traits = TraitsOf(speciesId, species);
   fish->animFile = species.animFile;

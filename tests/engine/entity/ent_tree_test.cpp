@@ -1,3 +1,4 @@
+#include <optional>
 #include <vector>
 
 #include "engine/entity/ent_hooks.h"
@@ -121,6 +122,23 @@ TEST_F(EntityTree, DestroyingEntitiesAllocatesNothing) {
   const AllocationCounter allocations;
   for (ENTBASE* buoy : buoys) buoy->Destroy();
   EXPECT_EQ(allocations.Count(), 0);
+}
+
+// A creature that makes its own entity in the middle of a stage may bring the number of those alive to a new high,
+// where the ids' table grows, unless the room was reserved while the stage loaded. The memory of the entities here is
+// made ahead, so that only their ids remain to be counted.
+TEST_F(EntityTree, IdsReservedAheadAreIssuedWithoutAllocating) {
+  constexpr size_t kMore = 5000;  // well beyond all that have lived at once so far
+  std::vector<std::optional<ENTBUOY>> room(kMore);
+  EntReserveIds(kMore);
+  int64_t allocations = 0;
+  {
+    const AllocationCounter counter;
+    for (std::optional<ENTBUOY>& buoy : room) buoy.emplace();
+    allocations = counter.Count();
+  }
+  EXPECT_EQ(allocations, 0);
+  EXPECT_EQ(EntFromId(EntIdOf(&*room.back())), &*room.back());
 }
 
 TEST_F(EntityTree, SearchesKeepTheirOwnRulesOfMatching) {

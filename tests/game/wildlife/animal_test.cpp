@@ -110,6 +110,55 @@ TEST(Animals, TheSpeciesCacheStocksTheModelAndSoundsOfASpawn) {
   }
 }
 
+// An animal that goes gives its model back to the stock, where the next spawn of its species takes it. That one must
+// look and move as a new instance does: a running body, half faded and set to draw skinned nearer, is given back, and
+// the next walks from rest like a body whose instance was never used.
+TEST(Animals, AModelGivenBackToTheStockPlaysAsANewOne) {
+  Field game;
+  const std::string_view file = game.table->GetAt(AID_ELK_M)->animFile;
+  CreatureBody::Stock(file, 1);
+  const auto walk = [](CreatureBody& body) {
+    std::vector<VECTOR3> poses;
+    for (int zone = 0; zone < body.NumZones(); ++zone) poses.push_back(body.ZoneCentre(zone, Mat4Identity()));
+    body.Blend(static_cast<int>(AnimalClip::kWalk), 1, 0.3f);
+    for (int frame = 0; frame < 8; ++frame) {
+      body.Animate(0.07f);
+      for (int zone = 0; zone < body.NumZones(); ++zone) poses.push_back(body.ZoneCentre(zone, Mat4Identity()));
+    }
+    return poses;
+  };
+
+  {
+    CreatureBody used;
+    ASSERT_TRUE(used.Load(file, 100, 100));
+    used.Blend(static_cast<int>(AnimalClip::kRun), 1, 0.2f);
+    used.Blend(static_cast<int>(AnimalClip::kIdle), 0.5f, 0);
+    used.Animate(0.9f);
+    used.SetAlpha(0.4f);
+    used.Instance()->skinnedDistance = 3;
+    used.Instance()->colorScale = 2;
+  }
+  CreatureBody reused, fresh;
+  {
+    const AllocationCounter allocations;
+    ASSERT_TRUE(reused.Load(file, 100, 100));
+    ASSERT_EQ(allocations.Count(), 0) << "it takes the instance given back";
+    ASSERT_TRUE(fresh.Load(file, 100, 100));
+    ASSERT_GT(allocations.Count(), 0) << "the stock is empty";
+  }
+  ASSERT_GT(reused.NumZones(), 1);
+  const ANIMMODEL& look = *reused.Instance();
+  EXPECT_EQ(look.alpha, 1);
+  EXPECT_EQ(look.colorScale, 1);
+  EXPECT_EQ(look.skinnedDistance, 100);
+  const std::vector<VECTOR3> reusedPoses = walk(reused), freshPoses = walk(fresh);
+  ASSERT_EQ(reusedPoses.size(), freshPoses.size());
+  for (size_t i = 0; i < freshPoses.size(); ++i)
+    EXPECT_LT(Vec3Distance(reusedPoses[i], freshPoses[i]), 1e-4f)
+        << "pose " << i / reused.NumZones() << ", zone " << i % reused.NumZones();
+  EXPECT_GT(Vec3Distance(freshPoses.back(), freshPoses.front()), 0.01f) << "it walks";
+}
+
 // An animal that a drive spawns is made in memory and named in storage reserved with its species cache, and its dust is
 // one of the sprays stocked there: the spawn allocates nothing, and the spray is lent again once the animal has gone.
 TEST(Animals, ASpawnOfACachedSpeciesAllocatesNothingAndGivesBackItsDust) {
@@ -125,8 +174,9 @@ TEST(Animals, ASpawnOfACachedSpeciesAllocatesNothingAndGivesBackItsDust) {
     return sprays;
   };
   const int sprays = count(false);
-  // More, one after another, than the stock holds at once; the names are longer than a text holds without memory.
-  for (int spawn = 0; spawn < 6; ++spawn) {
+  // Five of each species one after another, more than its stock of four holds; the names are longer than a text holds
+  // without memory.
+  for (int spawn = 0; spawn < 15; ++spawn) {
     const int row = species[spawn % 3];
     int64_t allocations = 0;
     ENTANIMAL1* animal = nullptr;
@@ -145,6 +195,34 @@ TEST(Animals, ASpawnOfACachedSpeciesAllocatesNothingAndGivesBackItsDust) {
     EXPECT_EQ(count(true), 1) << animal->GetName() << ": it raises dust";
     animal->Destroy();
     game.StepSeconds(4);  // its last dust fades
+  }
+}
+
+// A wolf starts with the zone that the other animals fear; its species cache reserves the zone's memory with the
+// animal's, so that the spawns of a drive, one after another, make theirs without allocating.
+TEST(Animals, AWolfOfACachedSpeciesMakesItsFearWithoutAllocating) {
+  Field game;
+  game.Lua("EntGame.LoadAnimal(AID_WOLF)");
+  game.Step();
+  for (int spawn = 0; spawn < 3; ++spawn) {
+    int64_t allocations = 0;
+    ENTANIMAL1* wolf = nullptr;
+    {
+      const AllocationCounter counter;
+      wolf = game.table->GetAt(AID_WOLF)->CreateAnimal(&game.Find("Last"));
+      wolf->SetSpeciesRow(AID_WOLF);
+      wolf->SetPath(&game.Find<ENTWPTPATH>("Trail"), 0);
+      wolf->Start();
+      allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0) << "spawn " << spawn;
+    const ENTFEAR* fear = nullptr;
+    for (const ENTFEAR& own : wolf->Children<ENTFEAR>()) fear = &own;
+    ASSERT_NE(fear, nullptr);
+    EXPECT_EQ(fear->type, 4);
+    EXPECT_EQ(fear->radiusSq, 100);
+    wolf->Destroy();
+    game.Step();
   }
 }
 

@@ -11,6 +11,7 @@
 #include "game/wildlife/fish/fish_spawner.h"
 #include "tests/harness/harness.h"
 #include "tests/harness/stills.h"
+#include "tests/render_support/allocation_counter.h"
 
 namespace {
 
@@ -92,6 +93,27 @@ TEST(Fish, FleeFromThePlayerButLeapFromOtherFears) {
   EXPECT_GE(std::ranges::count_if(gRippleMgr->Slots(), &RIPPLESLOT::IsLive), 4);
   EXPECT_TRUE(game.StepUntil([&] { return fish.GetState() == FST_THRASH; }));
   EXPECT_TRUE(fish.IsUnderwater());
+}
+
+// A fish that darts at another carries a zone of fear from then on. Its memory is reserved with the fish, so that the
+// first attack, in the middle of a stage, allocates nothing.
+TEST(Fish, TheFirstAttackMakesTheFishsFearWithoutAllocating) {
+  Pond game("spawnNow=1\nminFish=2\nmaxFish=2");
+  game.Step();
+  for (ENTFISHKVT1& fish : EntInstances<ENTFISHKVT1>()) {
+    int64_t allocations = 0;
+    {
+      const AllocationCounter counter;
+      fish.ChangeState(FST_ATTACK);
+      allocations = counter.Count();
+    }
+    EXPECT_EQ(allocations, 0) << fish.GetName();
+    ASSERT_EQ(fish.GetState(), FST_ATTACK);
+    const ENTFEAR* fear = nullptr;
+    for (const ENTFEAR& own : fish.Children<ENTFEAR>()) fear = &own;
+    ASSERT_NE(fear, nullptr) << fish.GetName();
+    EXPECT_EQ(fear->type, 4);
+  }
 }
 
 TEST(Fish, OneThatIsLiftedLeavesAndOneThatDiesStaysBellyUp) {

@@ -222,10 +222,11 @@ TEST(BirdLauncher, LaunchesGroupsBelowTheMaximumAndNothingOfAnUnknownSpecies) {
 }
 
 // The launcher stocks its species for four of its largest groups when it starts: those flushes make their birds, names
-// included (the ducks' names are longer than a text holds without memory), without allocating.
+// included (the ducks' names are longer than a text holds without memory), without allocating. The birds of a flush
+// give back what they took when they go, so the flushes after the fourth allocate nothing either.
 TEST(BirdLauncher, AFlushAllocatesNothing) {
   Field field("launchGroupMin=2\nlaunchGroupMax=4");
-  for (int flush = 0; flush < 4; ++flush) {
+  for (int flush = 0; flush < 10; ++flush) {
     int64_t allocations = 0;
     {
       const AllocationCounter counter;
