@@ -23,9 +23,13 @@ AllocationCounter::AllocationCounter() : start(tAllocations) {}
 // driver's malloc. So a sanitised build counts nothing.
 int64_t AllocationCounter::Count() const { return 0; }
 
+bool AllocationCounter::Counts() { return false; }
+
 #else
 
 int64_t AllocationCounter::Count() const { return tAllocations - start; }
+
+bool AllocationCounter::Counts() { return true; }
 
 // The array and nothrow forms call these.
 void* operator new(std::size_t size) {

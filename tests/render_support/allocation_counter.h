@@ -8,6 +8,8 @@ class AllocationCounter {
  public:
   AllocationCounter();
   int64_t Count() const;
+  // False in the sanitised builds, whose counts stay 0: a test that wants to see an allocation asks this first.
+  static bool Counts();
 
  private:
   [[maybe_unused]] int64_t start = 0;

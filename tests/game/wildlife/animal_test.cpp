@@ -144,7 +144,9 @@ TEST(Animals, AModelGivenBackToTheStockPlaysAsANewOne) {
     ASSERT_TRUE(reused.Load(file, 100, 100));
     ASSERT_EQ(allocations.Count(), 0) << "it takes the instance given back";
     ASSERT_TRUE(fresh.Load(file, 100, 100));
-    ASSERT_GT(allocations.Count(), 0) << "the stock is empty";
+    if (AllocationCounter::Counts()) {
+      ASSERT_GT(allocations.Count(), 0) << "the stock is empty";
+    }
   }
   ASSERT_GT(reused.NumZones(), 1);
   const ANIMMODEL& look = *reused.Instance();
