@@ -34,3 +34,10 @@ class BlockPool {
   size_t blocks = 0;
   FreeBlock* free = nullptr;
 };
+
+// The pool of one class, which is never destroyed: the last of its objects may go after the program's statics.
+template <class T>
+BlockPool& PoolOf() {
+  static BlockPool& pool = *new BlockPool(sizeof(T));
+  return pool;
+}

@@ -5,12 +5,6 @@
 
 namespace {
 
-// Never destroyed, as the last zones may go after the statics with the creatures that carry them.
-BlockPool& Pool() {
-  static BlockPool& pool = *new BlockPool(sizeof(ENTFEAR));
-  return pool;
-}
-
 // Of the world's reservations together.
 size_t gReservedZones = 0;
 
@@ -18,15 +12,15 @@ size_t gReservedZones = 0;
 
 void ENTFEAR::Reserve(size_t count) {
   gReservedZones += count;
-  Pool().Reserve(gReservedZones);
+  PoolOf<ENTFEAR>().Reserve(gReservedZones);
   EntReserveIds(gReservedZones);  // more than enough, as some of those are made already
 }
 
 void ENTFEAR::OnResetClass() { gReservedZones = 0; }
 
-void* ENTFEAR::operator new(size_t size) { return Pool().Take(size); }
+void* ENTFEAR::operator new(size_t size) { return PoolOf<ENTFEAR>().Take(size); }
 
-void ENTFEAR::operator delete(void* memory, size_t size) { Pool().Give(memory, size); }
+void ENTFEAR::operator delete(void* memory, size_t size) { PoolOf<ENTFEAR>().Give(memory, size); }
 
 void ENTFEAR::RegisterProperties(PropertyList<ENTFEAR>& props) {
   AddName(props);

@@ -26,20 +26,8 @@ constexpr uint32_t kFemaleTint = 0x80FF0000;
 constexpr uint32_t kTargetMarkColor = 0x55FF0000;
 constexpr float kHealthBarWidth = 60, kHealthBarHeight = 8;  // pixels
 
-// Never destroyed, as the last animals may go after the statics.
-BlockPool& Pool() {
-  static BlockPool& pool = *new BlockPool(sizeof(ENTANIMAL1));
-  return pool;
-}
-
 // Of the world's reservations together.
 size_t reservedAnimals = 0;
-
-// Never destroyed, like the pool.
-NameStock& Names() {
-  static NameStock& names = *new NameStock;
-  return names;
-}
 
 }  // namespace
 
@@ -47,20 +35,20 @@ ENTANIMAL1::Shared ENTANIMAL1::shared;
 
 void ENTANIMAL1::Reserve(size_t count) {
   reservedAnimals += count;
-  Pool().Reserve(reservedAnimals);
-  Names().Add(count);
+  PoolOf<ENTANIMAL1>().Reserve(reservedAnimals);
+  NamesOf<ENTANIMAL1>().Add(count);
   ENTFEAR::Reserve(count);  // a wolf's at its start, another's when it is first hit
 }
 
 void ENTANIMAL1::OnResetClass() {
   reservedAnimals = 0;
-  Names().Clear();
+  NamesOf<ENTANIMAL1>().Clear();
   ClearDustStock();
 }
 
-void* ENTANIMAL1::operator new(size_t size) { return Pool().Take(size); }
+void* ENTANIMAL1::operator new(size_t size) { return PoolOf<ENTANIMAL1>().Take(size); }
 
-void ENTANIMAL1::operator delete(void* memory, size_t size) { Pool().Give(memory, size); }
+void ENTANIMAL1::operator delete(void* memory, size_t size) { PoolOf<ENTANIMAL1>().Give(memory, size); }
 
 ENTANIMAL1* AnimalInfo::CreateAnimal(ENTBASE* parent) const {
   ENTANIMAL1* const animal = EntCreate<ENTANIMAL1>(parent);
@@ -177,10 +165,10 @@ void ENTANIMAL1::SetSpeciesRow(int row) {
   if (!male) std::fill(stored.tints.begin() + 1, stored.tints.end(), kFemaleTint);
 }
 
-ENTANIMAL1::~ENTANIMAL1() { Names().TakeBack(*this); }
+ENTANIMAL1::~ENTANIMAL1() { NamesOf<ENTANIMAL1>().TakeBack(*this); }
 
 int ENTANIMAL1::Init() {
-  Names().Lend(*this);
+  NamesOf<ENTANIMAL1>().Lend(*this);
   const int result = Super::Init();
   SetFlags(EF_DRAWREFLECTION);
   clsnCats = 1024;

@@ -30,20 +30,8 @@ std::array<ResRef<MDL3EX>, 2> gDebrisModels;
 // Held from the first stock so that a start loads nothing.
 ResRef<DS2SAMPLE> gSplashSound;
 
-// Never destroyed, as the last birds may go after the statics.
-BlockPool& Pool() {
-  static BlockPool& pool = *new BlockPool(sizeof(ENTBIRD1));
-  return pool;
-}
-
 // Of the world's stocks together.
 size_t gStockedBirds = 0;
-
-// Never destroyed, like the pool.
-NameStock& Names() {
-  static NameStock& names = *new NameStock;
-  return names;
-}
 
 VECTOR3 RandomInCube(float half) {
   return {SlRandFloatRange(-half, half), SlRandFloatRange(-half, half), SlRandFloatRange(-half, half)};
@@ -106,7 +94,7 @@ void ENTBIRD1::OnRegisterClass(std::string_view dataPath) {
 
 void ENTBIRD1::OnResetClass() {
   gStockedBirds = 0;
-  Names().Clear();
+  NamesOf<ENTBIRD1>().Clear();
   gSplashSound.Reset();
   CreatureBody::ClearStock();
   CreatureSounds::ClearKept();
@@ -119,8 +107,8 @@ void ENTBIRD1::OnUnloadClass() {
 
 void ENTBIRD1::Stock(const AnimalInfo& species, size_t count) {
   gStockedBirds += count;
-  Pool().Reserve(gStockedBirds);
-  Names().Add(count);
+  PoolOf<ENTBIRD1>().Reserve(gStockedBirds);
+  NamesOf<ENTBIRD1>().Add(count);
   CreatureBody::Stock(species.animFile, count);
   CreatureSounds::Keep(species);
   if (!gSplashSound) gSplashSound = DS2SAMPLE::CreateFromWav(gDp.Make(kSplashFile));
@@ -133,14 +121,14 @@ void ENTBIRD1::Unstock(const AnimalInfo& species, size_t count) {
   if (gStockedBirds == 0) gSplashSound.Reset();
 }
 
-void* ENTBIRD1::operator new(size_t size) { return Pool().Take(size); }
+void* ENTBIRD1::operator new(size_t size) { return PoolOf<ENTBIRD1>().Take(size); }
 
-void ENTBIRD1::operator delete(void* memory, size_t size) { Pool().Give(memory, size); }
+void ENTBIRD1::operator delete(void* memory, size_t size) { PoolOf<ENTBIRD1>().Give(memory, size); }
 
-ENTBIRD1::~ENTBIRD1() { Names().TakeBack(*this); }
+ENTBIRD1::~ENTBIRD1() { NamesOf<ENTBIRD1>().TakeBack(*this); }
 
 int ENTBIRD1::Init() {
-  Names().Lend(*this);
+  NamesOf<ENTBIRD1>().Lend(*this);
   Super::Init();
   SetDefaults();
   SetFlags(EF_DRAWREFLECTION);

@@ -37,12 +37,6 @@ struct {
   ResRef<DS2SAMPLE> baby;  // the flight of a baby clay that a clay with a sound frees
 } samples;
 
-// Never destroyed, as the last clays may go after the statics.
-BlockPool& Pool() {
-  static BlockPool& pool = *new BlockPool(sizeof(ENTCLAYPIGEON));
-  return pool;
-}
-
 void PlayEffect(DS2SAMPLE* sample, VECTOR3 at) { Ds2Play3d(kEffectSoundGroup, sample, DS2_ONCE, 1, at, 1, 100); }
 
 float TiltOf(VECTOR3 velocity) {
@@ -99,11 +93,11 @@ ENTCLAYPIGEON::Models ENTCLAYPIGEON::LoadModels() {
           Mdl3ExLoad(gDp.Make(kModelFiles[kRed]))};
 }
 
-void ENTCLAYPIGEON::Reserve(size_t count) { Pool().Reserve(count); }
+void ENTCLAYPIGEON::Reserve(size_t count) { PoolOf<ENTCLAYPIGEON>().Reserve(count); }
 
-void* ENTCLAYPIGEON::operator new(size_t size) { return Pool().Take(size); }
+void* ENTCLAYPIGEON::operator new(size_t size) { return PoolOf<ENTCLAYPIGEON>().Take(size); }
 
-void ENTCLAYPIGEON::operator delete(void* memory, size_t size) { Pool().Give(memory, size); }
+void ENTCLAYPIGEON::operator delete(void* memory, size_t size) { PoolOf<ENTCLAYPIGEON>().Give(memory, size); }
 
 int ENTCLAYPIGEON::Init() {
   const int result = Super::Init();

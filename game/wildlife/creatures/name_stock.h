@@ -21,3 +21,10 @@ class NameStock {
  private:
   std::vector<std::string> spare;
 };
+
+// The stock of one class, which is never destroyed, like the class's memory pool.
+template <class T>
+NameStock& NamesOf() {
+  static NameStock& names = *new NameStock;
+  return names;
+}

@@ -76,6 +76,19 @@ struct Field : Harness {
     animal.ChangeState(state);
     return animal;
   }
+  // As a drive spawns one onto the trail, with what that allocates.
+  struct Drive {
+    ENTANIMAL1& animal;
+    int64_t allocations;
+  };
+  Drive DriveOnTrail(int species) {
+    const AllocationCounter counter;
+    ENTANIMAL1& animal = *table->GetAt(species)->CreateAnimal(&Find("Last"));
+    animal.SetSpeciesRow(species);
+    animal.SetPath(&Find<ENTWPTPATH>("Trail"), 0);
+    animal.Start();
+    return {animal, counter.Count()};
+  }
   // The states that it goes through, from the present one on.
   std::vector<int> Watch(const ENTANIMAL1& animal, float seconds) {
     std::vector<int> states = {animal.GetState()};
@@ -179,23 +192,13 @@ TEST(Animals, ASpawnOfACachedSpeciesAllocatesNothingAndGivesBackItsDust) {
   // Five of each species one after another, more than its stock of four holds; the names are longer than a text holds
   // without memory.
   for (int spawn = 0; spawn < 15; ++spawn) {
-    const int row = species[spawn % 3];
-    int64_t allocations = 0;
-    ENTANIMAL1* animal = nullptr;
-    {
-      const AllocationCounter counter;
-      animal = game.table->GetAt(row)->CreateAnimal(&game.Find("Last"));
-      animal->SetSpeciesRow(row);
-      animal->SetPath(&game.Find<ENTWPTPATH>("Trail"), 0);
-      animal->Start();
-      allocations = counter.Count();
-    }
-    EXPECT_EQ(allocations, 0) << animal->GetName();
-    animal->ChangeState(ST_WPT_RUN);
+    const auto [animal, allocations] = game.DriveOnTrail(species[spawn % 3]);
+    EXPECT_EQ(allocations, 0) << animal.GetName();
+    animal.ChangeState(ST_WPT_RUN);
     game.StepSeconds(1);
-    EXPECT_EQ(count(false), sprays) << animal->GetName();
-    EXPECT_EQ(count(true), 1) << animal->GetName() << ": it raises dust";
-    animal->Destroy();
+    EXPECT_EQ(count(false), sprays) << animal.GetName();
+    EXPECT_EQ(count(true), 1) << animal.GetName() << ": it raises dust";
+    animal.Destroy();
     game.StepSeconds(4);  // its last dust fades
   }
 }
@@ -207,23 +210,14 @@ TEST(Animals, AWolfOfACachedSpeciesMakesItsFearWithoutAllocating) {
   game.Lua("EntGame.LoadAnimal(AID_WOLF)");
   game.Step();
   for (int spawn = 0; spawn < 3; ++spawn) {
-    int64_t allocations = 0;
-    ENTANIMAL1* wolf = nullptr;
-    {
-      const AllocationCounter counter;
-      wolf = game.table->GetAt(AID_WOLF)->CreateAnimal(&game.Find("Last"));
-      wolf->SetSpeciesRow(AID_WOLF);
-      wolf->SetPath(&game.Find<ENTWPTPATH>("Trail"), 0);
-      wolf->Start();
-      allocations = counter.Count();
-    }
+    const auto [wolf, allocations] = game.DriveOnTrail(AID_WOLF);
     EXPECT_EQ(allocations, 0) << "spawn " << spawn;
     const ENTFEAR* fear = nullptr;
-    for (const ENTFEAR& own : wolf->Children<ENTFEAR>()) fear = &own;
+    for (const ENTFEAR& own : wolf.Children<ENTFEAR>()) fear = &own;
     ASSERT_NE(fear, nullptr);
     EXPECT_EQ(fear->type, 4);
     EXPECT_EQ(fear->radiusSq, 100);
-    wolf->Destroy();
+    wolf.Destroy();
     game.Step();
   }
 }

@@ -86,27 +86,21 @@ TEST(AccountService, RefusesNegativeAndOverflowingAmounts) {
   Expect(accounts, {{"user_login.php", {{"u", "ann"}, {"p", "x"}}, "+++1"},
                     {"add_player_exp.php", {{"pid", "1"}, {"e", "10"}, {"t", "2"}}, "+++1|10"},
                     {"add_player_inventory.php", {{"pid", "1"}, {"i", "4158"}, {"q", "2"}}, "+++1"}});
-  const struct {
-    const char* endpoint;
-    Query query;
-    const char* refusal;
-  } cases[] = {
-      {"subtract_player_zelcoins.php", {{"pid", "1"}, {"d", "-2147483000"}}, "+++-1|0"},
-      {"subtract_player_zelcoins.php", {{"pid", "1"}, {"d", "-1"}}, "+++-1|0"},
-      {"subtract_player_zelcoins.php", {{"pid", "1"}, {"d", "-2147483649"}}, "+++-1|0"},
-      {"subtract_player_credits.php", {{"pid", "1"}, {"c", "-1"}}, "+++-1|0"},
-      {"subtract_player_credits.php", {{"pid", "1"}, {"c", "-2147483648"}}, "+++-1|0"},
-      {"add_player_credits.php", {{"pid", "1"}, {"c", "-100"}}, "+++-1|0"},
-      {"add_player_credits.php", {{"pid", "1"}, {"c", "2147483148"}}, "+++-1|0"},
-      {"add_player_credits.php", {{"pid", "1"}, {"c", "2147483648"}}, "+++-1|0"},
-      {"add_player_exp.php", {{"pid", "1"}, {"e", "-5"}, {"t", "2"}}, "+++-1|0"},
-      {"add_player_exp.php", {{"pid", "1"}, {"e", "2147483638"}, {"t", "2"}}, "+++-1|0"},
-      {"add_player_inventory.php", {{"pid", "1"}, {"i", "4158"}, {"q", "-1"}, {"e", "0"}}, "+++-1"},
-      {"add_player_inventory.php", {{"pid", "1"}, {"i", "4158"}, {"q", "-1"}, {"e", "1"}}, "+++-1"},
-      {"add_player_inventory.php", {{"pid", "1"}, {"i", "9000"}, {"q", "-40"}}, "+++-1"},
-      {"update_player_inventory.php", {{"id", "1"}, {"pid", "1"}, {"i", "4158"}, {"q", "-1"}}, "+++-1"},
-  };
-  for (const auto& [endpoint, query, refusal] : cases) Expect(accounts, {{endpoint, query, refusal}});
+  // Each is refused, and changes nothing of what the player has.
+  Expect(accounts, {{"subtract_player_zelcoins.php", {{"pid", "1"}, {"d", "-2147483000"}}, "+++-1|0"},
+                    {"subtract_player_zelcoins.php", {{"pid", "1"}, {"d", "-1"}}, "+++-1|0"},
+                    {"subtract_player_zelcoins.php", {{"pid", "1"}, {"d", "-2147483649"}}, "+++-1|0"},
+                    {"subtract_player_credits.php", {{"pid", "1"}, {"c", "-1"}}, "+++-1|0"},
+                    {"subtract_player_credits.php", {{"pid", "1"}, {"c", "-2147483648"}}, "+++-1|0"},
+                    {"add_player_credits.php", {{"pid", "1"}, {"c", "-100"}}, "+++-1|0"},
+                    {"add_player_credits.php", {{"pid", "1"}, {"c", "2147483148"}}, "+++-1|0"},
+                    {"add_player_credits.php", {{"pid", "1"}, {"c", "2147483648"}}, "+++-1|0"},
+                    {"add_player_exp.php", {{"pid", "1"}, {"e", "-5"}, {"t", "2"}}, "+++-1|0"},
+                    {"add_player_exp.php", {{"pid", "1"}, {"e", "2147483638"}, {"t", "2"}}, "+++-1|0"},
+                    {"add_player_inventory.php", {{"pid", "1"}, {"i", "4158"}, {"q", "-1"}, {"e", "0"}}, "+++-1"},
+                    {"add_player_inventory.php", {{"pid", "1"}, {"i", "4158"}, {"q", "-1"}, {"e", "1"}}, "+++-1"},
+                    {"add_player_inventory.php", {{"pid", "1"}, {"i", "9000"}, {"q", "-40"}}, "+++-1"},
+                    {"update_player_inventory.php", {{"id", "1"}, {"pid", "1"}, {"i", "4158"}, {"q", "-1"}}, "+++-1"}});
   Expect(accounts, {{"get_player_dollars.php", {{"pid", "1"}}, "+++50"},
                     {"get_player_credits.php", {{"pid", "1"}}, "+++500"},
                     {"get_player_exp.php", {{"pid", "1"}, {"t", "2"}}, "+++1|10"},
