@@ -94,9 +94,8 @@ float ParseFloat(std::string_view text) {
 }
 
 std::u16string Widen(std::string_view text) {
-  std::u16string wide;
-  wide.reserve(text.size());
-  for (char c : text) wide += static_cast<unsigned char>(c);
+  std::u16string wide(text.size(), u'\0');
+  WidenInto(text, wide);
   return wide;
 }
 
