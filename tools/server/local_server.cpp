@@ -258,6 +258,8 @@ void LocalServer::Implementation::Serve(const httplib::Request& request, httplib
     response.status = 404;
   } else if (fault == Fault::kRubbish) {
     SendAndClose(response, "<b>Warning</b>: \x01\xff|\\\r\n+-+\r\n", fault);
+  } else if (fault == Fault::kNarrow) {
+    SendAndClose(response, "+++1\r\n*\r\n", fault);
   } else if (fault == Fault::kRefuse) {
     const auto refusal = AccountService::Refusal(endpoint);
     response.status = refusal ? 200 : 401;

@@ -18,6 +18,7 @@ enum class Fault {
   kMissing,  // 404
   kStall,    // no reply until the faults are cleared
   kRubbish,  // a whole reply of nonsense
+  kNarrow,   // a well-formed reply of one row of one number, whatever was asked
   kCut,      // the request takes effect, but the connection closes halfway through the body
 };
 

@@ -22,40 +22,39 @@ std::string_view CutText(std::string_view text, size_t maxBytes) {
 
 WSCLIENT::WSCLIENT(ServiceSettings settings) : settings(std::move(settings)) {}
 
-bool WSCLIENT::Start(Kind kind, Work work) {
+bool WSCLIENT::Start(std::optional<WsKind> kind, Work work) {
   const auto worker = std::ranges::find_if(workers, &SLTHREAD::IsFree);
-  if (worker == workers.end() || (kind != kNeverRefused && busy[kind].exchange(true))) return false;
+  if (worker == workers.end() || (kind && !busy.TryTake(*kind))) return false;
 
   Task& task = tasks[worker - workers.begin()];
   task.kind = kind;
   task.work = std::move(work);
-  task.job.emplace(settings, account);
+  task.job.emplace(settings, account, busy);
   const auto run = [this, &task](SLTHREAD&) {
     task.work(*task.job);
-    busy[task.kind] = false;
+    if (task.kind) busy.Release(*task.kind);
     task.job->FlushCodes();
   };
   const bool started = worker->Run(run) == 0;
-  if (!started) busy[kind] = false;
+  if (!started && kind) busy.Release(*kind);
   return started;
 }
 
 void WSCLIENT::RunNow(const Work& work) {
-  WsJob job(settings, account);
+  WsJob job(settings, account, busy);
   work(job);
   job.FlushCodes();
 }
 
 bool WSCLIENT::Login(std::string_view name, std::string_view password) {
   userName = CutText(name, kMaxUserNameLength);
-  return Start(kLogin, [name = userName, password = std::string(CutText(password, kMaxPasswordLength))](WsJob& job) {
-    job.WsUserLogin(name, password);
-  });
+  return Start(WsKind::kLogin, [name = userName, password = std::string(CutText(password, kMaxPasswordLength))](
+                                   WsJob& job) { job.WsUserLogin(name, password); });
 }
 
 bool WSCLIENT::Logout() {
   heartbeat.Stop();
-  return UserId() >= 0 && Start(kLogout, &WsJob::WsUserLogout);
+  return UserId() >= 0 && Start(WsKind::kLogout, &WsJob::WsUserLogout);
 }
 
 void WSCLIENT::StartHeartbeat() {
@@ -66,7 +65,7 @@ void WSCLIENT::StartHeartbeat() {
 void WSCLIENT::WsHeartbeatStep(SLTHREAD& thread) {
   if (heartbeatTicks > kTicksBetweenHeartbeats) {
     heartbeatTicks = 0;
-    RunNow(&WsJob::WsHeartbeat);
+    RunNow([](WsJob& job) { job.AsRequest(WsKind::kHeartbeat, [&] { job.WsHeartbeat(); }); });
   }
   thread.Sleep(settings.heartbeatTickMs);
   ++heartbeatTicks;
@@ -77,41 +76,42 @@ void WSCLIENT::StopThreads() {
   for (SLTHREAD& worker : workers) worker.Stop();
 }
 
-bool WSCLIENT::RequestPlayerList() { return Start(kPlayerList, &WsJob::WsGetPlayerList); }
-bool WSCLIENT::RequestInventory() { return Start(kInventory, &WsJob::WsGetPlayerInventory); }
-bool WSCLIENT::RequestBalances() { return Start(kBalances, &WsJob::WsGetPlayerBalances); }
-bool WSCLIENT::RequestBalancesAndExperience() { return Start(kExperience, &WsJob::WsSyncBalancesAndExp); }
+bool WSCLIENT::RequestPlayerList() { return Start(WsKind::kPlayerList, &WsJob::WsGetPlayerList); }
+bool WSCLIENT::RequestInventory() { return Start(WsKind::kGetInventory, &WsJob::WsGetPlayerInventory); }
+bool WSCLIENT::RequestBalances() { return Start(WsKind::kBalances, &WsJob::WsGetPlayerBalances); }
+bool WSCLIENT::RequestBalancesAndExperience() { return Start(std::nullopt, &WsJob::WsSyncBalancesAndExp); }
 
 bool WSCLIENT::RequestConvert(int premiumTaken, int softGiven) {
-  return Start(kConversion, [=](WsJob& job) { job.WsConvertCurrency(premiumTaken, softGiven); });
+  return Start(WsKind::kConversion, [=](WsJob& job) { job.WsConvertCurrency(premiumTaken, softGiven); });
 }
 
 bool WSCLIENT::RequestDebit(int premium, int soft) {
-  return Start(kPurchase, [=](WsJob& job) { job.WsPurchase(premium, soft); });
+  return Start(WsKind::kPurchase, [=](WsJob& job) { job.WsPurchase(premium, soft); });
 }
 
 bool WSCLIENT::RequestPurchase(bool addToExisting, int item, int quantity, int premiumPrice, int softPrice) {
-  return Start(kPurchase, [=](WsJob& job) { job.WsBuyItem(addToExisting, item, quantity, premiumPrice, softPrice); });
+  return Start(WsKind::kPurchase,
+               [=](WsJob& job) { job.WsBuyItem(addToExisting, item, quantity, premiumPrice, softPrice); });
 }
 
 bool WSCLIENT::RequestAddCredits(int amount) {
-  return Start(kAddCredits, [=](WsJob& job) { job.WsAddPlayerCredits(amount); });
+  return Start(WsKind::kAddCredits, [=](WsJob& job) { job.WsAddPlayerCredits(amount); });
 }
 
 bool WSCLIENT::RequestAddExperience(int discipline, int xp) {
-  return Start(kAddExperience, [=](WsJob& job) { job.WsAddPlayerExp(discipline, xp); });
+  return Start(WsKind::kAddExperience, [=](WsJob& job) { job.WsAddPlayerExp(discipline, xp); });
 }
 
 bool WSCLIENT::RequestAddScore(int discipline, int eventId, int score) {
-  return Start(kAddScore, [=](WsJob& job) { job.WsAddPlayerScore(discipline, eventId, score); });
+  return Start(WsKind::kAddScore, [=](WsJob& job) { job.WsAddPlayerScore(discipline, eventId, score); });
 }
 
 bool WSCLIENT::RequestTopScore(int discipline, int eventId) {
-  return Start(kNeverRefused, [=](WsJob& job) { job.WsGetPlayerTopScore(discipline, eventId); });
+  return Start(WsKind::kTopScore, [=](WsJob& job) { job.WsGetPlayerTopScore(discipline, eventId); });
 }
 
 bool WSCLIENT::RequestLeaderboard(int discipline, int eventId) {
-  return Start(kNeverRefused, [=](WsJob& job) { job.WsGetLeaderboard(discipline, eventId); });
+  return Start(std::nullopt, [=](WsJob& job) { job.WsGetLeaderboard(discipline, eventId); });
 }
 
 void WSCLIENT::UpdateInventoryWait(int item, int quantity) {
@@ -120,7 +120,8 @@ void WSCLIENT::UpdateInventoryWait(int item, int quantity) {
 
 void WSCLIENT::AddExperienceAllNow(int xp) {
   RunNow([=](WsJob& job) {
-    for (const int discipline : {kServiceArchery, kServiceRifle, kServiceShotgun}) job.WsAddPlayerExp(discipline, xp);
+    for (const int discipline : {kServiceArchery, kServiceRifle, kServiceShotgun})
+      job.AsRequest(WsKind::kAddExperience, [&] { job.WsAddPlayerExp(discipline, xp); });
   });
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include "engine/platform/worker_thread.h"
 #include "game/session/online/service_settings.h"
 #include "game/session/online/ws_account.h"
+#include "game/session/online/ws_busy.h"
 #include "game/session/online/ws_job.h"
 
 // The game's partner at the account service. A request runs on a worker and answers through the game-event ring with
@@ -48,7 +48,9 @@ class WSCLIENT {
   bool RequestLeaderboard(int discipline, int eventId);
 
   // A report of coins, experience or a score is under way. Its code follows a moment after this turns false.
-  bool IsReporting() const { return busy[kAddCredits] || busy[kAddExperience] || busy[kAddScore]; }
+  bool IsReporting() const {
+    return busy.IsBusy(WsKind::kAddCredits) || busy.IsBusy(WsKind::kAddExperience) || busy.IsBusy(WsKind::kAddScore);
+  }
   // These two return when the service has answered; their codes are posted as usual.
   void UpdateInventoryWait(int item, int quantity);
   void AddExperienceAllNow(int xp);
@@ -70,37 +72,23 @@ class WSCLIENT {
   void ClearInventory();
 
  private:
-  enum Kind {
-    kLogin,
-    kLogout,
-    kPlayerList,
-    kInventory,
-    kBalances,
-    kExperience,
-    kConversion,
-    kPurchase,
-    kAddCredits,
-    kAddExperience,
-    kAddScore,
-    kNeverRefused,
-    kKindCount
-  };
   using Work = std::function<void(WsJob&)>;
 
-  bool Start(Kind kind, Work work);
+  // Without a kind, the request's steps count as requests of their own kinds.
+  bool Start(std::optional<WsKind> kind, Work work);
   void RunNow(const Work& work);
   void WsHeartbeatStep(SLTHREAD& thread);
 
   const ServiceSettings settings;
   std::string userName;
   SharedAccount account;
-  std::array<std::atomic<bool>, kKindCount> busy{};
+  WsBusy busy;
   int heartbeatTicks = 0;
   SLTHREAD heartbeat;
   // What each worker runs, held here so that the worker's own function is small enough to need no memory. It is
   // written only while its worker is free, and outlives the workers.
   struct Task {
-    Kind kind = kNeverRefused;
+    std::optional<WsKind> kind;
     Work work;
     std::optional<WsJob> job;
   };

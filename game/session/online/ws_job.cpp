@@ -31,9 +31,10 @@ std::optional<LeaderboardEntry> ReadScoreRow(const HTTPQUERY& reply) {
 
 }  // namespace
 
-WsJob::WsJob(const ServiceSettings& settings, SharedAccount& account)
+WsJob::WsJob(const ServiceSettings& settings, SharedAccount& account, WsBusy& busy)
     : settings(settings),
       account(account),
+      busy(busy),
       userId(account.Get(&WsAccount::userId)),
       playerId(account.Get(&WsAccount::playerId)) {}
 
@@ -78,7 +79,7 @@ void WsJob::WsGetPlayerList() {
   const HTTPQUERY reply = Ask("get_player_list.php?uid=%i", userId);
   const std::optional<int> id = reply.GetNumber(0);
   if (id == 0) return Post(KVT1_NOPLAYER);
-  if (!id || !reply.GetCell(1)) return Post(KVT1_PLAYERLISTFAILED);
+  if (!id) return Post(KVT1_PLAYERLISTFAILED);
   account.Set(&WsAccount::playerId, *id);
   account.Set(&WsAccount::playerName, NameAt(reply, 1));
   Post(KVT1_PLAYERIDRECEIVED);
@@ -114,9 +115,11 @@ void WsJob::WsGetPlayerExp(int discipline) {
   Post(KVT1_XPARCHERYRECEIVED + discipline - kServiceArchery);
 }
 
+// Each read is left out while another of its kind is under way, whose codes then tell the same.
 void WsJob::WsSyncBalancesAndExp() {
-  for (const int discipline : {kServiceArchery, kServiceRifle, kServiceShotgun}) WsGetPlayerExp(discipline);
-  WsGetPlayerBalances();
+  for (const int discipline : {kServiceArchery, kServiceRifle, kServiceShotgun})
+    AsRequest(WsKind::kGetExperience, [&] { WsGetPlayerExp(discipline); });
+  AsRequest(WsKind::kBalances, [&] { WsGetPlayerBalances(); });
 }
 
 // Posts what went wrong, if anything did.
@@ -204,9 +207,17 @@ void WsJob::WsAddPlayerScore(int discipline, int eventId, int score) {
 void WsJob::WsGetPlayerTopScore(int discipline, int eventId) {
   if (!IsServiceDiscipline(discipline)) return Post(KVT1_SCOREFAILED);
   const HTTPQUERY reply = Ask("get_player_top_score.php?pid=%i&t=%i&s=%i", playerId, discipline, eventId);
-  const std::optional<LeaderboardEntry> entry = ReadScoreRow(reply);
-  if (reply.GetRowCount() > 0) account.Set(&WsAccount::ownTopScore, entry.value_or(LeaderboardEntry()));
-  Post(entry ? KVT1_SCORESRECEIVED : KVT1_SCOREFAILED);
+  if (reply.GetRowCount() <= 0) return Post(KVT1_SCOREFAILED);
+  if (const std::optional<LeaderboardEntry> entry = ReadScoreRow(reply)) {
+    account.Set(&WsAccount::ownTopScore, *entry);
+    return Post(KVT1_SCORESRECEIVED);
+  }
+  // What the screens show of it, the score, is gone; the rest is kept as it came.
+  LeaderboardEntry own = account.Get(&WsAccount::ownTopScore);
+  own.numbers[0] = 0;
+  own.score = 0;
+  account.Set(&WsAccount::ownTopScore, own);
+  Post(KVT1_SCOREFAILED);
 }
 
 void WsJob::WsGetTopNPlayerScores(int discipline, int eventId) {
@@ -225,6 +236,6 @@ void WsJob::WsGetTopNPlayerScores(int discipline, int eventId) {
 }
 
 void WsJob::WsGetLeaderboard(int discipline, int eventId) {
-  WsGetTopNPlayerScores(discipline, eventId);
-  WsGetPlayerTopScore(discipline, eventId);
+  AsRequest(WsKind::kTopScores, [&] { WsGetTopNPlayerScores(discipline, eventId); });
+  AsRequest(WsKind::kTopScore, [&] { WsGetPlayerTopScore(discipline, eventId); });
 }

@@ -7,6 +7,7 @@
 #include "game/session/online/http_query.h"
 #include "game/session/online/service_settings.h"
 #include "game/session/online/ws_account.h"
+#include "game/session/online/ws_busy.h"
 
 struct StarterItem;
 
@@ -15,11 +16,29 @@ struct StarterItem;
 class WsJob {
  public:
   // The job is for the account that is signed in now.
-  WsJob(const ServiceSettings& settings, SharedAccount& account);
+  WsJob(const ServiceSettings& settings, SharedAccount& account, WsBusy& busy);
 
   // Codes are held back until the next exchange or this call, so that the client can count a request as over before
   // the game hears its result and perhaps repeats it.
   void FlushCodes();
+
+  // A step that counts as a request of its own kind: it is left out, and gives false, while one of that kind is under
+  // way.
+  template <class Step>
+  bool AsRequest(WsKind kind, Step step) {
+    if (!busy.TryTake(kind)) return false;
+    step();
+    busy.Release(kind);
+    return true;
+  }
+
+  // The same, but the step waits for the one under way, so that what it stores is not lost.
+  template <class Step>
+  void AfterOthers(WsKind kind, Step step) {
+    busy.Take(kind);
+    step();
+    busy.Release(kind);
+  }
 
   void WsUserLogin(std::string_view name, std::string_view password);
   void WsUserLogout();
@@ -65,6 +84,7 @@ class WsJob {
   std::optional<Inventory> FetchInventory();
   void PublishInventory(const Inventory& inventory);
   bool ReloadInventory();
+  void ReloadAfterChange();
   void WsSeedPlayerInventory(std::span<const StarterItem> items);
   bool SendNewItem(int item, int quantity, bool equipped);
   void WsAddPlayerInventory(int item, int quantity);
@@ -72,6 +92,7 @@ class WsJob {
 
   const ServiceSettings& settings;
   SharedAccount& account;
+  WsBusy& busy;
   int userId = -1;
   int playerId = -1;
   std::vector<Code> codes;

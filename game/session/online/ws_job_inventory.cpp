@@ -67,11 +67,13 @@ bool WsJob::ReloadInventory() {
   return inventory.has_value();
 }
 
+// A second load waits for the seeding of the first, which it would otherwise repeat.
 void WsJob::WsGetPlayerInventory() {
   const std::optional<Inventory> inventory = FetchInventory();
   if (!inventory) return;
   const std::span<const StarterItem> owed = OwedStarterItems(*inventory);
-  owed.empty() ? PublishInventory(*inventory) : WsSeedPlayerInventory(owed);
+  if (owed.empty()) return PublishInventory(*inventory);
+  AsRequest(WsKind::kSeed, [&] { WsSeedPlayerInventory(owed); });
 }
 
 // Posts its failure.
@@ -86,12 +88,19 @@ void WsJob::WsSeedPlayerInventory(std::span<const StarterItem> items) {
   Post(KVT1_INVENTORYSTARTED);
   for (const StarterItem& starter : items)
     if (!SendNewItem(starter.item, starter.quantity, true)) return;
-  if (ReloadInventory()) Post(KVT1_INVENTORYSEEDED);
+  ReloadInventory();
+  Post(KVT1_INVENTORYSEEDED);
+}
+
+// A load under way may have been answered before this change; the reload waits for it, so that the newer copy is the
+// one that stays.
+void WsJob::ReloadAfterChange() {
+  AfterOthers(WsKind::kGetInventory, [&] { ReloadInventory(); });
 }
 
 void WsJob::WsAddPlayerInventory(int item, int quantity) {
   Post(KVT1_INVENTORYSTARTED);
-  if (SendNewItem(item, quantity, false)) ReloadInventory();
+  if (SendNewItem(item, quantity, false)) ReloadAfterChange();
 }
 
 void WsJob::WsUpdatePlayerInventory(const InventoryEntry& entry, int quantity, int quantityBought) {
@@ -101,22 +110,26 @@ void WsJob::WsUpdatePlayerInventory(const InventoryEntry& entry, int quantity, i
   if (reply.GetNumber(0) != 1) return Post(KVT1_INVENTORYFAILED);
   // So that the next absolute quantity starts from this one, even if the reload fails.
   account.SetQuantity(entry.rowId, quantity);
-  ReloadInventory();
+  ReloadAfterChange();
   Post(KVT1_INVENTORYUPDATED, quantityBought);
 }
 
+// An update under way is waited for, so that the quantity is not lost.
 void WsJob::SetItemQuantity(int item, int quantity) {
-  if (const std::optional<InventoryEntry> entry = FindEntry(item)) WsUpdatePlayerInventory(*entry, quantity, 0);
+  AfterOthers(WsKind::kUpdateInventory, [&] {
+    if (const std::optional<InventoryEntry> entry = FindEntry(item)) WsUpdatePlayerInventory(*entry, quantity, 0);
+  });
 }
 
+// Counts as a purchase until its items are stored, so that a second one cannot take coins in the meantime.
 void WsJob::WsBuyItem(bool addToExisting, int item, int quantity, int premium, int soft) {
   if (WsPurchase(premium, soft)) {
     if (const std::optional<InventoryEntry> held = addToExisting ? FindEntry(item) : std::nullopt) {
       int total = held->quantity;
       AddSaturating(total, quantity);
-      WsUpdatePlayerInventory(*held, total, quantity);
+      AfterOthers(WsKind::kUpdateInventory, [&] { WsUpdatePlayerInventory(*held, total, quantity); });
     } else {
-      WsAddPlayerInventory(item, quantity);
+      AfterOthers(WsKind::kAddInventory, [&] { WsAddPlayerInventory(item, quantity); });
     }
   }
   Post(KVT1_PURCHASEDONE);

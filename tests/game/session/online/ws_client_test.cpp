@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/entity/game_event_queue.h"
 #include "engine/host/process.h"
 #include "tests/render_support/allocation_counter.h"
@@ -258,6 +260,67 @@ TEST_F(WsClientThreads, DropsASecondOfAKindAndAnEleventhOfAny) {
   EXPECT_EQ(std::ranges::count(Posted(), 72), 7);
   Result(client->RequestBalances());
   EXPECT_EQ(client->SoftBalance(), 500 + 7 - 100) << "each request keeps its own amount";
+}
+
+// The synchronisation's read of the balances is a read of the balances like any other: one at a time.
+TEST_F(WsClientThreads, AStepOfARequestCountsAsARequestOfItsKind) {
+  SignIn();
+  service->SetFault("get_player_dollars.php", Fault::kStall, 1);
+  EXPECT_TRUE(client->RequestBalancesAndExperience());
+  while (service->CountRequests("get_player_dollars.php") == 0) host::Sleep(1);
+  EXPECT_FALSE(client->RequestBalances());
+  service->ClearFaults();
+  EXPECT_EQ(Posted(), (Codes{75, 76, 77, 67, 63}));
+  EXPECT_EQ(service->CountRequests("get_player_dollars.php"), 1);
+}
+
+// A load under way may have been answered before the purchase's new item arrived, and must not be the copy that stays.
+TEST_F(WsClientThreads, APurchaseReloadsTheInventoryOnlyAfterTheLoadUnderWay) {
+  SignIn();
+  Synchronise();
+  SharedAccount account;
+  account.Set(&WsAccount::userId, client->UserId());
+  account.Set(&WsAccount::playerId, client->PlayerId());
+  const ServiceSettings settings = service->ClientSettings();
+  WsBusy busy;
+  ASSERT_TRUE(busy.TryTake(WsKind::kGetInventory));
+  const int loads = service->CountRequests("get_player_inventory.php");
+  const int added = service->CountRequests("add_player_inventory.php");
+
+  std::thread purchase([&] {
+    WsJob job(settings, account, busy);
+    job.WsBuyItem(false, 5000, 1, 0, 180);
+    job.FlushCodes();
+  });
+  while (service->CountRequests("add_player_inventory.php") == added) host::Sleep(1);
+  host::Sleep(100);
+  EXPECT_EQ(service->CountRequests("get_player_inventory.php"), loads);
+  busy.Release(WsKind::kGetInventory);
+  purchase.join();
+  EXPECT_EQ(service->CountRequests("get_player_inventory.php"), loads + 1);
+  EXPECT_THAT(account.Get(&WsAccount::inventory), Contains(Field(&InventoryEntry::item, 5000)));
+}
+
+// The screens show the score and the name; a reply that cannot be used takes the score and leaves the rest.
+TEST_F(WsClientThreads, AnUnusableTopScoreLosesItsScoreOnly) {
+  SignIn();
+  Result(client->RequestAddScore(kServiceArchery, 10000, 88));
+  EXPECT_EQ(Result(client->RequestTopScore(kServiceArchery, 10000)), Codes{79});
+  const LeaderboardEntry good = client->OwnTopScore();
+  service->SetFault("get_player_top_score.php", Fault::kNarrow, 1);
+  EXPECT_EQ(Result(client->RequestTopScore(kServiceArchery, 10000)), Codes{72});
+  const LeaderboardEntry own = client->OwnTopScore();
+  EXPECT_EQ(std::tuple(own.numbers, own.score, own.text, own.name),
+            std::tuple(std::array{0, good.numbers[1], good.numbers[2]}, 0, good.text, std::u16string(u"ann")));
+}
+
+// The items were given; only the copy of them did not arrive, and the next load brings it.
+TEST_F(WsClientThreads, StarterItemsAreGivenEvenWhenTheReloadAfterThemFails) {
+  SignIn();
+  service->SetFault("get_player_inventory.php", Fault::kRefuse, 1, 1);
+  EXPECT_EQ(Result(client->RequestInventory()), (Codes{49, 49, 49, 86, 91}));
+  EXPECT_EQ(Result(client->RequestInventory()), (Codes{49, 88, 50}));
+  EXPECT_EQ(client->Inventory().size(), 50u);
 }
 
 // A station's end reports its experience while the stage plays: the request takes no memory but the thread of its
