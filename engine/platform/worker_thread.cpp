@@ -1,13 +1,18 @@
 #include "engine/platform/worker_thread.h"
 
+#include <pthread.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <system_error>
-#include <thread>
+#include <utility>
 
+// The system's own thread rather than the library's, whose making takes memory: a request started during play then
+// allocates nothing.
 struct SLTHREAD::Worker {
-  std::thread thread;
+  pthread_t thread{};
+  bool joinable = false;
+  bool loops = false;
   std::mutex mutex;  // held for every change of state that a worker may be waiting for
   std::condition_variable stateChanged;
 };
@@ -49,20 +54,24 @@ int SLTHREAD::Start(Callback function, bool loops) {
   if (!IsFree() || !function) return -1;
   Join();
   callback = std::move(function);
+  worker->loops = loops;
   state = SLTHREAD_RUN;
-  try {
-    worker->thread = std::thread([this, loops] { Work(loops); });
-  } catch (const std::system_error&) {
+  const auto work = [](void* slot) -> void* {
+    static_cast<SLTHREAD*>(slot)->Work();
+    return nullptr;
+  };
+  if (pthread_create(&worker->thread, nullptr, work, this) != 0) {
     callback = nullptr;
     state = SLTHREAD_FREE;
     return -1;
   }
+  worker->joinable = true;
   return 0;
 }
 
-void SLTHREAD::Work(bool loops) {
+void SLTHREAD::Work() {
   ownSlot = this;
-  if (loops) {
+  if (worker->loops) {
     while (WaitUntilRunning()) callback(*this);
   } else {
     callback(*this);
@@ -85,5 +94,6 @@ void SLTHREAD::Change(int from, int to) {
 }
 
 void SLTHREAD::Join() {
-  if (worker->thread.joinable()) worker->thread.join();
+  if (!std::exchange(worker->joinable, false)) return;
+  pthread_join(worker->thread, nullptr);
 }

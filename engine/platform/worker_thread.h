@@ -44,7 +44,7 @@ class SLTHREAD {
   struct Worker;
 
   int Start(Callback function, bool loops);
-  void Work(bool loops);
+  void Work();
   bool WaitUntilRunning();
   void Change(int from, int to);
   void Join();

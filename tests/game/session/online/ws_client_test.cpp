@@ -323,9 +323,9 @@ TEST_F(WsClientThreads, StarterItemsAreGivenEvenWhenTheReloadAfterThemFails) {
   EXPECT_EQ(client->Inventory().size(), 50u);
 }
 
-// A station's end reports its experience while the stage plays: the request takes no memory but the thread of its
-// worker, and each report still carries its own amount.
-TEST_F(WsClientThreads, AReportMakesNothingButItsWorkersThread) {
+// A station's end reports its experience while the stage plays: the request takes no memory, and each report still
+// carries its own amount.
+TEST_F(WsClientThreads, AReportDuringPlayTakesNoMemory) {
   SignIn();
   for (int report = 1; report <= 2; ++report) {
     int64_t allocations = 0;
@@ -334,7 +334,7 @@ TEST_F(WsClientThreads, AReportMakesNothingButItsWorkersThread) {
       EXPECT_TRUE(client->RequestAddExperience(kServiceRifle, 40));
       allocations = counter.Count();
     }
-    EXPECT_LE(allocations, 1) << "report " << report;  // the sanitisers' builds count none
+    EXPECT_EQ(allocations, 0) << "report " << report;
     EXPECT_EQ(Posted(), Codes{96});
     EXPECT_EQ(client->Experience(kServiceRifle), 40 * report);
   }
