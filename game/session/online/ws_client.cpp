@@ -121,7 +121,7 @@ void WSCLIENT::UpdateInventoryWait(int item, int quantity) {
 void WSCLIENT::AddExperienceAllNow(int xp) {
   RunNow([=](WsJob& job) {
     for (const int discipline : {kServiceArchery, kServiceRifle, kServiceShotgun})
-      job.AsRequest(WsKind::kAddExperience, [&] { job.WsAddPlayerExp(discipline, xp); });
+      job.AfterOthers(WsKind::kAddExperience, [&] { job.WsAddPlayerExp(discipline, xp); });
   });
 }
 

@@ -67,12 +67,13 @@ bool WsJob::ReloadInventory() {
   return inventory.has_value();
 }
 
-// A second load waits for the seeding of the first, which it would otherwise repeat.
 void WsJob::WsGetPlayerInventory() {
   const std::optional<Inventory> inventory = FetchInventory();
   if (!inventory) return;
   const std::span<const StarterItem> owed = OwedStarterItems(*inventory);
   if (owed.empty()) return PublishInventory(*inventory);
+  // The client holds what the service holds, nothing of an account signed in before, even if the seeding fails.
+  account.Set(&WsAccount::inventory, *inventory);
   AsRequest(WsKind::kSeed, [&] { WsSeedPlayerInventory(owed); });
 }
 
@@ -124,13 +125,16 @@ void WsJob::SetItemQuantity(int item, int quantity) {
 // Counts as a purchase until its items are stored, so that a second one cannot take coins in the meantime.
 void WsJob::WsBuyItem(bool addToExisting, int item, int quantity, int premium, int soft) {
   if (WsPurchase(premium, soft)) {
-    if (const std::optional<InventoryEntry> held = addToExisting ? FindEntry(item) : std::nullopt) {
+    // The quantity held is read once the round's own update, which may be under way, has stored what was used.
+    std::optional<InventoryEntry> held;
+    AfterOthers(WsKind::kUpdateInventory, [&] {
+      held = addToExisting ? FindEntry(item) : std::nullopt;
+      if (!held) return;
       int total = held->quantity;
       AddSaturating(total, quantity);
-      AfterOthers(WsKind::kUpdateInventory, [&] { WsUpdatePlayerInventory(*held, total, quantity); });
-    } else {
-      AfterOthers(WsKind::kAddInventory, [&] { WsAddPlayerInventory(item, quantity); });
-    }
+      WsUpdatePlayerInventory(*held, total, quantity);
+    });
+    if (!held) AfterOthers(WsKind::kAddInventory, [&] { WsAddPlayerInventory(item, quantity); });
   }
   Post(KVT1_PURCHASEDONE);
 }

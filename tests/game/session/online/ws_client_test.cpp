@@ -301,6 +301,47 @@ TEST_F(WsClientThreads, APurchaseReloadsTheInventoryOnlyAfterTheLoadUnderWay) {
   EXPECT_THAT(account.Get(&WsAccount::inventory), Contains(Field(&InventoryEntry::item, 5000)));
 }
 
+// A purchase during a round that ends while its coins are taken: the round's update stores what was used, and the
+// purchase adds to that.
+TEST_F(WsClientThreads, APurchaseAddsToWhatTheRoundLeft) {
+  SignIn();
+  Synchronise();
+  SharedAccount account;
+  account.Set(&WsAccount::userId, client->UserId());
+  account.Set(&WsAccount::playerId, client->PlayerId());
+  account.Set(&WsAccount::inventory, client->Inventory());
+  const ServiceSettings settings = service->ClientSettings();
+  WsBusy busy;
+  ASSERT_TRUE(busy.TryTake(WsKind::kUpdateInventory));  // the round's
+
+  std::thread purchase([&] {
+    WsJob job(settings, account, busy);
+    job.WsBuyItem(true, 9000, 40, 0, 0);
+    job.FlushCodes();
+  });
+  host::Sleep(100);
+  WsBusy roundsOwn;
+  WsJob round(settings, account, roundsOwn);
+  round.SetItemQuantity(9000, 33);
+  round.FlushCodes();
+  busy.Release(WsKind::kUpdateInventory);
+  purchase.join();
+  EXPECT_EQ(Posted(), (Codes{49, 49, 88, 50, 94, 60, 61, 58, 49, 49, 88, 50, 94, 93}));
+  Synchronise();
+  EXPECT_EQ(Held(9000), 33 + 40);
+}
+
+// The items of an account signed in before are not the new one's.
+TEST_F(WsClientThreads, ANewAccountWhoseSeedingFailsHoldsNothing) {
+  SignIn();
+  Synchronise();
+  Result(client->Logout());
+  SignIn("dee");
+  service->SetFault("add_player_inventory.php", Fault::kRefuse, 1);
+  EXPECT_EQ(Result(client->RequestInventory()), (Codes{49, 49, 86}));
+  EXPECT_THAT(client->Inventory(), IsEmpty());
+}
+
 // The screens show the score and the name; a reply that cannot be used takes the score and leaves the rest.
 TEST_F(WsClientThreads, AnUnusableTopScoreLosesItsScoreOnly) {
   SignIn();
