@@ -60,6 +60,15 @@ class WsClientThreads : public Test {
     ASSERT_THAT(Result(client->RequestInventory()), Contains(50));
   }
 
+  // Signs the client in, and gives the account of a job run beside it what the client knows.
+  void SignInBeside(SharedAccount& account) {
+    SignIn();
+    Synchronise();
+    account.Set(&WsAccount::userId, client->UserId());
+    account.Set(&WsAccount::playerId, client->PlayerId());
+    account.Set(&WsAccount::inventory, client->Inventory());
+  }
+
   int Held(int item) const {
     for (const InventoryEntry& entry : client->Inventory())
       if (entry.item == item) return entry.quantity;
@@ -276,11 +285,8 @@ TEST_F(WsClientThreads, AStepOfARequestCountsAsARequestOfItsKind) {
 
 // A load under way may have been answered before the purchase's new item arrived, and must not be the copy that stays.
 TEST_F(WsClientThreads, APurchaseReloadsTheInventoryOnlyAfterTheLoadUnderWay) {
-  SignIn();
-  Synchronise();
   SharedAccount account;
-  account.Set(&WsAccount::userId, client->UserId());
-  account.Set(&WsAccount::playerId, client->PlayerId());
+  SignInBeside(account);
   const ServiceSettings settings = service->ClientSettings();
   WsBusy busy;
   ASSERT_TRUE(busy.TryTake(WsKind::kGetInventory));
@@ -304,12 +310,8 @@ TEST_F(WsClientThreads, APurchaseReloadsTheInventoryOnlyAfterTheLoadUnderWay) {
 // A purchase during a round that ends while its coins are taken: the round's update stores what was used, and the
 // purchase adds to that.
 TEST_F(WsClientThreads, APurchaseAddsToWhatTheRoundLeft) {
-  SignIn();
-  Synchronise();
   SharedAccount account;
-  account.Set(&WsAccount::userId, client->UserId());
-  account.Set(&WsAccount::playerId, client->PlayerId());
-  account.Set(&WsAccount::inventory, client->Inventory());
+  SignInBeside(account);
   const ServiceSettings settings = service->ClientSettings();
   WsBusy busy;
   ASSERT_TRUE(busy.TryTake(WsKind::kUpdateInventory));  // the round's
