@@ -189,6 +189,8 @@ void TerDraw(TERRAINCORE& core) {
 }
 
 size_t TerPatchesHandedOnFirst(std::span<const TERRAINPATCH* const> nearestFirst) {
+  // A tenth to a third does as well on every stage; half of them leaves the rasteriser waiting again.
+  constexpr int64_t kOneIn = 4;  // the first part's share of the triangles
   const auto triangles = [](const TERRAINPATCH* patch) {
     return 2 * QuadsPerSide(patch->lod) * QuadsPerSide(patch->lod);
   };
@@ -197,7 +199,7 @@ size_t TerPatchesHandedOnFirst(std::span<const TERRAINPATCH* const> nearestFirst
   int64_t drawn = 0;
   for (size_t i = 0; i < nearestFirst.size(); ++i) {
     drawn += triangles(nearestFirst[i]);
-    if (4 * drawn >= total) return i + 1;
+    if (kOneIn * drawn >= total) return i + 1;
   }
   return nearestFirst.size();
 }
