@@ -189,7 +189,7 @@ void TerDraw(TERRAINCORE& core) {
 }
 
 size_t TerPatchesHandedOnFirst(std::span<const TERRAINPATCH* const> nearestFirst) {
-  // A tenth to a third does as well on every stage; half of them leaves the rasteriser waiting again.
+  // A fifth or a third does as well on every stage; a half leaves the rasteriser waiting longer.
   constexpr int64_t kOneIn = 4;  // the first part's share of the triangles
   const auto triangles = [](const TERRAINPATCH* patch) {
     return 2 * QuadsPerSide(patch->lod) * QuadsPerSide(patch->lod);
