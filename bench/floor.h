@@ -85,35 +85,37 @@ class Floor {
 };
 
 // Wall and processor time of one drawn frame, in milliseconds. The processor time is the whole process's, so that the
-// driver's threads count too.
+// driver's threads count too; the calling thread's own is kept apart, since on a software GL it shades the vertices and
+// bins the triangles of every draw while the driver's threads wait for them.
 struct FrameCost {
-  double wall = 0, cpu = 0;
+  double wall = 0, cpu = 0, caller = 0;
 };
 
 template <class Draw>
 FrameCost MeasureFrame(const Draw& draw) {
-  const auto cpuNow = [] {
+  const auto cpuNow = [](clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return now.tv_sec * 1e3 + now.tv_nsec * 1e-6;
   };
-  const double cpuStart = cpuNow();
+  const double cpuStart = cpuNow(CLOCK_PROCESS_CPUTIME_ID), callerStart = cpuNow(CLOCK_THREAD_CPUTIME_ID);
   const auto start = std::chrono::steady_clock::now();
   draw();
   benchmark::DoNotOptimize(PixelRgb(0, 0));  // waits for the frame
   const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
-  return {wall.count(), cpuNow() - cpuStart};
+  return {wall.count(), cpuNow(CLOCK_PROCESS_CPUTIME_ID) - cpuStart, cpuNow(CLOCK_THREAD_CPUTIME_ID) - callerStart};
 }
 
 // Frames of one side and of the floor, a pair an iteration. Reports each side's mean time and the median of the pairs'
 // ratios, which a moment of load on the machine moves less than the ratio of the sums: "ratio" of wall time,
-// "cpu_ratio" of processor time.
+// "cpu_ratio" of processor time. "<side>_main_ms" is the side's mean processor time of the calling thread alone.
 class AgainstFloor {
  public:
   template <class Draw>
   void Pair(const Draw& draw, const Floor& floor) {
     const FrameCost side = MeasureFrame(draw), base = MeasureFrame([&] { floor.Draw(); });
     sideWall += side.wall;
+    sideCaller += side.caller;
     floorWall += base.wall;
     wallRatios.push_back(side.wall / base.wall);
     cpuRatios.push_back(side.cpu / base.cpu);
@@ -121,6 +123,7 @@ class AgainstFloor {
 
   void Report(benchmark::State& state, const std::string& sideName) {
     state.counters[sideName + "_ms"] = {sideWall, benchmark::Counter::kAvgIterations};
+    state.counters[sideName + "_main_ms"] = {sideCaller, benchmark::Counter::kAvgIterations};
     state.counters["floor_ms"] = {floorWall, benchmark::Counter::kAvgIterations};
     state.counters["ratio"] = Median(wallRatios);
     state.counters["cpu_ratio"] = Median(cpuRatios);
@@ -134,6 +137,6 @@ class AgainstFloor {
     return *middle;
   }
 
-  double sideWall = 0, floorWall = 0;
+  double sideWall = 0, sideCaller = 0, floorWall = 0;
   std::vector<double> wallRatios, cpuRatios;
 };

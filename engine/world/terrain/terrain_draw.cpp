@@ -129,13 +129,14 @@ void TerDrawSplatPatch(const TERRAINCORE& core, const TERRAINPATCH& patch) {
   DrawWith(TerSplatMaterial(), [&] { TerDrawPatch(core, patch); });
 }
 
-// Nearest first. The nearer half of the patches holds most of the ground's pixels, so those go to the rasteriser as
-// soon as they are asked for, and it fills them while the farther half, and then what follows the ground, is set up.
+// Nearest first. The nearest patches hold most of the ground's pixels in few of its triangles, and a software
+// rasteriser waits while the main thread sets up triangles, so those go to it as soon as they are asked for: it fills
+// them while the rest of the ground, and then what follows it, is set up.
 template <typename DrawPatch>
 void DrawEachPatch(const TERRAINCORE& core, DrawPatch draw) {
-  const size_t half = core.drawList.size() / 2;
+  const size_t first = TerPatchesHandedOnFirst(core.drawList);
   for (size_t i = 0; i < core.drawList.size(); ++i) {
-    if (i == half && half > 0) D3dSubmit();
+    if (i == first) D3dSubmit();
     draw(*core.drawList[i]);
   }
 }
@@ -185,6 +186,22 @@ void TerDraw(TERRAINCORE& core) {
     DrawTiles(core);
   if (core.wireframe) DrawWireframe(core);
   D3dSubmit();
+}
+
+size_t TerPatchesHandedOnFirst(std::span<const TERRAINPATCH* const> nearestFirst) {
+  // A fifth or a third does as well on every stage; a half leaves the rasteriser waiting longer.
+  constexpr int64_t kOneIn = 4;  // the first part's share of the triangles
+  const auto triangles = [](const TERRAINPATCH* patch) {
+    return 2 * QuadsPerSide(patch->lod) * QuadsPerSide(patch->lod);
+  };
+  int64_t total = 0;
+  for (const TERRAINPATCH* patch : nearestFirst) total += triangles(patch);
+  int64_t drawn = 0;
+  for (size_t i = 0; i < nearestFirst.size(); ++i) {
+    drawn += triangles(nearestFirst[i]);
+    if (kOneIn * drawn >= total) return i + 1;
+  }
+  return nearestFirst.size();
 }
 
 void TerDrawLodMap(const TERRAINCORE& core) {

@@ -12,6 +12,7 @@
 #include "engine/world/terrain/ground_composite.h"
 #include "engine/world/terrain/terrain2.h"
 #include "engine/world/terrain/terrain_core.h"
+#include "engine/world/terrain/terrain_draw.h"
 #include "tests/engine/world/terrain/terrain_fixture.h"
 #include "tests/render_support/allocation_counter.h"
 
@@ -155,9 +156,36 @@ TEST(TerrainDraw, PatchesAreDrawnNearestFirst) {
   }
 }
 
+// The nearest patches hold most of the ground's pixels in few of its triangles: those that make up a quarter of the
+// triangles go to the rasteriser first.
+TEST(TerrainDraw, TheNearestQuarterOfTheGroundsTrianglesIsHandedOnFirst) {
+  struct Case {
+    std::vector<int> levels;  // nearest first; a patch has 2048, 512, 128 or 32 triangles
+    size_t first;
+  };
+  const std::vector<Case> cases = {
+      {{0, 0, 1, 1, 2, 3, 3, 3}, 1},        // 2048 of 5344 reach 1336
+      {{1, 1, 1, 1, 1, 1, 1, 1}, 2},        // 1024 of 4096, just a quarter
+      {{2, 2, 2, 3, 3, 3, 3, 3, 3, 3}, 2},  // 128 of 608 fall short of 152, 256 do not
+      {{3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 3},  // 96 of 320 reach 80
+      {{3, 0}, 2},                          // only both reach 520: nothing is left for a second part
+      {{0}, 1},
+      {{}, 0},
+  };
+  for (const Case& test : cases) {
+    std::vector<TERRAINPATCH> patches(test.levels.size());
+    std::vector<const TERRAINPATCH*> nearestFirst;
+    for (size_t i = 0; i < patches.size(); ++i) {
+      patches[i].lod = test.levels[i];
+      nearestFirst.push_back(&patches[i]);
+    }
+    EXPECT_EQ(TerPatchesHandedOnFirst(nearestFirst), test.first) << ::testing::PrintToString(test.levels);
+  }
+}
+
 // A software rasteriser starts on a frame only when it is handed one, so the ground is handed on in two parts: the
-// nearer half of the patches as soon as they are drawn, the farther half at the ground's end, each part once.
-TEST(TerrainDraw, TheNearerHalfOfTheGroundIsHandedToTheRasteriserFirst) {
+// nearest patches as soon as they are drawn, the farther ones at the ground's end, each part once.
+TEST(TerrainDraw, TheNearestOfTheGroundIsHandedToTheRasteriserFirst) {
   for (const bool withEffect : {true, false}) {
     HarnessOptions options = {.width = 640, .height = 480};
     if (!withEffect) options.files = kWithoutSplatEffect;
@@ -179,10 +207,13 @@ TEST(TerrainDraw, TheNearerHalfOfTheGroundIsHandedToTheRasteriserFirst) {
 
     const int patches = static_cast<int>(core.drawList.size());
     ASSERT_GT(patches, 10);
+    const int first = static_cast<int>(TerPatchesHandedOnFirst(core.drawList));
+    ASSERT_GT(first, 0);
+    ASSERT_LT(first, patches / 2) << "the eye stands on level 0, whose patches hold most of the triangles";
     const int passes = withEffect ? 1 : 4;  // the fixed-function fallback draws each patch once a layer
     ASSERT_EQ(std::ssize(handedOnBefore), patches * passes);
     for (int i = 0; i < std::ssize(handedOnBefore); ++i)
-      EXPECT_EQ(handedOnBefore[i] - atStart, i / passes < patches / 2 ? 0 : 1) << "draw " << i;
+      EXPECT_EQ(handedOnBefore[i] - atStart, i / passes < first ? 0 : 1) << "draw " << i;
     EXPECT_EQ(device.submits - atStart, 2);
   }
 }
