@@ -1,9 +1,10 @@
 #pragma once
 
-// The least a frame of textured ground and two layers of vegetation can cost on this GL: three full-screen layers of
-// three texture reads each, blended over one another, drawn through the same device and context as the frames it is
-// set against. A benchmark takes turns between the two, so that a busy machine slows both alike, and reports their
-// ratio.
+// The least a frame of textured ground and two layers of vegetation can cost on this GL: three full-screen layers, each
+// the product of three reads of one mipmapped 256 x 256 texture at three scales, with GL's default filtering (the
+// nearest texel of each of the two nearest levels, blended), drawn over a cleared colour buffer without depth or
+// blending, through the same device and context as the frames it is set against. A benchmark takes turns between the
+// two, so that a busy machine slows both alike, and reports their ratio.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/draw/quads.h"
@@ -26,9 +28,7 @@
 
 class Floor {
  public:
-  Floor() {
-    for (int i = 0; i < std::ssize(textures); ++i) textures[i] = Speckled(i);
-  }
+  Floor() : texture(Grey()) {}
 
   void Draw() const {
     using enum gpu::Arg;
@@ -36,52 +36,51 @@ class Floor {
     D3dSetWorld(Mat4Identity());
     D3dSetView(Mat4Identity());
     D3dSetProjection(D3dOrtho(width, height, 0, 1));
-    D3dClear(kClearAll);
+    D3dClear(kClearTarget);
     D3dSetFogEnable(false);
     D3dSetLighting(false);
     D3dSetAlphaTest(false);
+    D3dSetAlphaBlend(false);
     D3dSetZEnable(false);
     D3dSetCullMode(gpu::Cull::kNone);
-    D3dSetSrcBlend(gpu::Blend::kSrcAlpha);
-    D3dSetDestBlend(gpu::Blend::kInvSrcAlpha);
-    const MAT4 repeat = Mat4Scaling({8, 8, 1});
-    for (int layer = 0; layer < kLayers; ++layer) {
-      const auto texture = [&](int i) { return textures[kTexturesPerLayer * layer + i].Get(); };
-      D3dSetAlphaBlend(layer > 0);
-      D3dStage(0).Texture(texture(0)).Uv0().Transform(repeat).Wrap().Linear().ColorAndAlpha(Select(kTexture));
-      D3dStage(1)
-          .Texture(texture(1))
+    std::array<gpu::Sampler, kReads> samplers;
+    for (int stage = 0; stage < kReads; ++stage) {
+      gpu::Sampler& sampler = D3dStageSettings(stage).sampler;
+      samplers[stage] = std::exchange(sampler, {.minFilter = gpu::Filter::kPoint,
+                                                .magFilter = gpu::Filter::kLinear,
+                                                .mipmaps = true});
+      D3dStage(stage)
+          .Texture(texture.Get())
           .Uv0()
-          .Transform(repeat)
-          .Wrap()
-          .Linear()
-          .ColorAndAlpha(Modulate(kTexture, kCurrent));
-      D3dStage(2).Texture(texture(2)).Uv0().NoTransform().Wrap().Linear().Color(AddSigned(kTexture, kCurrent));
-      D3dStage(3).Off();
-      D3dDrawQuad(0, 0, width, height, 0.5f);
+          .Transform(Mat4Scaling({kRepeats[stage], kRepeats[stage], 1}))
+          .ColorAndAlpha(stage == 0 ? Select(kTexture) : Modulate(kTexture, kCurrent));
     }
+    D3dStage(kReads).Off();
+    for (int layer = 0; layer < kLayers; ++layer) D3dDrawQuad(0, 0, width, height, 0.5f);
+    for (int stage = 0; stage < kReads; ++stage) D3dStageSettings(stage).sampler = samplers[stage];
     D3dSetZEnable(true);
     D3dSetLighting(true);
   }
 
  private:
-  static constexpr int kLayers = 3, kTexturesPerLayer = 3, kTextureSide = 256;
+  static constexpr int kLayers = 3, kReads = 3, kTextureSide = 256;
+  // How often each read repeats the texture across the screen.
+  static constexpr std::array<float, kReads> kRepeats = {6, 12, 1.8f};
 
-  static ResRef<I3DTEXTURE2> Speckled(int seed) {
-    ResRef<I3DTEXTURE2> texture =
-        I3DTEXTURE2::Create(kTextureSide, kTextureSide, TEXFMT_A8R8G8B8, 1, "Floor" + std::to_string(seed));
-    TEXTURELOCK lock;
-    texture->Lock(0, lock);
-    uint32_t dice = seed + 1;
-    for (int i = 0; i < lock.pitch * kTextureSide; ++i) {
-      dice = dice * 1664525 + 1013904223;
-      lock.bits[i] = static_cast<uint8_t>(dice >> 24);
+  // Every level light grey and opaque.
+  static ResRef<I3DTEXTURE2> Grey() {
+    ResRef<I3DTEXTURE2> grey = I3DTEXTURE2::Create(kTextureSide, kTextureSide, TEXFMT_A8R8G8B8, 0, "Floor");
+    for (int level = 0, side = kTextureSide; side >= 1; ++level, side /= 2) {
+      TEXTURELOCK lock;
+      if (grey->Lock(level, lock) != 0) break;
+      for (int row = 0; row < side; ++row)
+        std::fill_n(reinterpret_cast<uint32_t*>(lock.bits + row * lock.pitch), side, 0xFFC0C0C0u);
+      grey->Unlock(level);
     }
-    texture->Unlock(0);
-    return texture;
+    return grey;
   }
 
-  std::array<ResRef<I3DTEXTURE2>, kLayers * kTexturesPerLayer> textures;
+  ResRef<I3DTEXTURE2> texture;
 };
 
 // Wall and processor time of one drawn frame, in milliseconds. The processor time is the whole process's, so that the
