@@ -79,3 +79,6 @@ extern bool Mdl3ExCloudShadows;
 // Whether models read their textures from the nearest mip level alone (see D3dNearestLevel). Whoever sets it puts it
 // back after the draw.
 extern bool Mdl3ExNearestLevel;
+// Whether models read the cloud shadow at their vertices (see PerVertexShadow). Whoever sets it puts it back after the
+// draw.
+extern bool Mdl3ExCloudAtVertices;

@@ -7,6 +7,7 @@
 #include "engine/render/material/material.h"
 #include "engine/render/material/material_slots.h"
 #include "engine/render/material/pass_states.h"
+#include "engine/render/material/per_vertex_shadow.h"
 #include "engine/render/model/mdl3ex.h"
 #include "engine/render/model/model_materials.h"
 #include "engine/render/texture/texture.h"
@@ -14,6 +15,7 @@
 int Mdl3ExAlphaRef = -1;
 bool Mdl3ExCloudShadows = true;
 bool Mdl3ExNearestLevel = false;
+bool Mdl3ExCloudAtVertices = false;
 
 namespace {
 
@@ -53,6 +55,13 @@ SHADER1* ChooseShader(const MDL3EX& resource, const MDL3MTRL& material) {
   return material.detailTexture ? shaders.difDet : shaders.dif;
 }
 
+// The stage of the cloud shadow in the materials that have one, or -1.
+int CloudStageOf(const MDL3EX& resource, const SHADER1* shader) {
+  const ModelMaterials& shaders = resource.shared.Materials();
+  if (shader == shaders.difCloud.Get()) return 1;
+  return shader == shaders.difDetCloud.Get() ? 2 : -1;
+}
+
 void DrawTriangles(const MDL3EX& resource, const MDL3NODE& node) {
   const MDL3MTRL& material = node.material ? *node.material : kPlainWhite;
   SHADER1* shader = ChooseShader(resource, material);
@@ -67,6 +76,8 @@ void DrawTriangles(const MDL3EX& resource, const MDL3NODE& node) {
       D3dUseAlphaBlend();
     }
     const D3dNearestLevel nearest(0, Mdl3ExNearestLevel);
+    const int cloudStage = CloudStageOf(resource, shader);
+    const PerVertexShadow shadow(cloudStage, Mdl3ExCloudAtVertices && cloudStage >= 0);
     D3dDrawIndexed(gpu::Primitive::kTriangleList, node.numTris, node.firstIdx);
   }
   shader->End();

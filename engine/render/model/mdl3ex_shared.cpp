@@ -27,6 +27,7 @@ void Mdl3ExInit(std::string_view particleTexturePath) {
   Mdl3ExAlphaRef = -1;
   Mdl3ExCloudShadows = true;
   Mdl3ExNearestLevel = false;
+  Mdl3ExCloudAtVertices = false;
 }
 
 void Mdl3ExAddRefShared() {

@@ -27,5 +27,5 @@ class Mdl3ExSharedRef {
 };
 
 // Starts the static models afresh: names the texture of the glows, and resets Mdl3LodScale, Mdl3Alpha, Mdl3ExAlphaRef,
-// Mdl3ExCloudShadows and Mdl3ExNearestLevel. Call it before the first reference is taken.
+// Mdl3ExCloudShadows, Mdl3ExNearestLevel and Mdl3ExCloudAtVertices. Call it before the first reference is taken.
 void Mdl3ExInit(std::string_view particleTexturePath);

@@ -16,10 +16,10 @@
 #include "engine/render/material/draw_with.h"
 #include "engine/render/material/material_slots.h"
 #include "engine/render/material/pass_states.h"
+#include "engine/render/material/per_vertex_shadow.h"
 #include "engine/render/model/mdl3ex.h"
 #include "engine/render/model/model_materials.h"
 #include "engine/world/terrain/terrain_base.h"
-#include "engine/world/vegetation/per_vertex_shadow.h"
 #include "engine/world/vegetation/vegetation_files.h"
 
 namespace {

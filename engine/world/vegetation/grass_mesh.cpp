@@ -9,7 +9,7 @@
 #include "engine/render/kernel/view.h"
 #include "engine/render/material/draw_with.h"
 #include "engine/render/material/material_slots.h"
-#include "engine/world/vegetation/per_vertex_shadow.h"
+#include "engine/render/material/per_vertex_shadow.h"
 
 namespace {
 

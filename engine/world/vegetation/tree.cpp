@@ -122,7 +122,9 @@ int ENTTREE1::Draw() {
   D3dSetWorld(Placement(xShear.current, zShear.current));
   const int alphaRefBefore = std::exchange(Mdl3ExAlphaRef, alphaRef);
   const bool nearestBefore = std::exchange(Mdl3ExNearestLevel, true);
+  const bool cloudBefore = std::exchange(Mdl3ExCloudAtVertices, true);
   if (const MDL3EX* chosen = ChooseModel()) chosen->Draw();
+  Mdl3ExCloudAtVertices = cloudBefore;
   Mdl3ExNearestLevel = nearestBefore;
   Mdl3ExAlphaRef = alphaRefBefore;
   return kVisitChildren;

@@ -50,6 +50,14 @@ TEST_F(Tree, ReadsItsTexturesFromOneMipLevelAndLeavesOtherModelsAlone) {
   EXPECT_FALSE(Mdl3ExNearestLevel);
 }
 
+TEST_F(Tree, ReadsTheCloudShadowAtTheVerticesAndTheCausticsAtEachPixel) {
+  const auto [clouds, caustics, leftOver] = ShadowsFrom({0, 2, -20}, {0, 5, 0});
+  EXPECT_THAT(clouds, AllOf(Not(IsEmpty()), Each(Shadow::kAtTheVertices)));
+  EXPECT_THAT(caustics, AllOf(Not(IsEmpty()), Each(Shadow::kAtEachPixel)));
+  EXPECT_FALSE(leftOver);
+  EXPECT_FALSE(Mdl3ExCloudAtVertices);
+}
+
 TEST_F(Tree, SwaysOnlyInThePicture) {
   tree.SetPropFloat("XShearMag", 0.1f);
   tree.SetPropFloat("XShearRate", 2);

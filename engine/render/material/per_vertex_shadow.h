@@ -4,8 +4,8 @@
 #include "engine/render/kernel/stage.h"
 
 // While it lives, a plant's stage of cloud shadow reads its map at the vertices rather than at every pixel: the
-// shadows are far wider than a blade or a leaf, so the picture is the same for one texture read a pixel less. The
-// caustics seen from under water are finer, and keep their read. Put it in the pass, after the material's set-up.
+// shadows are far wider than a blade, a leaf or a trunk, so the picture is the same for one texture read a pixel less.
+// The caustics seen from under water are finer, and keep their read. Put it in the pass, after the material's set-up.
 class PerVertexShadow {
  public:
   PerVertexShadow(int stage, bool shadowed) : stage(stage), on(shadowed && !gEnvUnderwater) {
