@@ -46,9 +46,8 @@ class Floor {
     std::array<gpu::Sampler, kReads> samplers;
     for (int stage = 0; stage < kReads; ++stage) {
       gpu::Sampler& sampler = D3dStageSettings(stage).sampler;
-      samplers[stage] = std::exchange(sampler, {.minFilter = gpu::Filter::kPoint,
-                                                .magFilter = gpu::Filter::kLinear,
-                                                .mipmaps = true});
+      samplers[stage] = std::exchange(
+          sampler, {.minFilter = gpu::Filter::kPoint, .magFilter = gpu::Filter::kLinear, .mipmaps = true});
       D3dStage(stage)
           .Texture(texture.Get())
           .Uv0()
