@@ -60,6 +60,12 @@ float HeadingOf(const Sight& sight, VECTOR3 direction) {
   return std::atan2(Vec3Dot(direction, sight.right), Vec3Dot(direction, sight.ahead));
 }
 
+// Rays through the picture that all start at the eye: clip w is the depth along the view. A parallel projection, as a
+// map's camera has, keeps w at 1, and its rays start all over the near plane.
+bool IsFromOneEye(const MAT4& projection) {
+  return projection.m[0][3] == 0 && projection.m[1][3] == 0 && projection.m[2][3] > 0 && projection.m[3][3] == 0;
+}
+
 VECTOR3 Unproject(const MAT4& toWorld, float x, float y, float z) {
   const VECTOR4 point = Vec4Transform({x, y, z, 1}, toWorld);
   return VECTOR3{point.x, point.y, point.z} / point.w;
@@ -178,6 +184,7 @@ bool SeenSlopes(const Sight& sight, const Water& water, const std::vector<Step>&
 
 gpu::Rect SeenWaterArea(gpu::Rect around, int width, int height) {
   if (around.width <= 0 || around.height <= 0 || gTransforms.enabledClipPlane >= 0) return around;
+  if (!IsFromOneEye(gTransforms.projection)) return around;
   const MAT4 toWorld = Mat4InverseRigid(gTransforms.view);
   Sight sight;
   sight.eye = toWorld.Row(3);

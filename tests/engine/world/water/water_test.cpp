@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 #include "engine/render/environment.h"
 #include "engine/render/image/byte_map.h"
 #include "engine/render/kernel/device.h"
 #include "engine/render/kernel/render_state.h"
 #include "engine/render/texture/texture.h"
+#include "engine/scene/cameras/plain_cameras.h"
 #include "engine/scene/surfaces/texture_plane.h"
 #include "engine/world/terrain/terrain_core.h"
 #include "engine/world/water/reflection_plane.h"
@@ -234,6 +237,27 @@ TEST_F(HiddenPond, ANotchNarrowerThanAStripStillShowsThePond) {
   RaiseWall(5, 128);
   const gpu::Rect notched = Area();
   EXPECT_GE(notched.y + notched.height, 318 + 19) << "the pond's near edge, seen through the notch";
+}
+
+// A map's camera looks along parallel rays: here from (64, 11, 2), 30 degrees down along +z, over 160 by 120 units, 4
+// pixels to a unit. A point rises in the picture by cos 30 per unit of height and sin 30 per unit of z, so the pond's
+// top, 10 below the eye and 56 to 96 beyond it, lies 19.3 to 39.3 units above the middle, rows 162.6 to 82.6, and
+// 20 units either side, columns 240 to 400. Rays from one eye through the picture's corners would miss most of it.
+TEST_F(HiddenPond, AMapsCameraKeepsAllOfThePondsPicture) {
+  auto& map = game.Create<ENTORTHOCAMERA>("Map");
+  map.pos = {64, 11, 2};
+  map.pitch = std::numbers::pi_v<float> / 6;
+  map.viewWidth = 160;
+  map.viewHeight = 120;
+  map.Start();
+  game.Find<ENTSCENEVIEW>("Scene").entCamera = &map;
+  watch->seen = {};
+  game.Step();
+  const gpu::Rect seen = watch->seen;
+  EXPECT_LE(seen.x, 240);
+  EXPECT_GE(seen.x + seen.width, 400);
+  EXPECT_LE(seen.y, 82);
+  EXPECT_GE(seen.y + seen.height, 163);
 }
 
 TEST_F(HiddenPond, ARolledViewOrAnEyeBelowTheWaterKeepsTheWholeRectangle) {
