@@ -121,6 +121,7 @@ void TerInvalidatePatches(TERRAINCORE& core) {
         HeightRange(core, patch.col * kPatchSize, patch.row * kPatchSize, kPatchSize, kPatchSize);
   }
   std::tie(core.minHeight, core.maxHeight) = HeightRange(core, 0, 0, core.cellsX, core.cellsZ);
+  TerMeasureBlocks(core);
 }
 
 void TerLoadTileTextures(TERRAINCORE& core) {

@@ -10,6 +10,7 @@
 #include "engine/platform/math/vector.h"
 #include "engine/world/terrain/ground_composite.h"
 #include "engine/world/terrain/patch_buffers.h"
+#include "engine/world/terrain/terrain_bounds.h"
 #include "engine/world/terrain/terrain_layer.h"
 
 // A square of kPatchSize cells, which is culled, given a level of detail and drawn as one.
@@ -48,6 +49,9 @@ struct TERRAINCORE {
   float elvScale = 1;  // what the file's values were multiplied by
   float minHeight = 0;
   float maxHeight = 0;
+  // The lowest and highest post of each block of 2 << lod cells a side within the patches, by level of detail, row
+  // after row; empty where no bound is kept.
+  std::array<std::vector<HeightSpan>, kLodCount> blockSpans;
   float waterLevel = 0;
   float scale = 1;
   float invScale = 1;

@@ -29,10 +29,8 @@ bool IsInView(const TERRAINPATCH& patch) {
 }
 
 void TerSelectLod(const TERRAINCORE& core, TERRAINPATCH& patch) {
-  const VECTOR3 centre = PatchCorner(patch) + VECTOR3{kPatchSize / 2, 0, kPatchSize / 2};
-  patch.distance = Vec3Distance(centre * core.scale, core.eye);
-  const float ring = core.lodDistance * core.scale;
-  patch.lod = patch.distance > 4 * ring ? 3 : patch.distance > 3 * ring ? 2 : patch.distance > 2 * ring ? 1 : 0;
+  patch.distance = TerPatchDistance(core, patch, core.eye);
+  patch.lod = TerLodAtDistance(core, patch.distance, core.lodDistance);
 }
 
 // For lighting only. It leans far more than the ground does, and an eighth of a turn aside.
@@ -186,6 +184,16 @@ void TerDraw(TERRAINCORE& core) {
     DrawTiles(core);
   if (core.wireframe) DrawWireframe(core);
   D3dSubmit();
+}
+
+float TerPatchDistance(const TERRAINCORE& core, const TERRAINPATCH& patch, VECTOR3 eye) {
+  const VECTOR3 centre = PatchCorner(patch) + VECTOR3{kPatchSize / 2, 0, kPatchSize / 2};
+  return Vec3Distance(centre * core.scale, eye);
+}
+
+int TerLodAtDistance(const TERRAINCORE& core, float distance, float lodDistance) {
+  const float ring = lodDistance * core.scale;
+  return distance > 4 * ring ? 3 : distance > 3 * ring ? 2 : distance > 2 * ring ? 1 : 0;
 }
 
 size_t TerPatchesHandedOnFirst(std::span<const TERRAINPATCH* const> nearestFirst) {

@@ -16,6 +16,7 @@
 #include "engine/render/texture/texture.h"
 #include "engine/world/view/scene_view.h"
 #include "engine/world/water/water_plane.h"
+#include "engine/world/water/water_sight.h"
 
 namespace {
 
@@ -131,7 +132,9 @@ int ENTREFLECTIONPLANE::Draw() {
 void ENTREFLECTIONPLANE::DrawReflMap() {
   const int width = gD3d.renderWidth;
   const int height = gD3d.renderHeight;
-  const gpu::Rect area = WaterArea(reflMap->Width(), reflMap->Height());
+  const gpu::Rect whole = WaterArea(reflMap->Width(), reflMap->Height());
+  const gpu::Rect area = SeenWaterArea(whole, reflMap->Width(), reflMap->Height());
+  if (area.width <= 0 || area.height <= 0) return;
   if (D3dSetRenderTarget(reflMap) != 0) return;
   D3dSetScreenSize(reflMap->Width(), reflMap->Height());
   D3dSetScissor(area.x, area.y, area.width, area.height);

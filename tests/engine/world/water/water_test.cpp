@@ -1,14 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 #include "engine/render/environment.h"
 #include "engine/render/image/byte_map.h"
 #include "engine/render/kernel/device.h"
 #include "engine/render/kernel/render_state.h"
 #include "engine/render/texture/texture.h"
+#include "engine/scene/cameras/plain_cameras.h"
 #include "engine/scene/surfaces/texture_plane.h"
+#include "engine/world/terrain/terrain_core.h"
 #include "engine/world/water/reflection_plane.h"
 #include "engine/world/water/ripple_manager.h"
 #include "engine/world/water/water_plane.h"
+#include "tests/engine/world/terrain/terrain_fixture.h"
 #include "tests/harness/stills.h"
 #include "tests/render_support/color_matchers.h"
 
@@ -128,10 +133,11 @@ TEST(Reflection, IsDrawnOnlyWhileWaterIsInView) {
 // Remembers the scissor under which the reflection pass draws it.
 struct ScissorWatch : ENTBASE {
   int Draw() override {
-    if (gRenderState.pipeline.scissor) seen = *gRenderState.pipeline.scissor;
+    if (gRenderState.pipeline.scissor) seen = *gRenderState.pipeline.scissor, ++passes;
     return kVisitChildren;
   }
   gpu::Rect seen;
+  int passes = 0;
 };
 
 // The reflection is read only where the water is, shifted by its bumps at most as far as their steepest slope: with
@@ -166,6 +172,108 @@ TEST(Reflection, IsDrawnOnlyAsFarAsTheBumpsShiftIt) {
   EXPECT_NEAR(flat.x - baked.x, 25.2, 1);
   EXPECT_NEAR(baked.width - flat.width, 2 * 25.2, 2);
   EXPECT_NEAR(baked.height - flat.height, 2 * 5 / 127.0 * 480, 2);
+}
+
+// Flat ground at 0 with half-metre cells; a pond at 1 over z 58 to 98 and x 44 to 84; between them a wall, 5 high
+// over z 40 to 44. The eye stands at 11, at z 2, looking level along +z with a vertical field of 1 (437.2 pixels to a
+// unit of slope at 640 x 480, row 240 at the level). The pond alone spans the slopes -10 / 56 to -10 / 96, rows 318.1
+// to 285.5; the wall's top edge, 6 below the eye 42 away, lies at slope -1 / 7, row 302.5, and hides all below it. The
+// bumps reach 5 / 127 of the picture's height beyond, 18.9 pixels.
+class HiddenPond : public testing::Test {
+ protected:
+  HiddenPond() {
+    terrain.tileWidth = 256;
+    terrain.tileHeight = 256;
+    terrain.scale = 0.5f;
+    terrain.mapName = "Plot";
+    terrain.layerFiles = WritePlotLayers();
+    terrain.Start();
+    mirror.Start();
+    watch->SetFlags(EF_DRAW | EF_DRAWREFLECTION);
+    watch->LinkAsLastChild(gEngine.world);
+    water.pos = {64, 1, 78};
+    water.scale = {40, 0, 40};
+    water.reflPlaneName = "ReflPlane";
+    water.Start();
+  }
+
+  // Posts count half-metres, as the cells do.
+  void RaiseWall(float height, int notchColumn = -1) {
+    TERRAINCORE& core = *terrain.Core();
+    for (int row = 80; row <= 88; ++row)
+      for (int col = 0; col <= core.cellsX; ++col) core.Post(col, row) = col == notchColumn ? 0 : 2 * height;
+    TerInvalidatePatches(core);
+  }
+
+  gpu::Rect Area(VECTOR3 eye = {64, 11, 2}, VECTOR3 up = kUp) {
+    watch->passes = 0;
+    watch->seen = {};
+    camera.Look(eye, {eye.x, eye.y, 80}, up);
+    return watch->seen;
+  }
+
+  Harness game{{.draw = true, .width = 640, .height = 480}};
+  ENTTERRAIN3& terrain = game.Create<ENTTERRAIN3>("Terrain");
+  ENTREFLECTIONPLANE& mirror = game.Create<ENTREFLECTIONPLANE>("ReflPlane");
+  ENTWATERPLANE2& water = game.Create<ENTWATERPLANE2>("WaterPlane");
+  ScissorWatch* watch = new ScissorWatch;
+  TerrainTestCamera camera{game};
+};
+
+TEST_F(HiddenPond, TheReflectionEndsAtTheWallsTopEdge) {
+  const gpu::Rect open = Area();
+  EXPECT_GE(open.y + open.height, 318 + 19) << "the pond's near edge";
+  RaiseWall(5);
+  const gpu::Rect walled = Area();
+  EXPECT_EQ(walled.y, open.y) << "the far edge stays in sight";
+  // The bound keeps a few pixels more: the steps of its march, and two for the rasteriser.
+  EXPECT_GE(walled.y + walled.height, 302 + 19);
+  EXPECT_LE(walled.y + walled.height, 302 + 19 + 7);
+  EXPECT_EQ(watch->passes, 1);
+}
+
+TEST_F(HiddenPond, ANotchNarrowerThanAStripStillShowsThePond) {
+  // One column of posts down to the ground: a notch one metre wide at the top, some 11 pixels 40 metres away.
+  RaiseWall(5, 128);
+  const gpu::Rect notched = Area();
+  EXPECT_GE(notched.y + notched.height, 318 + 19) << "the pond's near edge, seen through the notch";
+}
+
+// A map's camera looks along parallel rays: here from (64, 11, 2), 30 degrees down along +z, over 160 by 120 units, 4
+// pixels to a unit. A point rises in the picture by cos 30 per unit of height and sin 30 per unit of z, so the pond's
+// top, 10 below the eye and 56 to 96 beyond it, lies 19.3 to 39.3 units above the middle, rows 162.6 to 82.6, and
+// 20 units either side, columns 240 to 400. Rays from one eye through the picture's corners would miss most of it.
+TEST_F(HiddenPond, AMapsCameraKeepsAllOfThePondsPicture) {
+  auto& map = game.Create<ENTORTHOCAMERA>("Map");
+  map.pos = {64, 11, 2};
+  map.pitch = std::numbers::pi_v<float> / 6;
+  map.viewWidth = 160;
+  map.viewHeight = 120;
+  map.Start();
+  game.Find<ENTSCENEVIEW>("Scene").entCamera = &map;
+  watch->seen = {};
+  game.Step();
+  const gpu::Rect seen = watch->seen;
+  EXPECT_LE(seen.x, 240);
+  EXPECT_GE(seen.x + seen.width, 400);
+  EXPECT_LE(seen.y, 82);
+  EXPECT_GE(seen.y + seen.height, 163);
+}
+
+TEST_F(HiddenPond, ARolledViewOrAnEyeBelowTheWaterKeepsTheWholeRectangle) {
+  const VECTOR3 rolled = Vec3Normalize({0.2f, 1, 0});
+  const VECTOR3 low = {64, 0.5f, 2};
+  const gpu::Rect openRolled = Area({64, 11, 2}, rolled), openLow = Area(low);
+  RaiseWall(5);
+  EXPECT_EQ(Area({64, 11, 2}, rolled), openRolled);
+  EXPECT_EQ(Area(low), openLow);
+  EXPECT_GT(openLow.height, 0);
+}
+
+TEST_F(HiddenPond, AWallAboveTheEyeHidesItAllAndThePassIsLeftOut) {
+  RaiseWall(12);
+  EXPECT_EQ(Area(), gpu::Rect{});
+  EXPECT_EQ(watch->passes, 0);
 }
 
 TEST(Reflection, NeedsPartnersOfTheRightClass) {
