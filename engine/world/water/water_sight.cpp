@@ -209,7 +209,12 @@ gpu::Rect SeenWaterArea(gpu::Rect around, int width, int height) {
   }
   if (!(first < last) || !std::isfinite(nearReach)) return around;
 
-  std::vector<Water> waters;
+  // Kept from frame to frame, so that a steady frame allocates nothing; only the main thread draws.
+  static std::vector<Water> waters;
+  static std::vector<Ground> grounds;
+  static std::vector<float> edges;
+  static std::vector<Step> steps;
+  waters.clear();
   float farthest = 0;
   for (const ENTWATERPLANE2& plane : EntInstances<ENTWATERPLANE2>()) {
     if (!D3dIsWorldBoxVisible(plane.collisionBox)) continue;
@@ -222,11 +227,11 @@ gpu::Rect SeenWaterArea(gpu::Rect around, int width, int height) {
   }
   if (waters.empty()) return {};
 
-  std::vector<Ground> grounds;
+  grounds.clear();
   for (const ENTTERRAIN3& terrain : EntInstances<ENTTERRAIN3>()) AddGround(grounds, terrain, sight.eye, nearReach);
   for (const ENTTERRAIN2& terrain : EntInstances<ENTTERRAIN2>()) AddGround(grounds, terrain, sight.eye, nearReach);
 
-  std::vector<float> edges = {0};
+  edges.assign(1, 0);
   while (edges.back() < farthest) {
     const float next = edges.back() + std::max(kFirstStep, kStepGrowth * edges.back());
     edges.push_back(edges.size() == kMaxSteps ? farthest : next);
@@ -238,7 +243,7 @@ gpu::Rect SeenWaterArea(gpu::Rect around, int width, int height) {
   struct Point {
     float x, y;
   } low = {kInfinity, kInfinity}, high = {-kInfinity, -kInfinity};
-  std::vector<Step> steps(edges.size() - 1);
+  steps.assign(edges.size() - 1, {});
   for (int w = 0; w < kWedges; ++w) {
     const float start = first + w * wedge, end = w == kWedges - 1 ? last : start + wedge;
     bool wanted = false;

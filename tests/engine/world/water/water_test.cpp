@@ -15,6 +15,7 @@
 #include "engine/world/water/water_plane.h"
 #include "tests/engine/world/terrain/terrain_fixture.h"
 #include "tests/harness/stills.h"
+#include "tests/render_support/allocation_counter.h"
 #include "tests/render_support/color_matchers.h"
 
 namespace {
@@ -230,6 +231,15 @@ TEST_F(HiddenPond, TheReflectionEndsAtTheWallsTopEdge) {
   EXPECT_GE(walled.y + walled.height, 302 + 19);
   EXPECT_LE(walled.y + walled.height, 302 + 19 + 7);
   EXPECT_EQ(watch->passes, 1);
+}
+
+TEST_F(HiddenPond, ASteadyFrameTakesNoMemory) {
+  RaiseWall(5);
+  Area();
+  const AllocationCounter allocations;
+  const gpu::Rect walled = Area();
+  EXPECT_EQ(allocations.Count(), 0);
+  EXPECT_LE(walled.y + walled.height, 302 + 19 + 7) << "the pass was narrowed";
 }
 
 TEST_F(HiddenPond, ANotchNarrowerThanAStripStillShowsThePond) {
