@@ -1,9 +1,6 @@
 #include "engine/world/water/reflection_plane.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
 
 #include "engine/entity/entity.h"
 #include "engine/entity/view_steps.h"
@@ -35,19 +32,11 @@ bool IsAnyWaterInView() {
 // reflection is read, in pixels. Only there is the reflection read. Each box is cut at the near plane, for behind it
 // lies no picture.
 gpu::Rect WaterArea(int width, int height) {
-  constexpr float kInfinity = std::numeric_limits<float>::infinity();
-  struct Point {
-    float x, y;
-  } low = {kInfinity, kInfinity}, high = {-kInfinity, -kInfinity};
+  PictureBounds bounds;
   for (const ENTWATERPLANE2& water : EntInstances<ENTWATERPLANE2>()) {
     if (!D3dIsWorldBoxVisible(water.collisionBox)) continue;
     const float marginX = water.BumpReach() * width, marginY = water.BumpReach() * height;
-    const auto add = [&](const VECTOR4& clip) {
-      const Point pixel = {gView.x + (clip.x / clip.w + 1) / 2 * gView.width,
-                           gView.y + (1 - clip.y / clip.w) / 2 * gView.height};
-      low = {std::min(low.x, pixel.x - marginX), std::min(low.y, pixel.y - marginY)};
-      high = {std::max(high.x, pixel.x + marginX), std::max(high.y, pixel.y + marginY)};
-    };
+    const auto add = [&](const VECTOR4& clip) { bounds.Add(clip, marginX, marginY); };
     std::array<VECTOR4, 8> corners;
     for (int i = 0; i < 8; ++i) {
       const VECTOR3 corner = water.collisionBox.Corner(i);
@@ -65,12 +54,7 @@ gpu::Rect WaterArea(int width, int height) {
       }
     }
   }
-  const auto within = [](float value, int size) {
-    return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(size)));
-  };
-  const int left = within(std::floor(low.x), width), top = within(std::floor(low.y), height);
-  const int right = within(std::ceil(high.x), width), bottom = within(std::ceil(high.y), height);
-  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+  return bounds.Within(width, height);
 }
 
 }  // namespace

@@ -240,9 +240,7 @@ gpu::Rect SeenWaterArea(gpu::Rect around, int width, int height) {
   const float wedge = (last - first) / kWedges;
   // Within a wedge the arc at a step's outer edge lies inside the lines to where its two sides meet the tangent there.
   const float tangentReach = 1 / std::cos(wedge / 2);
-  struct Point {
-    float x, y;
-  } low = {kInfinity, kInfinity}, high = {-kInfinity, -kInfinity};
+  PictureBounds seen;
   steps.assign(edges.size() - 1, {});
   for (int w = 0; w < kWedges; ++w) {
     const float start = first + w * wedge, end = w == kWedges - 1 ? last : start + wedge;
@@ -285,23 +283,32 @@ gpu::Rect SeenWaterArea(gpu::Rect around, int width, int height) {
           const VECTOR3 point = sight.eye + Heading(sight, heading) + VECTOR3{0, slope, 0};
           const VECTOR4 clip = Vec4Transform({point.x, point.y, point.z, 1}, gTransforms.viewProj);
           if (!(clip.w > 1e-6f)) return around;
-          const Point pixel = {gView.x + (clip.x / clip.w + 1) / 2 * gView.width,
-                               gView.y + (1 - clip.y / clip.w) / 2 * gView.height};
-          low = {std::min(low.x, pixel.x - marginX), std::min(low.y, pixel.y - marginY)};
-          high = {std::max(high.x, pixel.x + marginX), std::max(high.y, pixel.y + marginY)};
+          seen.Add(clip, marginX, marginY);
         }
       }
     }
   }
-  if (!(low.x <= high.x && low.y <= high.y)) return {};
+  if (seen.IsEmpty()) return {};
+  const gpu::Rect area = seen.Within(width, height);
+  const int left = std::max(area.x, around.x), top = std::max(area.y, around.y);
+  const int right = std::min(area.x + area.width, around.x + around.width);
+  const int bottom = std::min(area.y + area.height, around.y + around.height);
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
 
+void PictureBounds::Add(const VECTOR4& clip, float marginX, float marginY) {
+  const Pixel pixel = {gView.x + (clip.x / clip.w + 1) / 2 * gView.width,
+                       gView.y + (1 - clip.y / clip.w) / 2 * gView.height};
+  low = {std::min(low.x, pixel.x - marginX), std::min(low.y, pixel.y - marginY)};
+  high = {std::max(high.x, pixel.x + marginX), std::max(high.y, pixel.y + marginY)};
+}
+
+gpu::Rect PictureBounds::Within(int width, int height) const {
   const auto within = [](float value, int size) {
     return static_cast<int>(std::clamp(value, 0.0f, static_cast<float>(size)));
   };
-  const int left = std::max(within(std::floor(low.x), width), around.x);
-  const int top = std::max(within(std::floor(low.y), height), around.y);
-  const int right = std::min(within(std::ceil(high.x), width), around.x + around.width);
-  const int bottom = std::min(within(std::ceil(high.y), height), around.y + around.height);
-  if (right <= left || bottom <= top) return {};
-  return {left, top, right - left, bottom - top};
+  const int left = within(std::floor(low.x), width), top = within(std::floor(low.y), height);
+  const int right = within(std::ceil(high.x), width), bottom = within(std::ceil(high.y), height);
+  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
 }
