@@ -45,11 +45,34 @@ bool Contains(const Rect& whole, const Rect& area) {
          area.height <= whole.height - area.y;
 }
 
-// From the framebuffer bound for reading to the one bound for drawing, between the given rows of the latter.
-void Stretch(const Rect& from, int width, int firstRow, int lastRow) {
-  const bool sameSize = from.width == width && from.height == std::abs(lastRow - firstRow);
-  glBlitFramebuffer(from.x, from.y, from.x + from.width, from.y + from.height, 0, firstRow, width, lastRow,
+// An area of a framebuffer as a copy between framebuffers takes it: from its left edge to its right, and from the row
+// of the picture's top to that of its bottom, which in the window lies below.
+struct Span {
+  GLint left, top, right, bottom;
+};
+
+Span SpanOf(const Rect& area, int height, bool upright) {
+  const Rect rows = upright ? gl::FromBottom(area, height) : area;
+  const GLint right = rows.x + rows.width, first = rows.y, last = rows.y + rows.height;
+  return upright ? Span{rows.x, last, right, first} : Span{rows.x, first, right, last};
+}
+
+// From the framebuffer bound for reading to the one bound for drawing, the picture kept the right way up.
+void Stretch(const Span& from, const Span& to) {
+  const bool sameSize = from.right - from.left == to.right - to.left &&
+                        std::abs(from.bottom - from.top) == std::abs(to.bottom - to.top);
+  glBlitFramebuffer(from.left, from.top, from.right, from.bottom, to.left, to.top, to.right, to.bottom,
                     GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+}
+
+// Whether the window's own depth and stencil are as fine as a back buffer's.
+bool WindowHasDepth() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  GLint depthBits = 0, stencilBits = 0;
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
+                                        &stencilBits);
+  return depthBits >= 24 && stencilBits >= 8;
 }
 
 // Destroys the window's context after everything that lives in it.
@@ -64,7 +87,9 @@ class ContextOwner {
 };
 
 // Every framebuffer holds its picture top row first, which to OpenGL is upside down. Viewports, textures and read-back
-// then need no conversion, and Present turns the picture over once.
+// then need no conversion, and Present turns the picture over once. On a software rasteriser that copy costs as much
+// as a layer of the picture's pixels, and such a rasteriser's window keeps its picture when it is shown; so there the
+// window itself is the back buffer while it has the back buffer's size, and the picture is drawn into it upright.
 class GlDevice final : public Device {
  public:
   GlDevice(host::Window& window, TexturePtr backBuffer)
@@ -72,11 +97,15 @@ class GlDevice final : public Device {
         caps(ReadCapabilities()),
         backBuffer(std::move(backBuffer)),
         textures(bindings, copies, *this->backBuffer,
-                 {.keepDxtPacked = SamplesDxtWell(), .anisotropicFilter = caps.anisotropicFilter}) {}
+                 {.keepDxtPacked = SamplesDxtWell(), .anisotropicFilter = caps.anisotropicFilter}),
+        windowCanHold(IsSoftwareRenderer() && epoxy_has_gl_extension("GL_ARB_clip_control") && WindowHasDepth()) {
+    windowHolds = WindowFits();
+  }
   ~GlDevice() override { context.window.MakeGlCurrent(); }
 
   bool HasBackBuffer() {
-    BindTarget();
+    const GLuint framebuffer = textures.Framebuffer(*backBuffer);
+    bindings.BindFramebuffers(framebuffer, framebuffer);
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   }
 
@@ -103,16 +132,22 @@ class GlDevice final : public Device {
 
   void CopyTo(const Rect& area, const Texture& destination) override {
     if (!Enter() || !destination.Desc().target || &destination == &CurrentTarget()) return;
-    const GLuint from = textures.Framebuffer(CurrentTarget());
-    bindings.BindFramebuffers(from, textures.Framebuffer(destination));
-    Stretch(area, destination.Width(), 0, destination.Height());
+    const Texture& source = CurrentTarget();
+    bindings.BindFramebuffers(Framebuffer(source), Framebuffer(destination));
+    Stretch(SpanIn(source, area), SpanIn(destination, WholeOf(destination)));
   }
 
   bool ReadPixels(const Rect& area, std::span<Argb> pixels) override {
     if (!Enter() || !Contains(WholeOf(CurrentTarget()), area)) return false;
     if (pixels.size() < static_cast<size_t>(area.width) * area.height) return false;
     BindTarget();
-    glReadPixels(area.x, area.y, area.width, area.height, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+    const bool upright = IsWindow(CurrentTarget());
+    const Rect rows = upright ? gl::FromBottom(area, CurrentTarget().Height()) : area;
+    glReadPixels(rows.x, rows.y, rows.width, rows.height, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+    if (upright)
+      for (int top = 0, bottom = area.height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(pixels.begin() + top * area.width, pixels.begin() + (top + 1) * area.width,
+                         pixels.begin() + bottom * area.width);
     return true;
   }
 
@@ -120,10 +155,17 @@ class GlDevice final : public Device {
     if (!Enter()) return;
     const Rect shown = {area.x, area.y, std::min(area.width, backBuffer->Width() - area.x),
                         std::min(area.height, backBuffer->Height() - area.y)};
-    const host::Size size = context.window.DrawableSize();
-    bindings.BindFramebuffers(textures.Framebuffer(*backBuffer), 0);
-    Stretch(shown, size.width, size.height, 0);
+    const bool whole = shown == WholeOf(*backBuffer);
+    if (!windowHolds || !whole || !WindowFits()) {
+      // The back buffer takes the picture from the window, for the frames that follow to be drawn into it.
+      if (std::exchange(windowHolds, false)) CopyWindowToBackBuffer();
+      const host::Size size = context.window.DrawableSize();
+      bindings.BindFramebuffers(textures.Framebuffer(*backBuffer), 0);
+      Stretch(SpanOf(shown, backBuffer->Height(), false), SpanOf({0, 0, size.width, size.height}, size.height, true));
+    }
     context.window.SwapBuffers();
+    // The window now shows the whole back buffer at its size, or the back buffer keeps the picture.
+    windowHolds = whole && WindowFits();
   }
 
   bool Compile(const Effect& effect, std::string& error) override {
@@ -143,16 +185,38 @@ class GlDevice final : public Device {
 
   const Texture& CurrentTarget() const { return Target() ? *Target() : *backBuffer; }
 
-  void BindTarget() {
-    const GLuint framebuffer = textures.Framebuffer(CurrentTarget());
-    bindings.BindFramebuffers(framebuffer, framebuffer);
+  bool WindowFits() const {
+    const host::Size size = context.window.GlBufferSize();
+    if (size != context.window.DrawableSize()) return false;
+    return windowCanHold && size.width == backBuffer->Width() && size.height == backBuffer->Height();
+  }
+  bool IsWindow(const Texture& target) const { return windowHolds && &target == backBuffer.get(); }
+  GLuint Framebuffer(const Texture& target) { return IsWindow(target) ? 0 : textures.Framebuffer(target); }
+  Span SpanIn(const Texture& target, const Rect& area) const {
+    return SpanOf(area, target.Height(), IsWindow(target));
   }
 
-  // Whatever is not a target is copied again when it is next drawn with.
+  void BindTarget() {
+    const Texture& target = CurrentTarget();
+    const GLuint framebuffer = Framebuffer(target);
+    bindings.BindFramebuffers(framebuffer, framebuffer);
+    raster.SetTarget(target.Height(), IsWindow(target));
+  }
+
+  void CopyWindowToBackBuffer() {
+    bindings.BindFramebuffers(0, textures.Framebuffer(*backBuffer));
+    const Rect whole = WholeOf(*backBuffer);
+    Stretch(SpanOf(whole, whole.height, true), SpanOf(whole, whole.height, false));
+  }
+
+  // Whatever is not a target is copied again when it is next drawn with, and the back buffer is emptied.
   void DropTargets() override {
     Enter();
     copies.Clear();
     bindings.Forget();
+    if (!windowHolds) return;
+    BindTarget();
+    raster.Clear(std::nullopt, {.color = Argb{}, .depth = 1.0f, .stencil = 0});
   }
 
   ContextOwner context;
@@ -165,6 +229,8 @@ class GlDevice final : public Device {
   gl::GeometryFeeder feeder{bindings, copies};
   gl::FixedPrograms fixedPrograms{bindings, textures};
   gl::EffectPrograms effectPrograms{bindings, copies, textures};
+  const bool windowCanHold;  // on a software rasteriser, with a window as deep as a back buffer
+  bool windowHolds = false;  // the back buffer's picture, drawn into the window
 };
 
 bool OpenContext(host::Window& window, std::string& error) {

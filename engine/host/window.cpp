@@ -49,7 +49,9 @@ void AskForOpenGl33() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // The device may draw into the window itself (gl_device.cpp), with the depth and stencil of its own back buffer.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 }
 
 int CenteredOn(int display) {
@@ -59,7 +61,7 @@ int CenteredOn(int display) {
 
 }  // namespace
 
-Window::Window(std::string_view title, Size size, Kind kind) : chosenSize(size) {
+Window::Window(std::string_view title, Size size, Kind kind) : chosenSize(size), madeSize(size) {
   if (kind == Kind::kImaginary) return;
   if (video.emplace().IsRunning()) {
     AskForOpenGl33();
@@ -116,6 +118,11 @@ Size Window::DrawableSize() const {
   Size size = chosenSize;
   if (handle) SDL_GL_GetDrawableSize(handle, &size.width, &size.height);
   return size;
+}
+
+Size Window::GlBufferSize() const {
+  const char* const driver = handle ? SDL_GetCurrentVideoDriver() : nullptr;
+  return driver && std::string_view(driver) == "offscreen" ? madeSize : DrawableSize();
 }
 
 void Window::SetClientSize(Size size) {

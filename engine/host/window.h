@@ -36,7 +36,7 @@ class Window {
   const std::string& Error() const { return error; }
 
   // Makes the context, unless it exists, and makes it current. False, with Error(), when there is no OpenGL 3.3.
-  // The window's own buffer has colour only: draw into a framebuffer object and copy that to DrawableSize().
+  // The window's own buffer has the depth and stencil of a framebuffer object too.
   bool CreateGlContext();
   void DestroyGlContext();
   void MakeGlCurrent();
@@ -47,6 +47,9 @@ class Window {
   Size ClientSize() const;
   // The window's buffer in real pixels. In full screen it is the whole monitor.
   Size DrawableSize() const;
+  // The size of the buffer that OpenGL draws into, which follows DrawableSize() where the video driver lets it. The
+  // offscreen driver's buffer keeps the size that the window was made with.
+  Size GlBufferSize() const;
   void SetClientSize(Size size);
   void SetMinimumSize(Size size);
   Point Position() const;
@@ -96,6 +99,7 @@ class Window {
   void* glContext = nullptr;
   std::string error;
   Size chosenSize;
+  Size madeSize;
   bool fullScreen = false;
   bool cursorVisible = true;
 };

@@ -23,6 +23,16 @@ void Switch(GLenum capability, bool& held, bool on) {
 
 }  // namespace
 
+void RasterState::SetTarget(int height, bool drawnUpright) {
+  if (height == targetHeight && drawnUpright == upright) return;
+  targetHeight = height;
+  // Counted from the window's top, its rows take the picture as every target does, with the same rule for the pixels
+  // on a triangle's edge and the same front.
+  if (Changes(upright, drawnUpright)) glClipControl(upright ? GL_UPPER_LEFT : GL_LOWER_LEFT, GL_NEGATIVE_ONE_TO_ONE);
+  SendViewport();
+  if (scissor) SendScissor();
+}
+
 void RasterState::Apply(const State& state, bool opaque) {
   SetViewport(state.viewport);
   SetDepth(state.depth);
@@ -53,7 +63,8 @@ void RasterState::Clear(const std::optional<Rect>& area, const ClearValues& valu
   }
   if (area) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(area->x, area->y, area->width, area->height);
+    const Rect rows = InRows(*area);
+    glScissor(rows.x, rows.y, rows.width, rows.height);
   } else if (scissor) {
     glDisable(GL_SCISSOR_TEST);
   }
@@ -61,14 +72,25 @@ void RasterState::Clear(const std::optional<Rect>& area, const ClearValues& valu
   // Back to the scissor of the draws.
   if (area || scissor) {
     Switch(GL_SCISSOR_TEST, scissor.has_value());
-    if (scissor) glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
+    if (scissor) SendScissor();
   }
 }
 
+Rect RasterState::InRows(const Rect& area) const { return upright ? FromBottom(area, targetHeight) : area; }
+
 void RasterState::SetViewport(const Viewport& wanted) {
-  if (!Changes(viewport, wanted)) return;
-  glViewport(viewport.rect.x, viewport.rect.y, viewport.rect.width, viewport.rect.height);
+  if (Changes(viewport, wanted)) SendViewport();
+}
+
+void RasterState::SendViewport() {
+  const Rect rows = InRows(viewport.rect);
+  glViewport(rows.x, rows.y, rows.width, rows.height);
   glDepthRange(viewport.minZ, viewport.maxZ);
+}
+
+void RasterState::SendScissor() {
+  const Rect rows = InRows(*scissor);
+  glScissor(rows.x, rows.y, rows.width, rows.height);
 }
 
 void RasterState::SetDepth(const Depth& depth) {
@@ -99,7 +121,7 @@ void RasterState::SetBlending(const Blending& blending, bool opaque) {
 void RasterState::SetScissor(const std::optional<Rect>& area) {
   if (!Changes(scissor, area)) return;
   Switch(GL_SCISSOR_TEST, scissor.has_value());
-  if (scissor) glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
+  if (scissor) SendScissor();
 }
 
 // With the picture upside down, OpenGL's counter-clockwise front is the engine's clockwise one.

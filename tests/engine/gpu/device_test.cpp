@@ -59,6 +59,54 @@ TEST(Device, DrawsTheSamePictureAfterALossAndAReset) {
   EXPECT_EQ(ReadPicture().pixels, before.pixels);
 }
 
+// The shapes, then a band cleared through a scissor and the lower right drawn again into a viewport of its own, and
+// a copy of it all in a target: what a frame of the game asks of the back buffer.
+Picture DrawEverything(const RenderFixture& frame, const MESHBUFFER& sphere, const MESHBUFFER& arrow,
+                       const MESHBUFFER& disc, const gpu::TexturePtr& copy) {
+  DrawShapes(frame, sphere, arrow, disc);
+  D3dSetScissor(30, 200, 100, 40);
+  D3dSetClearColor({0.2f, 0.4f, 0.6f});
+  D3dClear(kClearTarget);
+  D3dDisableScissor();
+  D3dSetViewport(240, 135, 240, 135);
+  DrawShapes(frame, sphere, arrow, disc);
+  D3dSetViewport(0, 0, 480, 270);
+  D3dCopyBackBuffer(*copy);
+  return ReadPicture();
+}
+
+Picture ReadTarget(const gpu::TexturePtr& target) {
+  D3dSetRenderTarget(target);
+  Picture picture = ReadPicture();
+  D3dRestoreRenderTarget();
+  return picture;
+}
+
+// On a software rasteriser the back buffer is the window itself while their sizes agree, and a buffer of its own
+// otherwise; a frame that asks for another size moves the picture to that buffer for the frames that follow.
+TEST(Device, DrawsTheSamePictureIntoTheWindowAndIntoABufferOfItsOwn) {
+  const RenderFixture frame(480, 270);
+  const auto sphere = D3dMeshSphere(16, 32), arrow = D3dMeshArrow(), disc = D3dMeshCircle(32);
+  const gpu::TexturePtr copy = gpu::Texture::Create({.width = 480, .height = 270, .target = true});
+  const Picture first = DrawEverything(frame, *sphere, *arrow, *disc, copy);
+  const Picture firstCopy = ReadTarget(copy);
+  EXPECT_EQ(firstCopy.pixels, first.pixels);
+  EXPECT_EQ(first.CountOf(0x336699), 100 * 40);
+
+  D3dSetScreenSize(479, 270);
+  ASSERT_EQ(D3dPresent(), 0);
+  D3dSetScreenSize(480, 270);
+  EXPECT_EQ(ReadPicture().pixels, first.pixels);
+  D3dClear(kClearTarget | kClearDepth);
+  EXPECT_EQ(DrawEverything(frame, *sphere, *arrow, *disc, copy).pixels, first.pixels);
+  EXPECT_EQ(ReadTarget(copy).pixels, firstCopy.pixels);
+
+  ASSERT_EQ(D3dPresent(), 0);
+  EXPECT_EQ(ReadPicture().pixels, first.pixels);
+  D3dClear(kClearTarget | kClearDepth);
+  EXPECT_EQ(DrawEverything(frame, *sphere, *arrow, *disc, copy).pixels, first.pixels);
+}
+
 TEST(Device, TellsItsCapabilitiesBeforeItExists) {
   host::RunUnattended();
   const std::optional<gpu::Capabilities> caps = gpu::ProbeGlCapabilities();
