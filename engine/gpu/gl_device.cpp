@@ -59,20 +59,32 @@ Span SpanOf(const Rect& area, int height, bool upright) {
 
 // From the framebuffer bound for reading to the one bound for drawing, the picture kept the right way up.
 void Stretch(const Span& from, const Span& to) {
-  const bool sameSize = from.right - from.left == to.right - to.left &&
-                        std::abs(from.bottom - from.top) == std::abs(to.bottom - to.top);
+  const bool sameSize =
+      from.right - from.left == to.right - to.left && std::abs(from.bottom - from.top) == std::abs(to.bottom - to.top);
   glBlitFramebuffer(from.left, from.top, from.right, from.bottom, to.left, to.top, to.right, to.bottom,
                     GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
 }
 
-// Whether the window's own depth and stencil are as fine as a back buffer's.
-bool WindowHasDepth() {
+// Whether the window can stand in for a back buffer: with its depth and stencil, without alpha, and keeping its
+// picture when it is shown, which OpenGL leaves to the window system. A colour that no frame starts with is cleared,
+// shown and read back; the window is then black.
+bool WindowIsLikeABackBuffer(host::Window& window) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   GLint depthBits = 0, stencilBits = 0;
   glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &depthBits);
   glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE,
                                         &stencilBits);
-  return depthBits >= 24 && stencilBits >= 8;
+  if (depthBits != 24 || stencilBits < 8) return false;
+  constexpr Argb kProbe = 0x00010203;  // read back with an alpha of 1 where the window has no alpha
+  const Vec4 probe = Unpack(kProbe);
+  glClearColor(probe[0], probe[1], probe[2], probe[3]);
+  glClear(GL_COLOR_BUFFER_BIT);
+  window.SwapBuffers();
+  Argb kept = 0;
+  glReadPixels(0, 0, 1, 1, GL_BGRA, GL_UNSIGNED_BYTE, &kept);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  return kept == (kProbe | 0xFF000000u);
 }
 
 // Destroys the window's context after everything that lives in it.
@@ -88,8 +100,8 @@ class ContextOwner {
 
 // Every framebuffer holds its picture top row first, which to OpenGL is upside down. Viewports, textures and read-back
 // then need no conversion, and Present turns the picture over once. On a software rasteriser that copy costs as much
-// as a layer of the picture's pixels, and such a rasteriser's window keeps its picture when it is shown; so there the
-// window itself is the back buffer while it has the back buffer's size, and the picture is drawn into it upright.
+// as a layer of the picture's pixels; so there, where the window can stand in for a back buffer, the window itself is
+// the back buffer while it has the back buffer's size, and the picture is drawn into it upright.
 class GlDevice final : public Device {
  public:
   GlDevice(host::Window& window, TexturePtr backBuffer)
@@ -98,8 +110,10 @@ class GlDevice final : public Device {
         backBuffer(std::move(backBuffer)),
         textures(bindings, copies, *this->backBuffer,
                  {.keepDxtPacked = SamplesDxtWell(), .anisotropicFilter = caps.anisotropicFilter}),
-        windowCanHold(IsSoftwareRenderer() && epoxy_has_gl_extension("GL_ARB_clip_control") && WindowHasDepth()) {
-    windowHolds = WindowFits();
+        windowCanHold(IsSoftwareRenderer() && epoxy_has_gl_extension("GL_ARB_clip_control") &&
+                      WindowIsLikeABackBuffer(window)) {
+    HoldInWindow(FittingWindow());
+    if (windowHolds) ClearWindow();
   }
   ~GlDevice() override { context.window.MakeGlCurrent(); }
 
@@ -133,6 +147,7 @@ class GlDevice final : public Device {
   void CopyTo(const Rect& area, const Texture& destination) override {
     if (!Enter() || !destination.Desc().target || &destination == &CurrentTarget()) return;
     const Texture& source = CurrentTarget();
+    raster.DropScissor();
     bindings.BindFramebuffers(Framebuffer(source), Framebuffer(destination));
     Stretch(SpanIn(source, area), SpanIn(destination, WholeOf(destination)));
   }
@@ -142,7 +157,7 @@ class GlDevice final : public Device {
     if (pixels.size() < static_cast<size_t>(area.width) * area.height) return false;
     BindTarget();
     const bool upright = IsWindow(CurrentTarget());
-    const Rect rows = upright ? gl::FromBottom(area, CurrentTarget().Height()) : area;
+    const Rect rows = upright ? gl::FromBottom(area, RowsOf(CurrentTarget())) : area;
     glReadPixels(rows.x, rows.y, rows.width, rows.height, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
     if (upright)
       for (int top = 0, bottom = area.height - 1; top < bottom; ++top, --bottom)
@@ -155,17 +170,18 @@ class GlDevice final : public Device {
     if (!Enter()) return;
     const Rect shown = {area.x, area.y, std::min(area.width, backBuffer->Width() - area.x),
                         std::min(area.height, backBuffer->Height() - area.y)};
-    const bool whole = shown == WholeOf(*backBuffer);
-    if (!windowHolds || !whole || !WindowFits()) {
+    const std::optional<host::Size> fitting = FittingWindow();
+    if (!windowHolds || shown != AllOf(windowSize) || fitting != windowSize) {
+      raster.DropScissor();
       // The back buffer takes the picture from the window, for the frames that follow to be drawn into it.
-      if (std::exchange(windowHolds, false)) CopyWindowToBackBuffer();
+      if (windowHolds) LeaveWindow();
       const host::Size size = context.window.DrawableSize();
       bindings.BindFramebuffers(textures.Framebuffer(*backBuffer), 0);
-      Stretch(SpanOf(shown, backBuffer->Height(), false), SpanOf({0, 0, size.width, size.height}, size.height, true));
+      Stretch(SpanOf(shown, backBuffer->Height(), false), SpanOf(AllOf(size), size.height, true));
     }
     context.window.SwapBuffers();
-    // The window now shows the whole back buffer at its size, or the back buffer keeps the picture.
-    windowHolds = whole && WindowFits();
+    // The window now shows that area of the back buffer at its size, or the back buffer keeps the picture.
+    HoldInWindow(fitting && shown == AllOf(*fitting) ? fitting : std::nullopt);
   }
 
   bool Compile(const Effect& effect, std::string& error) override {
@@ -180,33 +196,51 @@ class GlDevice final : public Device {
   bool Enter() {
     context.window.MakeGlCurrent();
     if (copies.Collect()) bindings.Forget();
+    // A window given another size gets a new buffer: the picture goes on in the back buffer.
+    if (windowHolds && FittingWindow() != windowSize) LeaveWindow();
     return IsReady();
   }
 
   const Texture& CurrentTarget() const { return Target() ? *Target() : *backBuffer; }
 
-  bool WindowFits() const {
+  static Rect AllOf(host::Size size) { return {0, 0, size.width, size.height}; }
+
+  // The window's size, where it can hold the top left of the back buffer's picture: the part that is shown when the
+  // window is smaller, as it is while it may grow.
+  std::optional<host::Size> FittingWindow() const {
     const host::Size size = context.window.GlBufferSize();
-    if (size != context.window.DrawableSize()) return false;
-    return windowCanHold && size.width == backBuffer->Width() && size.height == backBuffer->Height();
+    const bool fits = size.width > 0 && size.height > 0 && size.width <= backBuffer->Width() &&
+                      size.height <= backBuffer->Height() && size == context.window.DrawableSize();
+    return windowCanHold && fits ? std::optional(size) : std::nullopt;
+  }
+  void HoldInWindow(std::optional<host::Size> size) {
+    windowHolds = size.has_value();
+    windowSize = size.value_or(host::Size{});
   }
   bool IsWindow(const Texture& target) const { return windowHolds && &target == backBuffer.get(); }
+  // The rows of a target, as OpenGL counts them.
+  int RowsOf(const Texture& target) const { return IsWindow(target) ? windowSize.height : target.Height(); }
   GLuint Framebuffer(const Texture& target) { return IsWindow(target) ? 0 : textures.Framebuffer(target); }
-  Span SpanIn(const Texture& target, const Rect& area) const {
-    return SpanOf(area, target.Height(), IsWindow(target));
-  }
+  Span SpanIn(const Texture& target, const Rect& area) const { return SpanOf(area, RowsOf(target), IsWindow(target)); }
 
   void BindTarget() {
     const Texture& target = CurrentTarget();
     const GLuint framebuffer = Framebuffer(target);
     bindings.BindFramebuffers(framebuffer, framebuffer);
-    raster.SetTarget(target.Height(), IsWindow(target));
+    raster.SetTarget(RowsOf(target), IsWindow(target));
   }
 
-  void CopyWindowToBackBuffer() {
+  void LeaveWindow() {
+    raster.DropScissor();
     bindings.BindFramebuffers(0, textures.Framebuffer(*backBuffer));
-    const Rect whole = WholeOf(*backBuffer);
-    Stretch(SpanOf(whole, whole.height, true), SpanOf(whole, whole.height, false));
+    const Rect window = AllOf(windowSize);
+    Stretch(SpanOf(window, window.height, true), SpanOf(window, backBuffer->Height(), false));
+    HoldInWindow(std::nullopt);
+  }
+
+  void ClearWindow() {
+    BindTarget();
+    raster.Clear(std::nullopt, {.color = Argb{}, .depth = 1.0f, .stencil = 0});
   }
 
   // Whatever is not a target is copied again when it is next drawn with, and the back buffer is emptied.
@@ -214,9 +248,7 @@ class GlDevice final : public Device {
     Enter();
     copies.Clear();
     bindings.Forget();
-    if (!windowHolds) return;
-    BindTarget();
-    raster.Clear(std::nullopt, {.color = Argb{}, .depth = 1.0f, .stencil = 0});
+    if (windowHolds) ClearWindow();
   }
 
   ContextOwner context;
@@ -229,8 +261,9 @@ class GlDevice final : public Device {
   gl::GeometryFeeder feeder{bindings, copies};
   gl::FixedPrograms fixedPrograms{bindings, textures};
   gl::EffectPrograms effectPrograms{bindings, copies, textures};
-  const bool windowCanHold;  // on a software rasteriser, with a window as deep as a back buffer
+  const bool windowCanHold;  // on a software rasteriser, with a window that is like a back buffer
   bool windowHolds = false;  // the back buffer's picture, drawn into the window
+  host::Size windowSize;     // while it does
 };
 
 bool OpenContext(host::Window& window, std::string& error) {

@@ -43,15 +43,15 @@ void WatchTheDisplay() {
     setHandler(OnBrokenDisplay);
 }
 
-void AskForOpenGl33() {
+void AskForOpenGl33(bool withDepth) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   // The device may draw into the window itself (gl_device.cpp), with the depth and stencil of its own back buffer.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, withDepth ? 24 : 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, withDepth ? 8 : 0);
 }
 
 int CenteredOn(int display) {
@@ -64,9 +64,14 @@ int CenteredOn(int display) {
 Window::Window(std::string_view title, Size size, Kind kind) : chosenSize(size), madeSize(size) {
   if (kind == Kind::kImaginary) return;
   if (video.emplace().IsRunning()) {
-    AskForOpenGl33();
-    handle = SDL_CreateWindow(std::string(title).c_str(), CenteredOn(0), CenteredOn(0), size.width, size.height,
+    const auto create = [&](bool withDepth) {
+      AskForOpenGl33(withDepth);
+      return SDL_CreateWindow(std::string(title).c_str(), CenteredOn(0), CenteredOn(0), size.width, size.height,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    };
+    // Without a buffer that deep the window has colour only, and the device draws into a buffer of its own.
+    handle = create(true);
+    if (!handle) handle = create(false);
   }
   if (!handle) error = SDL_GetError();
   if (handle) WatchTheDisplay();

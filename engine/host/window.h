@@ -36,7 +36,7 @@ class Window {
   const std::string& Error() const { return error; }
 
   // Makes the context, unless it exists, and makes it current. False, with Error(), when there is no OpenGL 3.3.
-  // The window's own buffer has the depth and stencil of a framebuffer object too.
+  // The window's own buffer has the depth and stencil of a framebuffer object too, where the window system has one.
   bool CreateGlContext();
   void DestroyGlContext();
   void MakeGlCurrent();

@@ -58,10 +58,11 @@ void SaveScreenshot(std::string_view name) {
     ReadPicture().SavePng(std::filesystem::path(folder) / (std::string(name) + ".png"));
 }
 
-RenderFixture::RenderFixture(int width, int height, Device device)
+RenderFixture::RenderFixture(int width, int height, Device device, host::Size backBuffer)
     : window("Test", {width, height}, PrepareWindow(device)) {
   if (D3dInit() != 0) throw std::runtime_error("The kernel is running already");
-  if (D3dCreateDevice(0, window, true, width, height, 0) != 0) {
+  const host::Size buffer = {std::max(backBuffer.width, width), std::max(backBuffer.height, height)};
+  if (D3dCreateDevice(0, window, true, buffer.width, buffer.height, 0) != 0) {
     D3dShutdown();
     throw std::runtime_error("There is no graphics device");
   }

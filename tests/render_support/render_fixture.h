@@ -38,7 +38,8 @@ class RenderFixture {
  public:
   enum class Device { kReal, kNull };
 
-  explicit RenderFixture(int width = 64, int height = 64, Device device = Device::kReal);
+  // A window of that size, with a back buffer as large or, as that of a window which may grow, larger.
+  explicit RenderFixture(int width = 64, int height = 64, Device device = Device::kReal, host::Size backBuffer = {});
   ~RenderFixture();
 
   // Only for Device::kNull.

@@ -76,6 +76,8 @@ void RasterState::Clear(const std::optional<Rect>& area, const ClearValues& valu
   }
 }
 
+void RasterState::DropScissor() { SetScissor(std::nullopt); }
+
 Rect RasterState::InRows(const Rect& area) const { return upright ? FromBottom(area, targetHeight) : area; }
 
 void RasterState::SetViewport(const Viewport& wanted) {

@@ -22,6 +22,8 @@ class RasterState {
   void Apply(const State& state, bool opaque);
   // Clears an area of the bound framebuffer, or all of it.
   void Clear(const std::optional<Rect>& area, const ClearValues& values);
+  // For a copy between framebuffers, which the scissor would cut. The next draw sets its own again.
+  void DropScissor();
 
  private:
   void SetViewport(const Viewport& wanted);

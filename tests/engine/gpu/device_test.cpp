@@ -1,3 +1,5 @@
+#include <epoxy/gl.h>
+
 #include "engine/gpu/gl_device.h"
 #include "engine/host/message_box.h"
 #include "engine/render/kernel/lights.h"
@@ -63,6 +65,7 @@ TEST(Device, DrawsTheSamePictureAfterALossAndAReset) {
 // a copy of it all in a target: what a frame of the game asks of the back buffer.
 Picture DrawEverything(const RenderFixture& frame, const MESHBUFFER& sphere, const MESHBUFFER& arrow,
                        const MESHBUFFER& disc, const gpu::TexturePtr& copy) {
+  D3dSetViewport(0, 0, 480, 270);  // which a target's end sets to the whole back buffer
   DrawShapes(frame, sphere, arrow, disc);
   D3dSetScissor(30, 200, 100, 40);
   D3dSetClearColor({0.2f, 0.4f, 0.6f});
@@ -73,6 +76,20 @@ Picture DrawEverything(const RenderFixture& frame, const MESHBUFFER& sphere, con
   D3dSetViewport(0, 0, 480, 270);
   D3dCopyBackBuffer(*copy);
   return ReadPicture();
+}
+
+// What the window itself holds, top row first, read past the device.
+Picture WindowPicture(int width, int height) {
+  GLint bound = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  std::vector<uint32_t> rows(static_cast<size_t>(width) * height);
+  glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, rows.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
+  Picture picture{width, height, {}};
+  for (int row = height - 1; row >= 0; --row)
+    picture.pixels.insert(picture.pixels.end(), rows.begin() + row * width, rows.begin() + (row + 1) * width);
+  return picture;
 }
 
 Picture ReadTarget(const gpu::TexturePtr& target) {
@@ -89,6 +106,7 @@ TEST(Device, DrawsTheSamePictureIntoTheWindowAndIntoABufferOfItsOwn) {
   const auto sphere = D3dMeshSphere(16, 32), arrow = D3dMeshArrow(), disc = D3dMeshCircle(32);
   const gpu::TexturePtr copy = gpu::Texture::Create({.width = 480, .height = 270, .target = true});
   const Picture first = DrawEverything(frame, *sphere, *arrow, *disc, copy);
+  EXPECT_EQ(WindowPicture(480, 270).pixels, first.pixels);  // before it is shown
   const Picture firstCopy = ReadTarget(copy);
   EXPECT_EQ(firstCopy.pixels, first.pixels);
   EXPECT_EQ(first.CountOf(0x336699), 100 * 40);
@@ -99,12 +117,34 @@ TEST(Device, DrawsTheSamePictureIntoTheWindowAndIntoABufferOfItsOwn) {
   EXPECT_EQ(ReadPicture().pixels, first.pixels);
   D3dClear(kClearTarget | kClearDepth);
   EXPECT_EQ(DrawEverything(frame, *sphere, *arrow, *disc, copy).pixels, first.pixels);
+  EXPECT_NE(WindowPicture(480, 270).pixels, first.pixels);  // still the narrower frame, stretched
   EXPECT_EQ(ReadTarget(copy).pixels, firstCopy.pixels);
 
   ASSERT_EQ(D3dPresent(), 0);
   EXPECT_EQ(ReadPicture().pixels, first.pixels);
   D3dClear(kClearTarget | kClearDepth);
   EXPECT_EQ(DrawEverything(frame, *sphere, *arrow, *disc, copy).pixels, first.pixels);
+}
+
+// A window that may grow has a back buffer as large as the desktop, and shows its top left.
+TEST(Device, DrawsAsWellIntoAWindowSmallerThanItsBackBuffer) {
+  Picture asLarge;
+  {
+    const RenderFixture frame(480, 270);
+    const auto sphere = D3dMeshSphere(16, 32), arrow = D3dMeshArrow(), disc = D3dMeshCircle(32);
+    const gpu::TexturePtr copy = gpu::Texture::Create({.width = 480, .height = 270, .target = true});
+    asLarge = DrawEverything(frame, *sphere, *arrow, *disc, copy);
+  }
+  const RenderFixture frame(480, 270, RenderFixture::Device::kReal, {640, 400});
+  const auto sphere = D3dMeshSphere(16, 32), arrow = D3dMeshArrow(), disc = D3dMeshCircle(32);
+  const gpu::TexturePtr copy = gpu::Texture::Create({.width = 480, .height = 270, .target = true});
+  EXPECT_EQ(DrawEverything(frame, *sphere, *arrow, *disc, copy).pixels, asLarge.pixels);
+  EXPECT_EQ(ReadTarget(copy).pixels, asLarge.pixels);
+  ASSERT_EQ(D3dPresent(), 0);
+  EXPECT_EQ(WindowPicture(480, 270).pixels, asLarge.pixels);
+  D3dClear(kClearTarget | kClearDepth);
+  EXPECT_EQ(DrawEverything(frame, *sphere, *arrow, *disc, copy).pixels, asLarge.pixels);
+  EXPECT_EQ(WindowPicture(480, 270).pixels, asLarge.pixels);  // before it is shown
 }
 
 TEST(Device, TellsItsCapabilitiesBeforeItExists) {
