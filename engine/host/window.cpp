@@ -73,8 +73,13 @@ Window::Window(std::string_view title, Size size, Kind kind) : chosenSize(size),
     handle = create(true);
     if (!handle) handle = create(false);
   }
-  if (!handle) error = SDL_GetError();
-  if (handle) WatchTheDisplay();
+  if (!handle) {
+    error = SDL_GetError();
+    return;
+  }
+  WatchTheDisplay();
+  const char* const driver = SDL_GetCurrentVideoDriver();
+  keepsMadeSize = driver && std::string_view(driver) == "offscreen";
 }
 
 void SetDisplayLostHandler(void (*handler)()) {
@@ -125,10 +130,7 @@ Size Window::DrawableSize() const {
   return size;
 }
 
-Size Window::GlBufferSize() const {
-  const char* const driver = handle ? SDL_GetCurrentVideoDriver() : nullptr;
-  return driver && std::string_view(driver) == "offscreen" ? madeSize : DrawableSize();
-}
+Size Window::GlBufferSize() const { return keepsMadeSize ? madeSize : DrawableSize(); }
 
 void Window::SetClientSize(Size size) {
   chosenSize = size;

@@ -100,6 +100,7 @@ class Window {
   std::string error;
   Size chosenSize;
   Size madeSize;
+  bool keepsMadeSize = false;  // the buffer that OpenGL draws into
   bool fullScreen = false;
   bool cursorVisible = true;
 };
