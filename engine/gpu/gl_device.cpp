@@ -1,11 +1,14 @@
 #include "engine/gpu/gl_device.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "engine/gpu/effect.h"
 #include "engine/gpu/gl/effect_programs.h"
 #include "engine/gpu/gl/fixed_programs.h"
 #include "engine/gpu/gl/geometry_feeder.h"
+#include "engine/gpu/gl/handover.h"
 #include "engine/gpu/gl/raster_state.h"
 #include "engine/gpu/gl/textures.h"
 #include "engine/host/text.h"
@@ -112,6 +115,7 @@ class GlDevice final : public Device {
                  {.keepDxtPacked = SamplesDxtWell(), .anisotropicFilter = caps.anisotropicFilter}),
         windowCanHold(IsSoftwareRenderer() && epoxy_has_gl_extension("GL_ARB_clip_control") &&
                       WindowIsLikeABackBuffer(window)) {
+    if (IsSoftwareRenderer()) handover.emplace(fences);
     HoldInWindow(FittingWindow());
     if (windowHolds) ClearWindow();
   }
@@ -138,10 +142,15 @@ class GlDevice final : public Device {
     BindTarget();
     raster.Apply(state, opaque);
     feeder.Draw(geometry);
+    if (handover) handover->Drawn(geometry.primitiveCount);
   }
 
   void Submit() override {
-    if (Enter()) glFlush();
+    if (!Enter()) return;
+    if (handover)
+      handover->HandOn();
+    else
+      glFlush();
   }
 
   void CopyTo(const Rect& area, const Texture& destination) override {
@@ -180,6 +189,7 @@ class GlDevice final : public Device {
       Stretch(SpanOf(shown, backBuffer->Height(), false), SpanOf(AllOf(size), size.height, true));
     }
     context.window.SwapBuffers();
+    if (handover) handover->HandOn();
     // The window now shows that area of the back buffer at its size, or the back buffer keeps the picture.
     HoldInWindow(fitting && shown == AllOf(*fitting) ? fitting : std::nullopt);
   }
@@ -226,6 +236,8 @@ class GlDevice final : public Device {
   void BindTarget() {
     const Texture& target = CurrentTarget();
     const GLuint framebuffer = Framebuffer(target);
+    // What was drawn into the last target goes to the rasteriser as the target changes.
+    if (handover && std::exchange(drawnInto, framebuffer) != framebuffer) handover->HandOn();
     bindings.BindFramebuffers(framebuffer, framebuffer);
     raster.SetTarget(RowsOf(target), IsWindow(target));
   }
@@ -261,9 +273,12 @@ class GlDevice final : public Device {
   gl::GeometryFeeder feeder{bindings, copies};
   gl::FixedPrograms fixedPrograms{bindings, textures};
   gl::EffectPrograms effectPrograms{bindings, copies, textures};
-  const bool windowCanHold;  // on a software rasteriser, with a window that is like a back buffer
-  bool windowHolds = false;  // the back buffer's picture, drawn into the window
-  host::Size windowSize;     // while it does
+  gl::FencedDriver fences;
+  std::optional<gl::Handover> handover;  // on a software rasteriser
+  std::optional<GLuint> drawnInto;       // the framebuffer
+  const bool windowCanHold;              // on a software rasteriser, with a window that is like a back buffer
+  bool windowHolds = false;              // the back buffer's picture, drawn into the window
+  host::Size windowSize;                 // while it does
 };
 
 bool OpenContext(host::Window& window, std::string& error) {
