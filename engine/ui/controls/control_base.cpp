@@ -67,9 +67,13 @@ void CTL4BASE::AddCaption(PropertyList<CTL4BASE> props) {
 void CTL4BASE::AddPosition(PropertyList<CTL4BASE> props) { props.Vector3("pos", &CTL4BASE::pos).Range(-200, 2120, 1); }
 
 void CTL4BASE::AddSize(PropertyList<CTL4BASE> props) {
-  props.Float("height", &CTL4BASE::height).Range(0, 1080, 1);
-  props.Float("width", &CTL4BASE::width).Range(0, 1920, 1);
+  AddHeight(props);
+  AddWidth(props);
 }
+
+void CTL4BASE::AddWidth(PropertyList<CTL4BASE> props) { props.Float("width", &CTL4BASE::width).Range(0, 1920, 1); }
+
+void CTL4BASE::AddHeight(PropertyList<CTL4BASE> props) { props.Float("height", &CTL4BASE::height).Range(0, 1080, 1); }
 
 void CTL4BASE::AddRotation(PropertyList<CTL4BASE> props) {
   props.Vector3("rotOffset", &CTL4BASE::rotOffset);

@@ -84,7 +84,10 @@ class CTL4BASE : public CTLBASE {
   // Runs of properties that many controls share.
   static void AddCaption(PropertyList<CTL4BASE> props);
   static void AddPosition(PropertyList<CTL4BASE> props);
+  // "height", then "width".
   static void AddSize(PropertyList<CTL4BASE> props);
+  static void AddWidth(PropertyList<CTL4BASE> props);
+  static void AddHeight(PropertyList<CTL4BASE> props);
   static void AddRotation(PropertyList<CTL4BASE> props);
   static void AddStateColors(PropertyList<CTL4BASE> props);
   static void AddTextStyle(PropertyList<CTL4BASE> props);

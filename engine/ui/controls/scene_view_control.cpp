@@ -8,7 +8,8 @@ void CTL4SCENEVIEW::RegisterProperties(PropertyList<CTL4SCENEVIEW>& props) {
   AddName(props);
   props.Caption("Position");
   AddPosition(props);
-  AddSize(props);
+  AddWidth(props);
+  AddHeight(props);
   props.Caption("Reference");
   props.String("sceneViewName", &Self::sceneViewName, kMaxNameLength + 1);
   AddAlignment(props);

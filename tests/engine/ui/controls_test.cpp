@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <sstream>
+
 #include "engine/entity/ent_loader.h"
 #include "engine/render/texture/texture.h"
 #include "engine/ui/controls/card_stack.h"
@@ -309,6 +312,49 @@ TEST(Controls, LayoutAlignsAnchorsAndSteersASceneView) {
   game.Control("GalleryView").Start();
   game.StepSeconds(2);
   EXPECT_EQ(std::tuple(view.x, view.y, view.width), std::tuple(652 + 500, 81 + 280, 72));
+}
+
+TEST(Controls, ASceneViewIsPlacedOnWholePixels) {
+  const struct {
+    VECTOR3 pos;
+    float width, height;
+    int hAlign;
+    std::array<int, 4> viewport;  // x, y, width, height
+  } cases[] = {{{100.4f, 50.6f, 0}, 320.5f, 240, HAL_LEFT, {100, 51, 321, 240}},
+               {{500, 0, 0}, 200, 100, HAL_CENTER, {400, 0, 200, 100}}};
+  Screen game;
+  auto& view = game.Create<ENTSCENEVIEW>("Picture");
+  for (const auto& each : cases) {
+    auto& control = game.Create<CTL4SCENEVIEW>("Window", game.menu);
+    control.sceneViewName = "Picture";
+    control.pos = each.pos;
+    control.width = each.width;
+    control.height = each.height;
+    control.hAlign = each.hAlign;
+    control.Start();
+    EXPECT_EQ((std::array{view.x, view.y, view.width, view.height}), each.viewport) << each.pos.x;
+    control.Destroy();
+  }
+}
+
+TEST(Controls, ASceneViewControlShowsAndSavesItsWidthBeforeItsHeight) {
+  Screen game;
+  auto& control = game.Create<CTL4SCENEVIEW>("Window", game.menu);
+  std::vector<std::string> rows;
+  for (const auto& var : control.ClassDb().Vars())
+    if (var->flags & VF_EDIT) rows.push_back(var->Name());
+  EXPECT_THAT(rows,
+              ElementsAre("name", "Position", "pos", "width", "height", "Reference", "sceneViewName", "Alignment",
+                          "EF_PARENTRELATIVE", "hAlign", "vAlign", "hAnchor", "vAnchor", "Entity Flags:", "EF_DRAW"));
+
+  const std::filesystem::path file = game.DataFolder() / "Window.ini";
+  ASSERT_TRUE(control.SaveProps(file.string()));
+  std::istringstream saved(ReadWholeFile(file));
+  std::vector<std::string> keys;
+  for (std::string line; std::getline(saved, line);)
+    if (!line.starts_with('[')) keys.push_back(line.substr(0, line.find('=')));
+  EXPECT_THAT(keys, ElementsAre("name", "pos.x", "pos.y", "pos.z", "width", "height", "sceneViewName", "hAlign",
+                                "vAlign", "hAnchor", "vAnchor", "flags"));
 }
 
 TEST(Controls, AFadeOutTakesTheChildrenAlong) {
