@@ -1,6 +1,7 @@
 #include "engine/world/terrain/splat_surface.h"
 
 #include "engine/entity/entity.h"
+#include "engine/platform/convert.h"
 #include "engine/platform/files/data_path.h"
 #include "engine/platform/input/input_event.h"
 #include "engine/render/kernel/transforms.h"
@@ -90,6 +91,8 @@ void ENTSPLATTEST1::EditInput(SLINPUTEVENT& event) {
     brush->cursor = RayIntersectPlane(ray->origin, ray->direction, kUp, pos.y).value_or(brush->cursor);
 }
 
+// Each frame paints the whole part of its own share of the flow; the fraction is dropped, so that a flow below one a
+// frame paints only through the mouse's motion.
 void ENTSPLATTEST1::EditUpdate(float dt) {
   if (brush->activeLayer < 0) return;
   const VECTOR3 offset = brush->cursor - pos;
@@ -97,7 +100,7 @@ void ENTSPLATTEST1::EditUpdate(float dt) {
                          .v = 1 - offset.z / scaleZ,
                          .radius = radius,
                          .layer = brush->activeLayer,
-                         .amount = brush->TakeFlow(flow * dt)});
+                         .amount = ToInt(flow * dt)});
 }
 
 void ENTSPLATTEST1::DrawDevOverlay() { brush->Draw(layers[1].mask ? scaleX / layers[1].mask->Width() * radius : 0); }

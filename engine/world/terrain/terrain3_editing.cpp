@@ -123,9 +123,11 @@ void ENTTERRAIN3::EditKey(int scanCode, bool down) {
   }
 }
 
+// A frame paints the whole part of its own share of the flow and drops the fraction: at 60 frames a second the flows
+// of the editor's range paint nothing, and painting comes from the mouse's motion.
 void ENTTERRAIN3::EditUpdate(float dt) {
   if (brush->raising != brush->lowering) RaiseLower((brush->raising ? dt : -dt) * editElvFlow);
-  if (brush->activeLayer >= 0) Paint(brush->activeLayer, brush->TakeFlow(dt * editTexFlow));
+  if (brush->activeLayer >= 0) Paint(brush->activeLayer, ToInt(dt * editTexFlow));
 }
 
 void ENTTERRAIN3::PickCursor(const SLINPUTEVENT& event) {

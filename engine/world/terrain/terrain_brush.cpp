@@ -2,7 +2,6 @@
 
 #include "engine/entity/picking.h"
 #include "engine/entity/view_steps.h"
-#include "engine/platform/convert.h"
 #include "engine/platform/input/input_event.h"
 #include "engine/render/font/font.h"
 #include "engine/render/kernel/device.h"
@@ -46,12 +45,6 @@ void TerrainBrush::WatchLayerKeys(const SLINPUTEVENT& event) {
   if (event.value < kScanKey1 || event.value >= kScanKey1 + kLayerCount) return;
   if (event.type == SLEV_KEYDOWN) activeLayer = event.value - kScanKey1;
   if (event.type == SLEV_KEYUP) activeLayer = -1;
-}
-
-int TerrainBrush::TakeFlow(float amount) {
-  const float flowed = flowLeft + amount;
-  flowLeft = std::isfinite(flowed) ? flowed - std::trunc(flowed) : 0;
-  return ToInt(flowed);
 }
 
 void TerrainBrush::Draw(float radius, std::string_view extraText) const {

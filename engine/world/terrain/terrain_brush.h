@@ -24,8 +24,6 @@ class TerrainBrush {
 
   // Holding one of the keys 1 to 4 paints that layer.
   void WatchLayerKeys(const SLINPUTEVENT& event);
-  // The whole part of what has flowed so far; the fraction waits for the next frame.
-  int TakeFlow(float amount);
   // A sphere at the cursor, and the text in the corner of the screen.
   void Draw(float radius, std::string_view extraText = {}) const;
 
@@ -33,7 +31,6 @@ class TerrainBrush {
   int activeLayer = -1;  // none
 
  private:
-  float flowLeft = 0;
   ResRef<SHADER1> material;
   std::unique_ptr<MESHBUFFER> sphere;
 };

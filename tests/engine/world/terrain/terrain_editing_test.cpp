@@ -99,12 +99,6 @@ TEST_F(TerrainEditing, PaintShowsUnderTheBrushAndCoversOrUncoversTheLayers) {
     EXPECT_EQ(game.Frame().Rgb(320, 60), 0xFFFFFFu);
   }
 
-  // 20 a second for 2 seconds, though no frame's share is a whole step.
-  terrain->SetPropInt("editTexFlow", 20);
-  Send(*terrain, {SLEV_KEYDOWN, kKeyLayer1});
-  for (int frame = 0; frame < 128; ++frame) terrain->EditUpdate(1.0f / 64);
-  EXPECT_EQ(Centre(), 0xFFD7D7u);
-
   camera.Look({40, 20, -20}, {40, 0, 16});
   struct Overlay : ENTBASE {
     int Draw() override { return shown->DrawDev(), shown->DrawDevOverlay(), 1; }
@@ -116,6 +110,22 @@ TEST_F(TerrainEditing, PaintShowsUnderTheBrushAndCoversOrUncoversTheLayers) {
   game.Step();
   game.Screenshot("terrain-brush");
   EXPECT_GT(game.Frame().CountOf(0xC0C0FF), 100) << "the map of the levels of detail";
+}
+
+// A held layer key paints the whole part of each frame's share of the flow, and no fraction waits for the next frame.
+// A second of 20 a second paints 16 at 16 frames a second (1.25 a frame), 20 at 10, and nothing at 60 (a third), where
+// painting then comes from the mouse's motion.
+TEST_F(TerrainEditing, EachFramePaintsTheWholePartOfItsShare) {
+  Send(*terrain, {SLEV_KEYDOWN, kKeyLayer1});
+  for (const auto& [framesPerSecond, color] : {std::pair{16, 0xFFEFEFu}, {10, 0xFFEBEBu}, {60, 0xFFFFFFu}}) {
+    terrain->SetPropInt("editTexFlow", 255);
+    Stroke(2);  // layer 0 over everything
+    terrain->SetPropInt("editTexFlow", 20);
+    for (int frame = 0; frame < framesPerSecond; ++frame) terrain->EditUpdate(1.0f / framesPerSecond);
+    EXPECT_EQ(Centre(), color) << framesPerSecond;
+  }
+  Stroke(3);
+  EXPECT_EQ(Centre(), 0xFFEBEBu);
 }
 
 TEST_F(TerrainEditing, SavingAndLoadingKeepsHeightsAndPaint) {
@@ -180,6 +190,15 @@ TEST(SplatSurface, IsPaintedWhileALayerKeyIsHeldAndForgetsAtStart) {
   surface.RunCommand("Start");
   game.Step();
   EXPECT_EQ(game.Frame().Rgb(320, 240), 0xFFFFFFu);
+
+  // A second at 60 frames a second: 100 a second paints 1 a frame, 30 nothing.
+  for (const auto& [flow, color] : {std::pair{100.0f, 0xFFC3C3u}, {30.0f, 0xFFFFFFu}}) {
+    surface.RunCommand("Start");
+    surface.SetPropFloat("flow", flow);
+    for (int frame = 0; frame < 60; ++frame) surface.EditUpdate(1.0f / 60);
+    game.Step();
+    EXPECT_EQ(game.Frame().Rgb(320, 240), color) << flow;
+  }
 }
 
 TEST_F(TerrainEditing, TheShadowPlaneCameraMapsWhatARidgeHides) {
