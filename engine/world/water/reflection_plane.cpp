@@ -104,28 +104,31 @@ int ENTREFLECTIONPLANE::Update(float dt) {
   return kSkipChildren;
 }
 
+// A plane that draws no reflection does nothing, and its children are drawn.
 int ENTREFLECTIONPLANE::Draw() {
   if (!TestClassFlags(ECF_DRAW) || passRunning || !sceneView || !reflMap || !waterPlane) return kVisitChildren;
   passRunning = true;
-  if (IsAnyWaterInView()) DrawReflMap();
-  sceneView->SetupView(true);
+  const bool drawn = DrawReflMap();
+  if (drawn) sceneView->SetupView(true);
   passRunning = false;
-  return kSkipChildren;
+  return drawn ? kSkipChildren : kVisitChildren;
 }
 
-void ENTREFLECTIONPLANE::DrawReflMap() {
+bool ENTREFLECTIONPLANE::DrawReflMap() {
+  if (!IsAnyWaterInView()) return false;
   const int width = gD3d.renderWidth;
   const int height = gD3d.renderHeight;
   const gpu::Rect whole = WaterArea(reflMap->Width(), reflMap->Height());
   const gpu::Rect area = SeenWaterArea(whole, reflMap->Width(), reflMap->Height());
-  if (area.width <= 0 || area.height <= 0) return;
-  if (D3dSetRenderTarget(reflMap) != 0) return;
+  if (area.width <= 0 || area.height <= 0) return false;
+  if (D3dSetRenderTarget(reflMap) != 0) return false;
   D3dSetScreenSize(reflMap->Width(), reflMap->Height());
   D3dSetScissor(area.x, area.y, area.width, area.height);
   sceneView->DrawMirrored({0, 1, 0, waterPlane->pos.y});
   D3dDisableScissor();
   D3dRestoreRenderTarget();
   D3dSetScreenSize(width, height);
+  return true;
 }
 
 int ENTREFLECTIONPLANE::DrawDev() {

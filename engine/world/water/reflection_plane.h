@@ -39,7 +39,8 @@ class ENTREFLECTIONPLANE : public ENTTYPICAL {
   static void OnUnloadClass();
 
   void CreateReflMap();
-  void DrawReflMap();
+  // False when nothing of the water can be seen, or the texture cannot be drawn into: then nothing is drawn.
+  bool DrawReflMap();
 
   static inline bool passRunning = false;
 

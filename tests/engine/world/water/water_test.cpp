@@ -131,6 +131,38 @@ TEST(Reflection, IsDrawnOnlyWhileWaterIsInView) {
   EXPECT_EQ(drawsFacing(1) - drawsFacing(-1), 1);  // the board's image
 }
 
+// Counts the frames that draw it.
+struct DrawCount : ENTBASE {
+  DrawCount() { SetFlags(EF_DRAW); }
+  int Draw() override { return ++draws, kVisitChildren; }
+  int draws = 0;
+};
+
+// A plane that draws no reflection does nothing, and the draw walk goes on to its children; after a pass it does not.
+TEST(Reflection, ItsChildrenAreDrawnWhenThereIsNoPass) {
+  const struct {
+    const char* what;
+    const char* waterName;
+    float facingZ;
+    int draws;
+  } cases[] = {{"facing the water", "WaterPlane", 1, 0},
+               {"facing away from it", "WaterPlane", -1, 1},
+               {"without a water plane", "Nowhere", 1, 1}};
+  Harness game;
+  auto& mirror = game.Create<ENTREFLECTIONPLANE>("ReflPlane");
+  auto* const child = new DrawCount;
+  child->LinkAsLastChild(&mirror);
+  AddWater(game, {0, 0, 20});
+  for (const auto& each : cases) {
+    mirror.waterPlaneName = each.waterName;
+    mirror.Start();
+    ViewFrom(game, {0, 2, 0}, {0, 2, each.facingZ});
+    child->draws = 0;
+    game.Step();
+    EXPECT_EQ(child->draws, each.draws) << each.what;
+  }
+}
+
 // Remembers the scissor under which the reflection pass draws it.
 struct ScissorWatch : ENTBASE {
   int Draw() override {
@@ -281,9 +313,12 @@ TEST_F(HiddenPond, ARolledViewOrAnEyeBelowTheWaterKeepsTheWholeRectangle) {
 }
 
 TEST_F(HiddenPond, AWallAboveTheEyeHidesItAllAndThePassIsLeftOut) {
+  auto* const child = new DrawCount;
+  child->LinkAsLastChild(&mirror);
   RaiseWall(12);
   EXPECT_EQ(Area(), gpu::Rect{});
   EXPECT_EQ(watch->passes, 0);
+  EXPECT_EQ(child->draws, 1) << "the plane did nothing";
 }
 
 TEST(Reflection, NeedsPartnersOfTheRightClass) {
