@@ -255,8 +255,9 @@ std::string ReplyBody(const Rows& rows) {
 
 Passwords Passwords::Argon2() { return {HashPassword, PasswordMatches}; }
 
-AccountService::AccountService(const std::filesystem::path& databaseFile, Passwords passwords)
-    : passwords(std::move(passwords)), database(databaseFile) {
+AccountService::AccountService(const std::filesystem::path& databaseFile, Passwords passwords,
+                               std::chrono::milliseconds lockWait)
+    : passwords(std::move(passwords)), database(databaseFile, lockWait) {
   if (sodium_init() < 0) throw std::runtime_error("cannot start libsodium");
   for (const char* table : kTables) database.Run(table);
 }
@@ -267,6 +268,8 @@ std::optional<std::string> AccountService::Answer(std::string_view endpoint, con
   try {
     if (!found->answer) return SignIn(query);
     return ReplyBody(Locked([&] { return found->answer({database, query}); }));
+  } catch (const Database::Failure&) {
+    throw;
   } catch (const std::runtime_error&) {
     return found->refusal;
   }
