@@ -300,5 +300,26 @@ TEST(LocalServerDatabase, WaitsForALockForABoundedTime) {
   EXPECT_EQ(Body(reply), "+++50\r\n");
 }
 
+// No player scores below 0, and no stage or item has an id below 0. Each is refused, as a negative amount is, and
+// neither a board nor an inventory then shows it.
+TEST(LocalServerRefusals, RefusesScoresStagesAndItemsBelowZero) {
+  PlayedServer played;
+  EXPECT_EQ(played.server.Accounts().Answer("user_login.php", {{"u", "bob"}, {"p", "y"}}), "+++2\r\n");
+  for (const std::string value : {"-1", "-5", "-2147483648"}) {
+    for (const auto& [target, refusal] : std::initializer_list<std::pair<std::string, const char*>>{
+             {"/add_player_score.php?pid=2&t=1&e=10000&s=" + value, "*\r\n"},
+             {"/add_player_score.php?pid=2&t=1&e=" + value + "&s=50", "*\r\n"},
+             {"/add_player_inventory.php?pid=2&i=" + value + "&q=1&e=1", "+++-1\r\n"},
+             {"/add_player_inventory.php?pid=2&i=" + value + "&q=12&e=0", "+++-1\r\n"},
+             {"/update_player_inventory.php?id=1&pid=1&i=" + value + "&q=3&e=1", "+++-1\r\n"}})
+      EXPECT_EQ(Body(Get(played.server, target)), refusal) << target;
+    EXPECT_EQ(Body(Get(played.server, "/get_top_n_player_scores.php?t=1&s=" + value)), "*\r\n") << value;
+    EXPECT_EQ(Body(Get(played.server, "/get_player_top_score.php?pid=2&t=1&s=" + value)), "*\r\n") << value;
+  }
+  EXPECT_EQ(Body(Get(played.server, "/get_player_top_score.php?pid=2&t=1&s=10000")), "*\r\n");
+  EXPECT_EQ(Body(Get(played.server, "/get_player_inventory.php?pid=2")), "+++0\r\n");
+  played.ExpectUnchanged();
+}
+
 }  // namespace
 }  // namespace server
