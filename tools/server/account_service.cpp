@@ -54,11 +54,12 @@ struct Request {
 
   int64_t Number(const char* key) const { return ParseNumber(Text(key)); }
 
-  // Coins, experience or items, of which a player can only ever give or get a positive count.
-  int64_t Amount(const char* key) const {
-    const int64_t amount = Number(key);
-    if (amount < 0) throw std::runtime_error("negative amount");
-    return amount;
+  // Coins, experience, counts and scores, and the ids of stages and items: none that a player has, gives or gets is
+  // below 0. A negative amount would turn a spend into a gain.
+  int64_t NonNegative(const char* key) const {
+    const int64_t number = Number(key);
+    if (number < 0) throw std::runtime_error("negative number");
+    return number;
   }
 
   int64_t NumberOr(const char* key, int64_t missing) const { return query.contains(key) ? Number(key) : missing; }
@@ -119,24 +120,23 @@ Rows Glintcoins(const Request& request) {
 }
 
 Rows Spend(const Request& request, const Rows& balance, int64_t amount, const char* update) {
-  if (amount < 0) throw std::runtime_error("negative amount");
   if (std::stoll(balance[0][0]) < amount) return {{"-2", balance[0][0]}};
   return request.database.Run(update, {amount, request.Player()});
 }
 
 Rows SpendZelcoins(const Request& request) {
-  return Spend(request, Zelcoins(request), request.Amount("d"),
+  return Spend(request, Zelcoins(request), request.NonNegative("d"),
                "UPDATE players SET zelcoins = zelcoins - ? WHERE id = ? RETURNING 1, zelcoins");
 }
 
 Rows SpendGlintcoins(const Request& request) {
-  return Spend(request, Glintcoins(request), request.Amount("c"),
+  return Spend(request, Glintcoins(request), request.NonNegative("c"),
                "UPDATE players SET glintcoins = glintcoins - ? WHERE id = ? RETURNING 1, glintcoins");
 }
 
 Rows AddGlintcoins(const Request& request) {
   return request.database.Run("UPDATE players SET glintcoins = glintcoins + ? WHERE id = ? RETURNING 1, glintcoins",
-                              {request.Amount("c"), request.Player()});
+                              {request.NonNegative("c"), request.Player()});
 }
 
 Rows Experience(const Request& request) {
@@ -148,14 +148,14 @@ Rows AddExperience(const Request& request) {
   return request.database.Run(
       "INSERT INTO experience VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET points = points + excluded.points "
       "RETURNING 1, points",
-      {request.Player(), request.Number("t"), request.Amount("e")});
+      {request.Player(), request.Number("t"), request.NonNegative("e")});
 }
 
 Rows AddScore(const Request& request) {
   request.database.Run(
       "INSERT INTO best_scores VALUES (?, ?, ?, ?, DATE()) "
       "ON CONFLICT DO UPDATE SET score = excluded.score, day = excluded.day WHERE excluded.score > score",
-      {request.Player(), request.Number("t"), request.Number("e"), request.Number("s")});
+      {request.Player(), request.Number("t"), request.NonNegative("e"), request.NonNegative("s")});
   return {{"1"}};
 }
 
@@ -188,12 +188,13 @@ Rows AddItem(const Request& request) {
       "ON CONFLICT DO UPDATE SET "
       "quantity = IIF(?, MIN(quantity + excluded.quantity, 2147483647), MAX(quantity, excluded.quantity)) "
       "RETURNING id",
-      {request.Player(), request.Number("i"), request.Amount("q"), int64_t{bought}});
+      {request.Player(), request.NonNegative("i"), request.NonNegative("q"), int64_t{bought}});
 }
 
 Rows UpdateItem(const Request& request) {
-  return request.AtLeastOneRow("UPDATE inventory SET quantity = ? WHERE id = ? AND player = ? AND item = ? RETURNING 1",
-                               {request.Amount("q"), request.Number("id"), request.Player(), request.Number("i")});
+  return request.AtLeastOneRow(
+      "UPDATE inventory SET quantity = ? WHERE id = ? AND player = ? AND item = ? RETURNING 1",
+      {request.NonNegative("q"), request.Number("id"), request.Player(), request.NonNegative("i")});
 }
 
 Rows Heartbeat(const Request& request) {
@@ -255,8 +256,9 @@ std::string ReplyBody(const Rows& rows) {
 
 Passwords Passwords::Argon2() { return {HashPassword, PasswordMatches}; }
 
-AccountService::AccountService(const std::filesystem::path& databaseFile, Passwords passwords)
-    : passwords(std::move(passwords)), database(databaseFile) {
+AccountService::AccountService(const std::filesystem::path& databaseFile, Passwords passwords,
+                               std::chrono::milliseconds lockWait)
+    : passwords(std::move(passwords)), database(databaseFile, lockWait) {
   if (sodium_init() < 0) throw std::runtime_error("cannot start libsodium");
   for (const char* table : kTables) database.Run(table);
 }
@@ -267,6 +269,8 @@ std::optional<std::string> AccountService::Answer(std::string_view endpoint, con
   try {
     if (!found->answer) return SignIn(query);
     return ReplyBody(Locked([&] { return found->answer({database, query}); }));
+  } catch (const Database::Failure&) {
+    throw;
   } catch (const std::runtime_error&) {
     return found->refusal;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -31,10 +32,13 @@ class AccountService {
   static constexpr int kStartingZelcoins = 50;
   static constexpr int kStartingGlintcoins = 500;
 
-  explicit AccountService(const std::filesystem::path& databaseFile, Passwords passwords = Passwords::Argon2());
+  explicit AccountService(const std::filesystem::path& databaseFile, Passwords passwords = Passwords::Argon2(),
+                          std::chrono::milliseconds lockWait = Database::kLockWait);
 
   // The body of the reply to an endpoint such as "user_login.php"; none for an unknown one. A request that is
-  // malformed, names no player or would go beyond what a player can do changes nothing and gets the refusal.
+  // malformed, names no player or would go beyond what a player can do changes nothing and gets the refusal. A
+  // database that fails throws Database::Failure, and the request changes nothing: no reply of the service's own
+  // would be true then.
   std::optional<std::string> Answer(std::string_view endpoint, const Query& query);
   // The body with which an endpoint says no.
   static std::optional<std::string> Refusal(std::string_view endpoint);

@@ -29,11 +29,13 @@ Database::Transaction::~Transaction() {
   if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-Database::Database(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+Database::Database(const std::filesystem::path& file, std::chrono::milliseconds lockWait)
+    : connection(nullptr, sqlite3_close) {
   sqlite3* opened = nullptr;
   const int result = sqlite3_open(file.c_str(), &opened);
   connection.reset(opened);
-  if (result != SQLITE_OK) throw std::runtime_error("cannot open " + file.string() + ": " + sqlite3_errstr(result));
+  if (result != SQLITE_OK) throw Failure("cannot open " + file.string() + ": " + sqlite3_errstr(result));
+  sqlite3_busy_timeout(opened, static_cast<int>(lockWait.count()));
   Run("PRAGMA foreign_keys = ON");
   // A commit then survives the end of the process without waiting for the disk.
   Run("PRAGMA journal_mode = WAL");
@@ -52,8 +54,10 @@ Database::Rows Database::Run(const char* statement, std::initializer_list<Value>
   Rows rows;
   if (result == SQLITE_OK)
     while ((result = sqlite3_step(prepared)) == SQLITE_ROW) rows.push_back(ReadRow(prepared));
-  if (result != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(connection.get()));
-  return rows;
+  if (result == SQLITE_DONE) return rows;
+  // The primary code, whether or not the connection gives extended ones.
+  if ((result & 0xFF) == SQLITE_CONSTRAINT) throw std::runtime_error(sqlite3_errmsg(connection.get()));
+  throw Failure(sqlite3_errmsg(connection.get()));
 }
 
 }  // namespace server

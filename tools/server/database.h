@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
@@ -12,9 +14,19 @@ struct sqlite3;
 
 namespace server {
 
-// An SQLite file. Values reach a statement only by being bound. Every failure throws std::runtime_error.
+// An SQLite file. Values reach a statement only by being bound. A value that a table's constraints forbid throws
+// std::runtime_error; every other failure throws Database::Failure.
 class Database {
  public:
+  // The file could not be used: another program held its lock for longer than the wait, a table is gone, the disk
+  // failed.
+  struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+
+  // Below the game's 5 s for a reply, so that the game hears of the failure.
+  static constexpr std::chrono::milliseconds kLockWait = std::chrono::seconds(2);
+
   using Value = std::variant<int64_t, std::string>;
   using Row = std::vector<std::string>;
   using Rows = std::vector<Row>;
@@ -33,7 +45,8 @@ class Database {
     Database& database;
   };
 
-  explicit Database(const std::filesystem::path& file);
+  // A lock that another connection holds is waited for, up to `lockWait`.
+  explicit Database(const std::filesystem::path& file, std::chrono::milliseconds lockWait = kLockWait);
 
   // Runs one statement with its values in the places of its question marks, and gives its rows as texts.
   Rows Run(const char* statement, std::initializer_list<Value> values = {});

@@ -31,6 +31,10 @@ constexpr auto kWriteTimeout = std::chrono::seconds(5);  // for each part of a r
 
 using Clock = std::chrono::steady_clock;
 
+// Three minus signs and a 1 make the game take the request as failed, as when no server answers. A page without a
+// line of the service's would read as an answer without rows: at sign-in, as a wrong password.
+constexpr const char* kFailurePage = "---1\r\nThe server could not answer this request.\r\n";
+
 bool WaitFor(int socket, short event, Clock::time_point deadline) {
   pollfd request{socket, event, 0};
   for (;;) {
@@ -216,7 +220,7 @@ class LocalServer::Implementation {
 };
 
 LocalServer::Implementation::Implementation(const Options& options)
-    : accounts(options.database),
+    : accounts(options.database, Passwords::Argon2(), options.databaseWait),
       site(options.site.empty() ? fs::path() : fs::canonical(options.site)),
       http(options.requestTimeout) {
   const auto serve = [this](const httplib::Request& request, httplib::Response& response) { Serve(request, response); };
@@ -227,7 +231,7 @@ LocalServer::Implementation::Implementation(const Options& options)
         std::fprintf(stderr, "server: %s %s failed: %s\n", request.method.c_str(), Printable(request.path).c_str(),
                      Describe(failure).c_str());
         response.status = 500;
-        response.set_content("The server could not answer this request.", "text/plain");
+        response.set_content(kFailurePage, "text/plain");
       });
   // By default a second server would share the port with the first.
   http.set_socket_options([](int socket) {

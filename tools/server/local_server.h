@@ -23,8 +23,9 @@ enum class Fault {
 };
 
 // The account service, the web pages and the launcher's files on one loopback port. It serves from its construction,
-// on threads of its own, and throws std::runtime_error when it cannot. Slow clients cannot hold up the others: each
-// request must arrive within its time-out, and there are threads for many connections at once.
+// on threads of its own, and throws std::runtime_error when it cannot. A slow client cannot keep its thread for ever:
+// each request must arrive within its time-out, and there are threads for many connections at once. A request that
+// fails, as when the database does, gets status 500 and a line in the log.
 class LocalServer {
  public:
   struct Options {
@@ -33,6 +34,8 @@ class LocalServer {
     int port = 0;                // 0 takes a free one
     // For the whole of a request to arrive, however its bytes trickle. A client that takes longer is cut off.
     std::chrono::milliseconds requestTimeout = std::chrono::seconds(5);
+    // For a lock on the database that another program holds. A request that waits longer fails.
+    std::chrono::milliseconds databaseWait = Database::kLockWait;
   };
 
   explicit LocalServer(const Options& options);
