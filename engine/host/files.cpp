@@ -41,6 +41,15 @@ std::optional<struct stat> StatusOf(const std::string& realPath) {
   return status;
 }
 
+// What ReadFile and WriteFile say of a path that holds no regular file.
+int NotAFileError(mode_t mode) {
+  if (S_ISDIR(mode)) return EISDIR;
+  if (S_ISFIFO(mode)) return kErrorNamedPipe;
+  if (S_ISSOCK(mode)) return kErrorSocket;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return kErrorDevice;
+  return kErrorNotAFile;
+}
+
 // Calls read or write until all bytes are through.
 template <class Byte>
 bool TransferAll(auto transfer, int descriptor, std::span<Byte> bytes) {
@@ -193,11 +202,14 @@ std::optional<std::vector<uint8_t>> ReadFile(std::string_view path, int* error) 
   if (real.empty()) return Fail(error, ENAMETOOLONG), std::nullopt;
   if (const int fault = FileFault::ErrorFor(FileFault::kRead, real); fault != 0)
     return Fail(error, fault), std::nullopt;
-  // Without O_NONBLOCK, opening a pipe would wait for a writer.
+  // Opening a pipe waits for a writer, or takes what a writer meant for another reader; opening a device may act on it.
+  if (const auto before = StatusOf(real); before && !S_ISREG(before->st_mode))
+    return Fail(error, NotAFileError(before->st_mode)), std::nullopt;
+  // O_NONBLOCK for what may have taken the file's place since.
   const Descriptor file(open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   struct stat status {};
   if (file.number < 0 || fstat(file.number, &status) != 0) return Fail(error, errno), std::nullopt;
-  if (!S_ISREG(status.st_mode)) return Fail(error, EISDIR), std::nullopt;
+  if (!S_ISREG(status.st_mode)) return Fail(error, NotAFileError(status.st_mode)), std::nullopt;
   if (status.st_size > kLargestFile) return Fail(error, EFBIG), std::nullopt;
 
   std::vector<uint8_t> bytes(static_cast<size_t>(status.st_size));
@@ -207,17 +219,32 @@ std::optional<std::vector<uint8_t>> ReadFile(std::string_view path, int* error) 
   return bytes;
 }
 
+std::string FileErrorText(int error) {
+  switch (error) {
+    case kErrorNamedPipe:
+      return "Is a named pipe, not a file";
+    case kErrorSocket:
+      return "Is a socket, not a file";
+    case kErrorDevice:
+      return "Is a device, not a file";
+    case kErrorNotAFile:
+      return "Is not a file";
+    default:
+      return std::generic_category().message(error);
+  }
+}
+
 std::string ReadProblem(std::string_view path) {
   int error = 0;
   if (ReadFile(path, &error)) return {};
-  return std::generic_category().message(error);
+  return FileErrorText(error);
 }
 
 bool WriteFile(std::string_view path, std::span<const uint8_t> bytes, int* error) {
   std::string target = ResolvePath(path);
   const auto old = StatusOf(target);
   if (old) {
-    if (!S_ISREG(old->st_mode)) return Fail(error, EISDIR);
+    if (!S_ISREG(old->st_mode)) return Fail(error, NotAFileError(old->st_mode));
     if (access(target.c_str(), W_OK) != 0) return Fail(error, errno);
     // What a link points to is replaced, not the link.
     std::error_code canonical;

@@ -15,10 +15,20 @@ bool FileExists(std::string_view path);
 bool FolderExists(std::string_view path);
 std::optional<uint64_t> FileSize(std::string_view path);
 
-// All of a file, or none. A failure leaves the system's error number in `error` when one is given: ENOENT for a
-// missing file, EISDIR for a folder or anything else that is no regular file.
+// Error numbers of these functions, beside the system's, for a path that holds neither a file nor a folder. They are
+// negative, so that none is taken for one of the system's.
+constexpr int kErrorNamedPipe = -1;
+constexpr int kErrorSocket = -2;
+constexpr int kErrorDevice = -3;
+constexpr int kErrorNotAFile = -4;  // of a kind that has no name of its own
+
+// The words for an error number of these functions: the system's, or the name of what stands in the file's place.
+std::string FileErrorText(int error);
+
+// All of a file, or none. A failure leaves an error number in `error` when one is given: ENOENT for a missing file,
+// EISDIR for a folder, or one of the kError numbers above. A pipe or a device is never opened.
 std::optional<std::vector<uint8_t>> ReadFile(std::string_view path, int* error = nullptr);
-// Why ReadFile fails on this file, in the system's words; empty when it does not.
+// Why ReadFile fails on this file, in the words of FileErrorText; empty when it does not.
 std::string ReadProblem(std::string_view path);
 // Creates or replaces a file in one step: after a failure, or a crash at any moment, the old file is still whole.
 [[nodiscard]] bool WriteFile(std::string_view path, std::span<const uint8_t> bytes, int* error = nullptr);

@@ -1,8 +1,7 @@
 // ENTKVT1GAME: the settings and the profile, on disk and in the engine.
 
-#include <cstring>
-
 #include "engine/app/game.h"
+#include "engine/host/files.h"
 #include "engine/host/text.h"
 #include "engine/platform/files/user_files.h"
 #include "engine/platform/log.h"
@@ -58,7 +57,7 @@ void TellPlayer(const std::string& text) {
   SlMessageBox(text, GAME::Instance() ? GAME::Instance()->title : std::string());
 }
 
-std::string Reason(int error) { return error != 0 ? std::strerror(error) : "unknown error"; }
+std::string Reason(int error) { return error != 0 ? host::FileErrorText(error) : "unknown error"; }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/session/online/http.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <limits>
 #include <mutex>
@@ -23,6 +24,9 @@ constexpr std::string_view kPathMarks = "#&-./:;=?@_~";
 constexpr std::string_view kValueMarks = "-./:@_~";
 
 constexpr std::string_view kContentLength = "Content-Length:";
+constexpr std::string_view kTransferEncoding = "Transfer-Encoding:";
+constexpr std::string_view kChunked = "chunked";
+constexpr size_t kMaxChunkLineLength = 1024;
 constexpr std::string_view kRowStart = "+++";
 constexpr std::string_view kAnswerStart = "---";
 
@@ -78,26 +82,103 @@ std::vector<std::string> SplitCells(std::string_view text, std::string_view sepa
   return cells;
 }
 
+// "HTTP/1.1 200 OK": only a status of 2xx says that the service answered. A missing page, a failing script or a proxy
+// that found no service says something else, whatever its page holds.
+bool IsSuccess(std::string_view statusLine) {
+  constexpr size_t kCodeLength = 3;
+  const size_t space = statusLine.find(' ');
+  if (!statusLine.starts_with("HTTP/") || space == statusLine.npos) return false;
+  const std::string_view code = statusLine.substr(space + 1, kCodeLength);
+  const std::string_view after = statusLine.substr(space + 1 + code.size());
+  return code.size() == kCodeLength && code[0] == '2' && IsDigit(code[1]) && IsDigit(code[2]) &&
+         (after.empty() || after.front() == ' ');
+}
+
+// The bytes of a chunked body, without its framing. It gives host::Socket::kClosed once the last chunk and the trailer
+// after it have come, and kFailed where the body breaks off or is not framed as one: only a whole body ends.
+class ChunkedBody {
+ public:
+  explicit ChunkedBody(const HttpByteSource& source) : source(source) {}
+
+  int NextByte() {
+    if (!failed && !ended && left == 0) StartChunk();
+    if (failed) return host::Socket::kFailed;
+    if (ended) return host::Socket::kClosed;
+    const int byte = source();
+    if (byte < 0) return Fail();
+    --left;
+    return byte;
+  }
+
+ private:
+  int Fail() {
+    failed = true;
+    return host::Socket::kFailed;
+  }
+
+  // Without its CR LF; none where the line breaks off or is too long for a chunk's size.
+  std::optional<std::string> FramingLine() {
+    std::string line;
+    for (int byte = source(); byte != '\n'; byte = source()) {
+      if (byte < 0 || line.size() == kMaxChunkLineLength) return std::nullopt;
+      line += static_cast<char>(byte);
+    }
+    if (line.ends_with('\r')) line.pop_back();
+    return line;
+  }
+
+  // Ends the chunk before, if any, and reads the size of the next. That of the last chunk is 0, and the trailer's
+  // header lines follow it up to an empty one.
+  void StartChunk() {
+    if (started && FramingLine() != "") return void(Fail());
+    started = true;
+    const std::optional<std::string> sizeLine = FramingLine();
+    if (!sizeLine) return void(Fail());
+    // An extension may follow the size, after a semicolon.
+    const std::string_view size = Trim(std::string_view(*sizeLine).substr(0, sizeLine->find(';')));
+    const auto [end, error] = std::from_chars(size.data(), size.data() + size.size(), left, 16);
+    if (size.empty() || error != std::errc() || end != size.data() + size.size()) return void(Fail());
+    if (left > 0) return;
+    for (std::optional<std::string> trailer = FramingLine(); trailer != ""; trailer = FramingLine())
+      if (!trailer) return void(Fail());
+    ended = true;
+  }
+
+  const HttpByteSource& source;
+  uint32_t left = 0;  // bytes of the chunk under way
+  bool started = false;
+  bool ended = false;
+  bool failed = false;
+};
+
 class ReplyReader {
  public:
   ReplyReader(const HttpByteSource& source, std::string& transcript) : source(source), transcript(transcript) {}
 
   bool ReadHeader() {
-    for (Line line = Next(); !line.closed && !line.failed; line = Next()) {
-      if (lineNumber == 1 && line.text.find("404 Not Found") != line.text.npos) return false;
+    for (Line line = Next(source); !line.closed && !line.failed; line = Next(source)) {
+      if (lineNumber == 1 && !IsSuccess(line.text)) return false;
       if (line.text.starts_with(kContentLength)) bodyLeft = ParseInt(line.text.substr(kContentLength.size()));
+      if (StartsWithNoCase(line.text, kTransferEncoding))
+        chunked = EndsWithNoCase(Trim(std::string_view(line.text).substr(kTransferEncoding.size())), kChunked);
       if (line.received == 2) return true;
     }
     return false;
   }
 
-  // A body of unknown length is read for one line.
+  // A body of a given length, and a chunked one, must come whole. Any other body is read for one line.
   int ReadBody(HttpRows* table, std::string_view separators) {
+    // The chunks say how long the body is, whatever the header says besides.
+    const Framing framing = chunked ? Framing::kChunks : bodyLeft ? Framing::kLength : Framing::kOneLine;
+    ChunkedBody chunks(source);
+    const HttpByteSource unchunked = [&chunks] { return chunks.NextByte(); };
+    const HttpByteSource& body = framing == Framing::kChunks ? unchunked : source;
     int rowCount = 0;
-    for (int left = bodyLeft.value_or(kUnlimited); left > 0;) {
-      const Line line = Next(left);
-      if (line.failed || (line.closed && bodyLeft)) return -1;
-      left = bodyLeft ? left - line.received : 0;
+    for (int left = framing == Framing::kLength ? *bodyLeft : kUnlimited; left > 0;) {
+      const Line line = Next(body, left);
+      if (line.failed || (line.closed && framing == Framing::kLength)) return -1;
+      if (framing == Framing::kLength) left -= line.received;
+      if (framing == Framing::kOneLine || line.closed) left = 0;
 
       const std::string_view text = line.text;
       if (text.starts_with('*')) break;
@@ -112,9 +193,10 @@ class ReplyReader {
 
  private:
   static constexpr int kUnlimited = std::numeric_limits<int>::max();
+  enum class Framing { kLength, kChunks, kOneLine };
 
-  Line Next(int maxBytes = kUnlimited) {
-    Line line = HttpReadLine(source, maxBytes);
+  Line Next(const HttpByteSource& from, int maxBytes = kUnlimited) {
+    Line line = HttpReadLine(from, maxBytes);
     if (line.received == 0) return line;
     ++lineNumber;
     if (transcript.size() < kMaxTranscriptLength) transcript += Format("%zu %s\n", lineNumber, line.text.c_str());
@@ -125,6 +207,7 @@ class ReplyReader {
   std::string& transcript;
   size_t lineNumber = 0;
   std::optional<int> bodyLeft;
+  bool chunked = false;
 };
 
 host::Socket HttpConnect(std::string_view address, int timeoutMs) {

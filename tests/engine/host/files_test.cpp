@@ -123,6 +123,9 @@ TEST(Files, OnlyRegularFilesCount) {
     EXPECT_FALSE(host::WriteTextFile(In(folder, name), "x")) << name;
   }
   EXPECT_EQ(host::ReadFile(In(folder, "sub\\empty")), std::vector<uint8_t>());
+  EXPECT_EQ(host::ReadProblem(In(folder, "Sub")), "Is a directory");
+  EXPECT_EQ(host::ReadProblem(In(folder, "pipe")), "Is a named pipe, not a file");
+  EXPECT_EQ(host::ReadProblem("/dev/null"), "Is a device, not a file");
 }
 
 TEST(Files, AFailedSaveKeepsTheOldFileAndLeavesNothingBehind) {

@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <random>
 
 #include "engine/host/files.h"
@@ -122,6 +128,64 @@ TEST_F(Profiles, AFileThatCannotBeReadIsLeftAsItIsAndNeverSavedOver) {
     game.LoadProfileSlot("hunter", 0);
     EXPECT_TRUE(HasTheSavedPlayer()) << error;
     EXPECT_EQ(game.SaveProfile(), 0) << error;
+  }
+}
+
+// Leaves a socket file at the path. Names longer than the address holds cannot be bound.
+void MakeSocketFile(const fs::path& path) {
+  sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+  ASSERT_LT(path.string().size(), sizeof address.sun_path) << path;
+  path.string().copy(address.sun_path, sizeof address.sun_path - 1);
+  const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
+  close(socket);
+}
+
+// Whether anything opened the file since the watch began.
+class OpenWatch {
+ public:
+  explicit OpenWatch(const fs::path& path) { inotify_add_watch(watch, path.c_str(), IN_OPEN); }
+  ~OpenWatch() { close(watch); }
+  bool SawAnOpening() const {
+    alignas(inotify_event) char events[4096];
+    return read(watch, events, sizeof events) > 0;
+  }
+
+ private:
+  int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+};
+
+// A pipe in the file's place is never opened: the game would wait on it for a writer, or take its bytes.
+TEST_F(Profiles, WhatStandsInTheFilesPlaceIsNamedNeverOpenedAndKept) {
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    fs::file_type type;
+    const char* reason;
+  } cases[] = {
+      {"a folder", [](const fs::path& path) { fs::create_directory(path); }, fs::file_type::directory,
+       "Is a directory"},
+      {"a named pipe", [](const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, fs::file_type::fifo,
+       "Is a named pipe, not a file"},
+      {"a socket", MakeSocketFile, fs::file_type::socket, "Is a socket, not a file"},
+  };
+  const fs::path file = Folder() / "save01.sav";
+  for (const auto& [what, make, type, reason] : cases) {
+    SCOPED_TRACE(what);
+    fs::remove_all(file);
+    make(file);
+    harness.Messages().clear();
+    harness.ClearLog();
+    const OpenWatch watch(file);
+
+    game.LoadProfileSlot("hunter", 0);
+    EXPECT_TRUE(HasANewPlayer());
+    EXPECT_THAT(MessageTexts(), ElementsAre(HasSubstr(file.string() + ": " + reason + ".")));
+    EXPECT_THAT(harness.Log(), HasSubstr(file.string() + ": " + reason + "."));
+    EXPECT_EQ(game.SaveProfile(), -1);
+    EXPECT_FALSE(watch.SawAnOpening());
+    EXPECT_EQ(fs::symlink_status(file).type(), type);
+    EXPECT_EQ(std::distance(fs::directory_iterator(Folder()), {}), 1) << "nothing was set aside";
   }
 }
 

@@ -108,6 +108,12 @@ TEST(Saves, AFailedSaveIsLoggedAndToldWithTheOldFileWhole) {
          fs::create_directory(user / "hunter" / "save01.sav");
        },
        "Is a directory", false},
+      {"the save is a named pipe",
+       [](const fs::path& user) {
+         fs::remove(user / "hunter" / "save01.sav");
+         mkfifo((user / "hunter" / "save01.sav").c_str(), 0600);
+       },
+       "Is a named pipe, not a file", false},
       {"the disk fails", [&](const fs::path&) { failingDisk.emplace(host::FileFault::kWrite, "save01.sav", EIO); },
        "Input/output error"},
   };

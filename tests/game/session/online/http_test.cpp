@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <initializer_list>
 #include <thread>
 #include <vector>
 
@@ -15,6 +16,17 @@ namespace {
 
 std::string Reply(const std::string& body) {
   return Format("HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n\r\n", body.size()) + body;
+}
+
+constexpr std::string_view kChunkedHeader = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+
+std::string Chunk(std::string_view data) { return Format("%zx\r\n", data.size()) + std::string(data) + "\r\n"; }
+
+// Each piece in a chunk of its own, then the last chunk.
+std::string Chunked(std::initializer_list<std::string_view> pieces) {
+  std::string reply(kChunkedHeader);
+  for (const std::string_view piece : pieces) reply += Chunk(piece);
+  return reply + "0\r\n\r\n";
 }
 
 int ReadReply(std::string_view reply, HttpRows* rows, int end = host::Socket::kClosed) {
@@ -86,6 +98,12 @@ TEST(HttpReply, GivesRowsAndAnswers) {
       {Reply(""), 0, {}},
       {"HTTP/1.1 200 OK\r\n\r\n+++a\r\n+++b\r\n", 1, {{"a"}}},
       {"HTTP/1.1 404 Not Found\r\n\r\n+++a\r\n", -1, {}},
+      // A line may span chunks, and the length of a chunk is hexadecimal.
+      {Chunked({"+++a", "|b\r\n+++c\r\n", "+++d"}), 3, {{"a", "b"}, {"c"}, {"d"}}},
+      {"HTTP/1.1 200 OK\r\ntransfer-encoding: Chunked\r\nContent-Length: 2\r\n\r\n" + Chunk("+++a\r\n") +
+           "0;x=y\r\nX-Trailer: z\r\n\r\n",
+       1,
+       {{"a"}}},
   };
   for (const auto& [reply, result, expected] : cases) {
     HttpRows rows;
@@ -95,13 +113,29 @@ TEST(HttpReply, GivesRowsAndAnswers) {
   EXPECT_EQ(ReadReply(Reply("+++a\n+++b\n"), nullptr), 1);
 }
 
+// Whatever its body says, a reply that is no success is no answer of the service.
+TEST(HttpReply, CountsOnlyASuccess) {
+  for (const char* status : {"HTTP/1.1 200 OK", "HTTP/1.0 200 OK", "HTTP/1.1 203 Non-Authoritative Information"})
+    EXPECT_EQ(ReadReply(std::string(status) + "\r\nContent-Length: 6\r\n\r\n+++1\r\n", nullptr), 1) << status;
+  for (const char* status : {"HTTP/1.1 500 Internal Server Error", "HTTP/1.1 503 Service Unavailable",
+                             "HTTP/1.1 302 Found", "HTTP/1.1 401 Unauthorized", "HTTP/1.1 2000 OK", "+++1", ""})
+    EXPECT_EQ(ReadReply(std::string(status) + "\r\nContent-Length: 6\r\n\r\n+++1\r\n", nullptr), -1) << status;
+}
+
 TEST(HttpReply, FailsWhereverItBreaksOff) {
-  const std::string reply = Reply("+++1|2\r\n+++3|4\r\n");
-  for (size_t length = 0; length < reply.size(); ++length)
-    for (const int end : {host::Socket::kClosed, host::Socket::kFailed}) {
-      HttpRows rows;
-      EXPECT_EQ(ReadReply(reply.substr(0, length), &rows, end), -1) << length;
-    }
+  for (const std::string& reply : {Reply("+++1|2\r\n+++3|4\r\n"), Chunked({"+++1|2\r\n", "+++3|4\r\n"})})
+    for (size_t length = 0; length < reply.size(); ++length)
+      for (const int end : {host::Socket::kClosed, host::Socket::kFailed}) {
+        HttpRows rows;
+        EXPECT_EQ(ReadReply(reply.substr(0, length), &rows, end), -1) << reply.substr(0, length);
+      }
+}
+
+TEST(HttpReply, FailsOnAChunkThatIsNotFramedAsOne) {
+  for (const std::string body : {"x\r\n+++1\r\n", "6\r\n+++1\r\nxx", "ffffffffff\r\n+++1\r\n", "\r\n"}) {
+    HttpRows rows;
+    EXPECT_EQ(ReadReply(std::string(kChunkedHeader) + body + "\r\n0\r\n\r\n", &rows), -1) << body;
+  }
 }
 
 TEST(HttpQueryThreads, SendsFourLinesWithALongPathWhole) {
@@ -136,7 +170,13 @@ TEST(HttpQueryThreads, AReplyThatTricklesEndsAtTheTimeOut) {
   std::vector<std::string> slowBody{Format("HTTP/1.1 200 OK\r\nContent-Length: %zu\r\n\r\n", body.size())};
   for (int line = 0; line < kLines; ++line) slowBody.push_back("+++1\r\n");
 
-  for (const auto& [name, pieces] : {std::pair{"header", slowHeader}, std::pair{"body", slowBody}}) {
+  // Its chunks trickle in as the body's lines did.
+  std::vector<std::string> slowChunks{std::string(kChunkedHeader)};
+  for (int line = 0; line < kLines; ++line) slowChunks.push_back(Chunk("+++1\r\n"));
+  slowChunks.push_back("0\r\n\r\n");
+
+  for (const auto& [name, pieces] :
+       {std::pair{"header", slowHeader}, std::pair{"body", slowBody}, std::pair{"chunks", slowChunks}}) {
     OneShotPeer peer(pieces, kGap);
     HTTPQUERY query({.timeoutMs = 300});
     EXPECT_EQ(query.Run(peer.host, HttpPath("a")), -1) << name;
