@@ -31,9 +31,9 @@ constexpr auto kWriteTimeout = std::chrono::seconds(5);  // for each part of a r
 
 using Clock = std::chrono::steady_clock;
 
-// Three minus signs and a 1 make the game take the request as failed, as when no server answers. A page without a
-// line of the service's would read as an answer without rows: at sign-in, as a wrong password.
-constexpr const char* kFailurePage = "---1\r\nThe server could not answer this request.\r\n";
+// The status tells the game that the request failed; the page holds no line of the service's, which would mean
+// something else (a wrong password, an unknown player).
+constexpr const char* kFailurePage = "The server could not answer this request.\r\n";
 
 bool WaitFor(int socket, short event, Clock::time_point deadline) {
   pollfd request{socket, event, 0};

@@ -224,13 +224,12 @@ const DatabaseRequest kDatabaseRequests[] = {
     {"/update_player_inventory.php", "id=1&pid=1&i=4158&q=3&e=1", "inventory"},
 };
 
-// A failure answered as one: status 500 and a plain page, of which the game reads the first line as a request that
-// failed. No reply of the service's, which would mean something else: a wrong password, an unknown player.
+// A failure answered as one: status 500 and a plain page. No reply of the service's, which would mean something else:
+// a wrong password, an unknown player.
 void ExpectFailure(const std::string& reply, const std::string& target) {
   EXPECT_THAT(reply, StartsWith("HTTP/1.1 500 ")) << target;
   EXPECT_THAT(reply, HasSubstr("\r\nContent-Type: text/plain\r\n")) << target;
-  EXPECT_THAT(Body(reply), StartsWith("---1\r\n")) << target;
-  EXPECT_THAT(Body(reply), Not(HasSubstr("+++"))) << target;
+  EXPECT_EQ(Body(reply), "The server could not answer this request.\r\n") << target;
 }
 
 // Asks for each request while `spoil` has spoiled the database, then lets `restore` put it right. Each is answered as a
