@@ -20,6 +20,7 @@ std::optional<int> Resolve(int discipline, int current) {
 }  // namespace
 
 void ENTKVT1GAME::EndStage() {
+  roundInScript = false;
   RecordStageStats();
   client.UpdateInventoryWait(selectedAmmoItem, LocalPlayerState().ammo);
   if (auto* shooter = EntCast<ENTSHOOTERPLAYER>(player.Get()); shooter && shooter->pinsChanged)

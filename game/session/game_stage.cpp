@@ -7,6 +7,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/system.h"
 #include "engine/ui/menu/menu_stack.h"
+#include "engine/world/view/scene_view.h"
 #include "game/player/player.h"
 #include "game/player/shots/arrow.h"
 #include "game/player/shots/bullet.h"
@@ -22,6 +23,17 @@ constexpr size_t kMaxScriptPathLength = 259;
 void ENTKVT1GAME::SetStageScriptPath(std::string_view file) { stageScriptPath = file.substr(0, kMaxScriptPathLength); }
 
 void ENTKVT1GAME::RunStageScript() { StartStageScript(stageScriptPath); }
+
+void ENTKVT1GAME::PlayStage() {
+  roundInScript = true;
+  RunStageScript();
+}
+
+// The script has shown its error already.
+void ENTKVT1GAME::AbandonStageOfFailedScript() {
+  const LuaScript* const script = stageScript->Get();
+  if (roundInScript && script && script->Failed()) AbandonStage(stageScriptPath + ": " + script->ErrorText());
+}
 
 void ENTKVT1GAME::StartStageScript(std::string_view file) {
   stageScript->Reset(LbNewScript());
@@ -56,9 +68,12 @@ void ENTKVT1GAME::StartStage() {
 void ENTKVT1GAME::AbandonStage(std::string_view reason) {
   const std::string why(reason);
   SlLog(SLLOG_GENERAL, "** WARNING ** the stage %s cannot be played:\n%s\n", stageScriptPath.c_str(), why.c_str());
+  roundInScript = false;
   EnableControl(false);
   LocalPlayerState().Reset();
   currentDiscipline = kNoDiscipline;
+  // The stage may have faded the screen to black, as between two stations.
+  if (auto* const fader = EntFind<ENTSCENEVIEW>(GetRoot(), "MasterFader")) fader->fadeAlpha = fader->fadeTarget = 0;
   SlMessageBox("This stage cannot be played, for some of its files are damaged or missing:\n\n" + why +
                    "\n\nNothing of the round has been counted. Please install the game again.",
                GAME::Instance()->title);

@@ -156,6 +156,7 @@ int ENTKVT1GAME::Update(float dt) {
   UpdateBalanceRefresh(dt);
   SlRumbleUpdate(dt);
   if (inGameScreen) UpdateStageClocks(dt);
+  AbandonStageOfFailedScript();
   cameras->Update(dt);
   return kVisitChildren;
 }

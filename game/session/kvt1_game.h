@@ -113,10 +113,14 @@ class ENTKVT1GAME : public ENTTYPICAL {
 
   void SetStageScriptPath(std::string_view file);
   void RunStageScript();
+  // Runs the stage script to play a round. Until the round's end is in the hands of the end screens, only the script
+  // can end it; should the script stop at an error before then, the stage is abandoned as a damaged one.
+  void PlayStage();
   // Replaces the stage script. An empty name starts an empty one.
   void StartStageScript(std::string_view file);
   void PrepareStage();
-  void OnStageEnded() {}
+  // The end screens take the round over: it ends now whatever its script does.
+  void OnStageEnded() { roundInScript = false; }
   void DestroyWorld();
   void RemoveProjectiles();
   int GetCurrentStageId() const { return selectedStage ? selectedStage->id : 0; }
@@ -243,6 +247,7 @@ class ENTKVT1GAME : public ENTTYPICAL {
   void ForgetBindings();
   void CreateFishMessage();
   void UpdateStageClocks(float dt);
+  void AbandonStageOfFailedScript();
   void HandleStageEvent(int code, const GameEventData& data);
   void StartStage();
   void ApplyDetailPreset();
@@ -267,6 +272,7 @@ class ENTKVT1GAME : public ENTTYPICAL {
   std::unique_ptr<HitScorer> scorer;
   std::unique_ptr<OwnedScript> stageScript;
   std::string stageScriptPath;
+  bool roundInScript = false;  // a round is played that only its stage script can bring to an end
   EntRef<ENTBASE> fishMessage;
   EntRef<ENTBASE> reticle;
   std::string untouchableSlot;  // a profile file that could not be read, and so is not to be saved over

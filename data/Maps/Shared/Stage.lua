@@ -309,7 +309,6 @@ function Stage.Run(stage)
   WaitForPlayer(stage)
   if not (CreatePlayer(stage) and complete) then
     -- Back to the menus, with nothing counted: a round that could not be played is no round.
-    FadeTo(0)
     local reason = ""
     for _, problem in ipairs(problems) do
       reason = reason .. problem .. "\n"

@@ -64,6 +64,7 @@ void LuaScript::Close(Coroutine& coroutine) {
 int LuaScript::RunFile(std::string_view path) {
   if (const auto file = SlLoadTextFile(path)) return RunText(*file, path);
   SlLog(SLLOG_LOAD, "** WARNING ** could not find %s\n", std::string(path).c_str());
+  failed = true;
   SetErrorText(kNoMessage);
   return ReportError("Syntax Error");
 }
@@ -71,6 +72,7 @@ int LuaScript::RunFile(std::string_view path) {
 int LuaScript::RunText(std::string_view text, std::string_view chunkName) {
   lua_State* mainState = manager.State();
   if (Compile(mainState, text, chunkName) != 0) {
+    failed = true;
     StoreError(mainState);
     return ReportError("Syntax Error");
   }
@@ -86,6 +88,7 @@ int LuaScript::Start() {
   waitTime = 0;
   waitSvar = nullptr;
   localSvars = {};
+  failed = false;
   if (chunkRef == LUA_REFNIL) {
     state = LSS_DONE;
     return 0;
@@ -114,6 +117,7 @@ int LuaScript::Continue(float value) {
   if (status != LUA_YIELD || state == LSS_RUNNING) state = LSS_DONE;
   if (status == 0) lua_settop(thread.state, 0);
   if (status == 0 || status == LUA_YIELD) return 0;
+  failed = true;
   StoreError(thread.state);
   return ReportError("LuaScript Runtime Error");
 }

@@ -98,6 +98,9 @@ class LuaScript {
   // Null for a number outside 0 to 127.
   int* Svar(int number);
   ScriptState State() const { return state; }
+  // Whether it could not be read or compiled, or its last run stopped at an error. Errors of the calls of its
+  // functions do not count: the script goes on after them.
+  bool Failed() const { return failed; }
   float Clock() const { return clock; }
   float WaitTarget() const { return waitTime; }
   bool IsDestroyed() const { return *self == nullptr; }
@@ -134,6 +137,7 @@ class LuaScript {
   int waitFrames = 0;
   const int* waitSvar = nullptr;
   bool executing = false;
+  bool failed = false;
   Coroutine thread;
   Coroutine callThread;  // Lua allows no calls on a thread that waits or has failed
   int chunkRef = -1;

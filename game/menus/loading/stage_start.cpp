@@ -89,7 +89,7 @@ int MENULOADSCRIPT::Update(float dt) {
 void MENULOADSCRIPT::ReplaceWorld() {
   SlRumbleStopAll();
   game->DestroyWorld();
-  game->RunStageScript();
+  game->PlayStage();
 }
 
 void MENULOADSCRIPT::EndLoading() {

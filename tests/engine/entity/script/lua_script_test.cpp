@@ -90,6 +90,50 @@ TEST_F(Scripts, EndAsTheirLastStatementSays) {
   }
 }
 
+// Only an error that ends the script counts: not one that it catches, nor one of a call of its functions, nor one of
+// a file that it includes, after which it goes on.
+TEST_F(Scripts, KnowWhetherTheyStoppedAtAnError) {
+  const struct {
+    const char* text;
+    const char* captions;
+    bool failed;
+  } cases[] = {
+      {"Script.WaitFrame(1) ended = true", "", false},
+      {"Script.WaitFrame(1) pcall(error, 'caught') Script.Suspend()", "", false},
+      {"function Broken() error('in a call') end Script.WaitFrame(1)", "", false},
+      {"System.DoFile('none.lua') Script.WaitFrame(1)", "LuaScript Compile/Load Error", false},
+      {"ran = true if", "Syntax Error", true},
+      {"error('at once')", "LuaScript Runtime Error", true},
+      {"Script.WaitFrame(1) error('a frame later')", "LuaScript Runtime Error", true},
+  };
+  for (const auto& [text, captions, failed] : cases) {
+    OwnedScript script;
+    script.Reset(LbNewScript());
+    script->RunText(text, "stage");
+    script->CallGlobal("Broken");
+    Frames(2);
+    EXPECT_EQ(script->Failed(), failed) << text;
+    EXPECT_EQ(TakeCaptions(), captions) << text;
+  }
+
+  OwnedScript missing;
+  missing.Reset(LbNewScript());
+  missing->RunFile("no\\such.lua");
+  EXPECT_TRUE(missing->Failed());
+  EXPECT_EQ(TakeCaptions(), "Syntax Error");
+
+  // Run again, it has not failed until it fails again.
+  OwnedScript again;
+  again.Reset(LbNewScript());
+  again->RunText("Script.WaitFrame(1) error('again')", "stage");
+  Frames(1);
+  EXPECT_EQ(again->Start(), 0);
+  EXPECT_FALSE(again->Failed());
+  Frames(1);
+  EXPECT_TRUE(again->Failed());
+  EXPECT_EQ(TakeCaptions(), "LuaScript Runtime Error|LuaScript Runtime Error");
+}
+
 TEST_F(Scripts, MayBeDestroyedAndCreatedDuringThePass) {
   static OwnedScript stage;
   LbRegisterLibrary("Test", {{"Replace", [] { stage.Reset(RunLua("Script.WaitFrame(1) log = log .. 'n'").Get()); }}});
