@@ -1,12 +1,15 @@
 #include "tools/editor/edit_session.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/entity/engine_state.h"
 #include "engine/entity/ent_typical.h"
 #include "engine/entity/entity.h"
+#include "engine/host/paths.h"
 #include "engine/host/text.h"
 #include "engine/platform/files/file.h"
+#include "engine/platform/log.h"
 #include "engine/platform/math/random_vector.h"
 #include "engine/platform/sound/sound.h"
 #include "engine/platform/system.h"
@@ -27,6 +30,35 @@ bool AddToVector(ENTBASE& entity, std::string_view property, VECTOR3 amount) {
 
 // A name is one word of the list, and the text of a section header.
 bool CanBeStored(std::string_view name) { return !name.empty() && name.find_first_of(" \t[]/=") == name.npos; }
+
+// Where the bytes land: a whole path, spelled as the disk spells it, through any link.
+std::string RealPathOf(std::string_view file) {
+  const std::string resolved = host::ResolvePath(file);
+  std::error_code error;
+  const std::filesystem::path real = std::filesystem::weakly_canonical(resolved, error);
+  return error || real.empty() ? resolved : real.string();
+}
+
+// What one save wrote: "Saved Lid to /x/Yard.ini", or "Saved 3 entities to /x/Yard.ini, /x/Pond.ini".
+class SaveSummary {
+ public:
+  void Add(const std::string& name, const std::string& file) {
+    if (count++ == 0) first = name;
+    if (std::ranges::find(files, file) == files.end()) files.push_back(file);
+  }
+
+  std::string Text() const {
+    if (count == 0) return {};
+    std::string text = "Saved " + (count == 1 ? first : Format("%zu entities", count)) + " to ";
+    for (const std::string& file : files) text += (&file == &files.front() ? "" : ", ") + file;
+    return text;
+  }
+
+ private:
+  size_t count = 0;
+  std::string first;
+  std::vector<std::string> files;  // in the order of saving
+};
 
 }  // namespace
 
@@ -167,17 +199,27 @@ void EditSession::SaveAllChanged() {
 }
 
 void EditSession::Save(const std::vector<EntRef<ENTBASE>>& entities) {
+  SaveSummary saved;
+  saveReport = "No entity to save";
   for (ENTBASE* entity : entities) {
     if (!entity) continue;
     const std::string file(entity->SourcePath().empty() ? kFileOfStrays : entity->SourcePath());
+    const std::string real = RealPathOf(file);
+    const std::string name = entity->GetName();
     if (!Save(*entity, file)) {
       entity->SetFlags(EF_MODIFIED);
+      SlLog(SLLOG_GENERAL, "** WARNING ** could not save %s to %s\n", name.c_str(), real.c_str());
+      const std::string before = saved.Text();
+      saveReport = (before.empty() ? "" : before + "; ") + "could not save " + name + " to " + real;
       SlMessageBox(Format("'%s' could not be saved to %s.\nThe file must be writable, and the name one word that no "
                           "other entity in it has.",
-                          entity->GetName().c_str(), file.c_str()),
+                          name.c_str(), real.c_str()),
                    "Error!");
       return;
     }
+    SlLog(SLLOG_GENERAL, "Saved %s to %s\n", name.c_str(), real.c_str());
+    saved.Add(name, real);
+    saveReport = saved.Text();
     SlBeep(440, 100);
   }
 }

@@ -36,7 +36,8 @@ class EditSession {
   // Beside the first selected entity, in the tree and in the world.
   ENTBASE* DevCreateEntityNear(std::string_view className, std::string_view name);
 
-  // Each shows a message, and stops, at an entity that cannot be written.
+  // Each shows a message, and stops, at an entity that cannot be written. They log each entity saved with the file's
+  // real path, and sum up in saveReport.
   void SaveSelected();
   void SaveAllChanged();
 
@@ -47,6 +48,8 @@ class EditSession {
   EntRef<ENTBASE> root;
   Selection selection;
   EditorSettings settings;
+  // What the last save wrote and where, on one line for the tool bar.
+  std::string saveReport;
 
  private:
   struct StoredName {

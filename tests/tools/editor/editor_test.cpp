@@ -224,6 +224,29 @@ TEST_F(Editor, ASaveThatFailsSaysSoAndKeepsTheFileAndTheMark) {
   EXPECT_TRUE(lid.TestFlags(EF_MODIFIED));
 }
 
+// An entity may name its file in any spelling; the user is told the file that took the edit, as the disk spells it.
+TEST_F(Editor, ASaveTellsWhichFileItWroteAndWhichItCouldNot) {
+  const std::string yard = (game.DataFolder() / "Yard.ini").string();
+  ENTCRATE& lid = Crate("Lid");
+  lid.SetSourcePath(gEngine.dataPath + "yard.INI");
+  Edit().selection.SelectOnly(&lid);
+  Edit().SaveSelected();
+  EXPECT_EQ(Edit().saveReport, "Saved Lid to " + yard);
+  EXPECT_THAT(game.Log(), HasSubstr("Saved Lid to " + yard + "\n"));
+
+  Edit().selection.AddToSelection(&Crate("Crate0012"));
+  Edit().SaveSelected();
+  EXPECT_EQ(Edit().saveReport, "Saved 2 entities to " + yard);
+
+  const std::string folder = (game.DataFolder() / "Yard.ini" / "x.ini").string();
+  Crate("Crate0012").SetSourcePath(folder);
+  Edit().SaveSelected();
+  EXPECT_EQ(Edit().saveReport, "Saved Lid to " + yard + "; could not save Crate0012 to " + folder);
+  ASSERT_EQ(game.Messages().size(), 1u);
+  EXPECT_THAT(game.Messages()[0].text, HasSubstr(folder));
+  EXPECT_THAT(game.Log(), HasSubstr("could not save Crate0012 to " + folder));
+}
+
 TEST_F(Editor, NewNamesAreShortAndUnique) {
   EXPECT_EQ(DevUniqueName(gEngine.root, "Lid"), "Lid0001");
   ENTCRATE& crate = game.Create<ENTCRATE>(std::string(31, 'a'));

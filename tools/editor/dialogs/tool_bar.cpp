@@ -8,6 +8,8 @@
 void DEVDIALOGMAIN::Draw() const {
   Buttons();
   CheckBoxes();
+  // The files saved lie in the installation, which the next build and update put back: the user must know which.
+  ImGui::TextUnformatted(owner.edit.saveReport.c_str());
 }
 
 void DEVDIALOGMAIN::Buttons() const {

@@ -23,10 +23,11 @@ const Subject kMainMenu[] = {
     {"Help", "PanelHelp", "HELP", Emblem::kQuestion, Hour::kNoon},
     {"ChooseEvent", "PanelChooseEvent", "CHOOSE EVENT", Emblem::kTrophy, Hour::kDawn},
     {"News", "PanelNews", "NEWS", Emblem::kNews, Hour::kSunset,
-     "The season is open!\n\nEight events are waiting for you across the valley: archery in the meadow and along the "
-     "woodland trail, rifle shooting in the old quarry, clays on the hilltop, and shotgun sport in marsh and "
-     "forest.\n\nThe Pro Shop has three bows, three rifles and three shotguns in stock. Every event keeps its own "
-     "table of high scores, so come and make your mark."},
+     "The season is open!\n\nEleven events are waiting for you: archery in the meadow and along the woodland trail, "
+     "rifle shooting across the valley floor at Valley Boards and Running Steel, clays on the hilltop, and shotgun "
+     "sport in marsh and forest. Up on the winter ridge, Ridge Trap and Long Light are shot at dusk.\n\nThe Pro Shop "
+     "has three bows, three rifles and three shotguns in stock. Every event keeps its own table of high scores, so "
+     "come and make your mark."},
     {"Options", "PanelOptions", "OPTIONS", Emblem::kCog, Hour::kDusk},
     {"Logout", "PanelLogout", "LOG OUT", Emblem::kDoor, Hour::kSunset},
 };
