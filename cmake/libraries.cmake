@@ -3,7 +3,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
-foreach(module sdl2 epoxy imgui libsodium openal freealut ogg vorbis vorbisfile vorbisenc cal3d stb libzip sqlite3)
+foreach(module sdl2 xcb epoxy imgui libsodium openal freealut ogg vorbis vorbisfile vorbisenc cal3d stb libzip sqlite3)
   pkg_check_modules(${module} REQUIRED IMPORTED_TARGET ${module})
 endforeach()
 pkg_check_modules(lua REQUIRED IMPORTED_TARGET lua5.1-c++)

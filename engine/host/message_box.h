@@ -6,7 +6,8 @@
 
 namespace host {
 
-// A box with an OK button; returns once it is dismissed. In an unattended run the message goes to the debugger.
+// A box with an OK button; returns once it is dismissed. A box that cannot be shown, or that is not on the screen
+// within a few seconds, gives way at once: then, as in an unattended run, the message goes to the debugger.
 void ShowMessageBox(std::string_view text, std::string_view caption);
 
 // How many boxes this process has shown or recorded.

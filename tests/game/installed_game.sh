@@ -5,11 +5,24 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
   local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
+  # A stopped process takes its end only once it runs again.
+  for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null && kill -CONT "$pid" 2> /dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2> /dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+# need_tools <program>...
+# Skips the test (77) where one of them is missing.
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" > /dev/null; then
+      echo "skipped: $tool is missing"
+      exit 77
+    fi
+  done
+}
 
 fail() {
   echo "FAILED: $*" >&2
@@ -28,11 +41,11 @@ copy_installation() {
   printf '[Vornic Config]\nrunHwConfig=FALSE\nwindowed=TRUE\n' > "$user_folder/Config.ini"
 }
 
-# start_display
-# An X display of our own, with a window manager when there is one, as a player has.
+# start_display [Xvfb options]...
+# An X display of our own, with a window manager when there is one, as a player has: $wm_pid.
 start_display() {
   exec 3> "$work/display"
-  Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp "$@" > "$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   pids+=("$xvfb_pid")
   exec 3>&-
@@ -41,7 +54,8 @@ start_display() {
   export DISPLAY=:$(< "$work/display")
   if command -v openbox > /dev/null; then
     openbox > "$work/openbox.log" 2>&1 &
-    pids+=($!)
+    wm_pid=$!
+    pids+=("$wm_pid")
   fi
 }
 
