@@ -10,6 +10,7 @@ namespace host {
 namespace {
 
 constexpr std::string_view kUtf8TitleAtom = "_NET_WM_NAME";
+constexpr std::string_view kUtf8TypeAtom = "UTF8_STRING";
 constexpr uint32_t kTitleWords = 256;  // 32-bit units of a title that is read; a longer one matches none
 
 struct FreeReply {
@@ -39,10 +40,14 @@ DisplayWindows::DisplayWindows() {
     return;
   }
   root = screens.data->root;
+  netWmName = Atom(kUtf8TitleAtom);
+  utf8String = Atom(kUtf8TypeAtom);
+}
+
+uint32_t DisplayWindows::Atom(std::string_view name) const {
   const ReplyPtr<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, /*only_if_exists=*/1, kUtf8TitleAtom.size(), kUtf8TitleAtom.data()),
-      nullptr));
-  if (atom) netWmName = atom->atom;
+      connection, xcb_intern_atom(connection, /*only_if_exists=*/0, name.size(), name.data()), nullptr));
+  return atom ? atom->atom : 0;
 }
 
 DisplayWindows::~DisplayWindows() {
@@ -95,6 +100,16 @@ bool DisplayWindows::IsViewable(uint32_t window) const {
   const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
       xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
   return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+void DisplayWindows::SetTitle(uint32_t window, std::string_view title) const {
+  if (!connection || !utf8String) return;
+  for (const uint32_t property : {uint32_t{XCB_ATOM_WM_NAME}, netWmName}) {
+    if (property == 0) continue;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, utf8String, 8,
+                        static_cast<uint32_t>(title.size()), title.data());
+  }
+  xcb_flush(connection);
 }
 
 }  // namespace host

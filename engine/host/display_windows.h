@@ -24,13 +24,17 @@ class DisplayWindows {
   std::vector<uint32_t> Named(std::string_view title) const;
   // Mapped, and so are all the windows around it.
   bool IsViewable(uint32_t window) const;
+  // Gives the window this title in both of its title properties, each in UTF-8 as window tools read it.
+  void SetTitle(uint32_t window, std::string_view title) const;
 
  private:
   std::vector<uint32_t> AllWindows() const;
+  uint32_t Atom(std::string_view name) const;  // made when the display has none of that name yet
 
   xcb_connection_t* connection = nullptr;
   uint32_t root = 0;
-  uint32_t netWmName = 0;  // the atom of the UTF-8 title; the older WM_NAME is looked at too
+  uint32_t netWmName = 0;   // the atom of the UTF-8 title; the older WM_NAME is looked at too
+  uint32_t utf8String = 0;  // the type of a UTF-8 text
 };
 
 }  // namespace host

@@ -73,7 +73,10 @@ class BoxDeadline {
     const auto stopped = [&] { return stop.stop_requested(); };
     std::unique_lock lock(mutex);
     while (!wake.wait_for(lock, stop, kLookInterval, stopped)) {
-      if (HasAppeared()) {
+      if (const std::optional<uint32_t> box = Appeared()) {
+        // SDL stores the older of the box's two titles in the type of the locale's encoding, which window tools do
+        // not read: they would find no box to answer.
+        display.SetTitle(*box, title);
         // Somebody can answer it, however long that takes. Till then the thread stays: the thread sanitiser counts one
         // that has ended unjoined as leaked in every process that SDL may still start.
         wake.wait(lock, stop, stopped);
@@ -95,10 +98,10 @@ class BoxDeadline {
     }
   }
 
-  bool HasAppeared() const {
+  std::optional<uint32_t> Appeared() const {
     for (const uint32_t window : display.Named(title))
-      if (!Holds(before, window) && display.IsViewable(window)) return true;
-    return false;
+      if (!Holds(before, window) && display.IsViewable(window)) return window;
+    return std::nullopt;
   }
 
   DisplayWindows display;

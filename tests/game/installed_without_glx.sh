@@ -70,6 +70,8 @@ sleep 6
 shot box
 running || fail "the game did not wait for the box to be answered: $(< "$work/err")"
 [[ $(boxes) == "$box IsViewable" ]] || fail "the box did not stay: $(boxes)"
+# Found by its title, as window tools look for it.
+xdotool search --name '^Fernhollow$' | grep -qx "$((box))" || fail "no window tool finds the box by its title"
 xdotool windowactivate --sync "$box"
 xdotool key Return
 for _ in $(seq 60); do running && sleep 0.5; done
