@@ -1,6 +1,7 @@
 #include "engine/host/message_box.h"
 
 #include <SDL.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 // Debian 12's C library declares these without C linkage.
@@ -64,19 +65,38 @@ class BoxDeadline {
  public:
   explicit BoxDeadline(std::string_view boxTitle)
       : title(boxTitle), before(display.Named(title)), caller(gettid()), childrenBefore(ChildrenOf(caller)) {
-    if (display.IsConnected()) watcher = std::jthread([this](std::stop_token stop) { Watch(stop); });
+    static std::once_flag guarded;
+    std::call_once(guarded, [] { pthread_atfork(LockLooks, UnlockLooks, UnlockLooks); });
+    if (!display.IsConnected()) return;
+    // A thread that is still starting allocates without the look's lock: SDL forks only once it waits.
+    std::unique_lock lock(mutex);
+    watcher = std::jthread([this](std::stop_token stop) { Watch(stop); });
+    wake.wait(lock, [this] { return watching; });
   }
 
  private:
+  // A fork copies the memory allocator's locks as they stand, and a look at the display allocates: a process that SDL
+  // forks while another thread looks may find the allocator locked for ever.
+  static std::mutex& Looks() {
+    static std::mutex looks;
+    return looks;
+  }
+  static void LockLooks() { Looks().lock(); }
+  static void UnlockLooks() { Looks().unlock(); }
+
   void Watch(const std::stop_token& stop) {
     const auto deadline = std::chrono::steady_clock::now() + kAppearDeadline;
     const auto stopped = [&] { return stop.stop_requested(); };
     std::unique_lock lock(mutex);
+    watching = true;
+    wake.notify_all();
     while (!wake.wait_for(lock, stop, kLookInterval, stopped)) {
+      std::unique_lock look(Looks());
       if (const std::optional<uint32_t> box = Appeared()) {
         // SDL stores the older of the box's two titles in the type of the locale's encoding, which window tools do
         // not read: they would find no box to answer.
         display.SetTitle(*box, title);
+        look.unlock();
         // Somebody can answer it, however long that takes. Till then the thread stays: the thread sanitiser counts one
         // that has ended unjoined as leaked in every process that SDL may still start.
         wake.wait(lock, stop, stopped);
@@ -111,7 +131,8 @@ class BoxDeadline {
   std::vector<pid_t> childrenBefore;
   std::mutex mutex;
   std::condition_variable_any wake;
-  std::jthread watcher;  // last, so that it ends first
+  bool watching = false;  // the watcher has started and waits
+  std::jthread watcher;   // last, so that it ends first
 };
 
 bool ShowUntilDismissed(const std::string& title, const std::string& body) {
