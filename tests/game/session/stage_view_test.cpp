@@ -30,7 +30,6 @@ namespace {
 
 using testing::IsEmpty;
 
-constexpr float kStepSeconds = 0.02f;
 constexpr int kShells = 80;
 // Far enough to turn the view as far as it goes, whichever way.
 constexpr int kFarPixels = 100000;
@@ -79,43 +78,13 @@ class PlayersEye {
 
   // Until the main menu is back. False when the round never ended.
   bool Play() {
-    for (float seconds = 0; seconds < 1500; seconds += kStepSeconds) {
-      const std::string screen = game.Screen();
-      if (screen == "MenuMain") return true;
-      if (ClickThrough(screen)) continue;
-      Look();
-      game.Step();
-    }
-    return false;
+    return PlayRound(game, [&] { Look(); });
   }
 
   std::vector<Sighting> sightings;
   std::vector<Reach> reaches;  // of each station
 
  private:
-  bool ClickThrough(const std::string& screen) {
-    if (screen == "MenuRankUp") {
-      game.ClickOn("BtnRankUpContinue");
-    } else if (screen == "MenuRoundOver" || screen == "MenuRoundOverLeaderboard") {
-      game.WaitUntil([&] { return !game.Session().client.IsReporting(); });
-      game.Tap("Enter");
-    } else if (screen == "MenuStationOver" || screen == "MenuLoadScript") {
-      game.Click(100, 100);
-      game.StepSeconds(0.2f);
-    } else {
-      return false;
-    }
-    return true;
-  }
-
-  // The station whose clock runs, 0 for none.
-  int RunningStation() const {
-    const MENUGAMERUNNING* screen = game.Session().inGameScreen.Get();
-    const HUDTIMER* timer = screen ? screen->GetTimer() : nullptr;
-    if (!timer || !timer->TestFlags(EF_DRAW) || timer->value <= 0) return 0;
-    return screen->curStation;
-  }
-
   // Turns the view as far as it goes each way, as a player tries it, and reads where the aim stopped.
   Reach MeasureReach(ENTSHOOTERPLAYER& player) {
     Reach reach;
@@ -136,7 +105,7 @@ class PlayersEye {
   // Once a frame: what the station has sent out, and which of it could be in view. What is about while no clock runs
   // belongs to no station, such as the game beyond a range.
   void Look() {
-    const int station = RunningStation();
+    const int station = RunningStation(game);
     auto* camera = EntFind<ENTKVT1CAMERA>(gEngine.root, "MainCamera");
     auto* player = EntFind<ENTSHOOTERPLAYER>(gEngine.root, "Player1");
     std::vector<ENTVIEWINFO> views;
