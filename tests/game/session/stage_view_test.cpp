@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <string>
@@ -326,7 +327,7 @@ class SkyWatch {
       flight.againstTheSky += backdrop.HasSkyBehind(thing->CopyPos());
     }
     // The round's first clay or bird, as the player sees it.
-    if (flights.size() == 1 && flights[0].frames == kFramesToTheFirstPicture) {
+    if (flights.front().frames == kFramesToTheFirstPicture && std::getenv("FERNHOLLOW_SHOTS")) {
       game.Game().Render();
       game.Screenshot(stage + "-first-flight");
     }
