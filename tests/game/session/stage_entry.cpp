@@ -4,7 +4,32 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/ui/hud/timer.h"
+#include "game/menus/round/game_running.h"
 #include "game/session/kvt1_game.h"
+
+namespace {
+
+constexpr float kStepSeconds = 0.02f;
+constexpr float kLongestRound = 1500;  // seconds
+
+// False for a screen of the game itself.
+bool ClickThrough(MenuDriver& game, const std::string& screen) {
+  if (screen == "MenuRankUp") {
+    game.ClickOn("BtnRankUpContinue");
+  } else if (screen == "MenuRoundOver" || screen == "MenuRoundOverLeaderboard") {
+    game.WaitUntil([&] { return !game.Session().client.IsReporting(); });
+    game.Tap("Enter");
+  } else if (screen == "MenuStationOver" || screen == "MenuLoadScript") {
+    game.Click(100, 100);
+    game.StepSeconds(0.2f);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 int DisciplineOf(int category) {
   if (category == kCategoryArchery) return kDisciplineBow;
@@ -26,4 +51,22 @@ void EnterStage(MenuDriver& game, int guid, int ammo, std::string_view script) {
   session.LocalPlayerState().ammo = ammo;
   session.SetStageScriptPath(script.empty() ? stage->scriptFile : std::string(script));
   game.Open("MenuLoadScript");
+}
+
+int RunningStation(const MenuDriver& game) {
+  const MENUGAMERUNNING* screen = game.Session().inGameScreen.Get();
+  const HUDTIMER* timer = screen ? screen->GetTimer() : nullptr;
+  if (!timer || !timer->TestFlags(EF_DRAW) || timer->value <= 0) return 0;
+  return screen->curStation;
+}
+
+bool PlayRound(MenuDriver& game, const std::function<void()>& eachFrame) {
+  for (float seconds = 0; seconds < kLongestRound; seconds += kStepSeconds) {
+    const std::string screen = game.Screen();
+    if (screen == "MenuMain") return true;
+    if (ClickThrough(game, screen)) continue;
+    eachFrame();
+    game.Step();
+  }
+  return false;
 }

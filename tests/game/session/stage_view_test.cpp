@@ -1,21 +1,39 @@
 // A player's-eye look at every stage. He stands where each station puts him, fires no shot and turns no further than
 // the station lets him, and yet every target, clay, bird and animal that the station sends out comes into his view
-// while its clock runs.
+// while its clock runs. And looking only where the station faces him, he sees its clays against the sky.
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/entity/engine_state.h"
 #include "engine/entity/entity.h"
 #include "engine/host/text.h"
+#include "engine/render/kernel/color.h"
 #include "engine/render/kernel/view.h"
+#include "engine/scene/effects/model_cloud.h"
+#include "engine/ui/hud/mouse_cursor.h"
 #include "engine/ui/hud/timer.h"
+#include "engine/world/sky/cloud_dome.h"
+#include "engine/world/sky/horizon_band.h"
+#include "engine/world/sky/lens_flare.h"
+#include "engine/world/sky/sky_box.h"
+#include "engine/world/sky/sky_dome.h"
+#include "engine/world/sky/star_dome.h"
+#include "engine/world/sky/sun.h"
 #include "engine/world/view/scene_view.h"
+#include "engine/world/water/water_plane.h"
+#include "engine/world/weather/rain.h"
 #include "game/menus/round/game_running.h"
 #include "game/player/cameras/main_camera.h"
+#include "game/player/reticle_cursor.h"
 #include "game/player/shooter_player.h"
 #include "game/player/targets/tactical_target.h"
 #include "game/session/tables/stage_table.h"
@@ -30,7 +48,6 @@ namespace {
 
 using testing::IsEmpty;
 
-constexpr float kStepSeconds = 0.02f;
 constexpr int kShells = 80;
 // Far enough to turn the view as far as it goes, whichever way.
 constexpr int kFarPixels = 100000;
@@ -66,11 +83,23 @@ bool IsSentOut(ENTBASE& entity) {
   return false;
 }
 
-// Whether the point lies inside the view that the game draws: its camera, its field of view and the screen's shape.
-bool InView(const ENTVIEWINFO& view, const ENTSCENEVIEW& scene, VECTOR3 point) {
+// A point of the picture, from -1 at its left and bottom edges to 1 at its right and top ones.
+struct PicturePoint {
+  float x = 0, y = 0;
+};
+
+// Where the point lies in the view that the game draws (its camera, its field of view and the screen's shape), if it
+// lies inside.
+std::optional<PicturePoint> InPicture(const ENTVIEWINFO& view, const ENTSCENEVIEW& scene, VECTOR3 point) {
   const MAT4 projection = D3dPerspective(view.fov, D3dGetAspect(), scene.sceneNearZ, scene.sceneFarZ);
   const VECTOR4 clip = Vec4Transform(Vec4Transform({point.x, point.y, point.z, 1}, view.view), projection);
-  return clip.w > 0 && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w && clip.z >= 0 && clip.z <= clip.w;
+  if (!(clip.w > 0 && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w && clip.z >= 0 && clip.z <= clip.w))
+    return std::nullopt;
+  return PicturePoint{clip.x / clip.w, clip.y / clip.w};
+}
+
+bool InView(const ENTVIEWINFO& view, const ENTSCENEVIEW& scene, VECTOR3 point) {
+  return InPicture(view, scene, point).has_value();
 }
 
 class PlayersEye {
@@ -79,43 +108,13 @@ class PlayersEye {
 
   // Until the main menu is back. False when the round never ended.
   bool Play() {
-    for (float seconds = 0; seconds < 1500; seconds += kStepSeconds) {
-      const std::string screen = game.Screen();
-      if (screen == "MenuMain") return true;
-      if (ClickThrough(screen)) continue;
-      Look();
-      game.Step();
-    }
-    return false;
+    return PlayRound(game, [&] { Look(); });
   }
 
   std::vector<Sighting> sightings;
   std::vector<Reach> reaches;  // of each station
 
  private:
-  bool ClickThrough(const std::string& screen) {
-    if (screen == "MenuRankUp") {
-      game.ClickOn("BtnRankUpContinue");
-    } else if (screen == "MenuRoundOver" || screen == "MenuRoundOverLeaderboard") {
-      game.WaitUntil([&] { return !game.Session().client.IsReporting(); });
-      game.Tap("Enter");
-    } else if (screen == "MenuStationOver" || screen == "MenuLoadScript") {
-      game.Click(100, 100);
-      game.StepSeconds(0.2f);
-    } else {
-      return false;
-    }
-    return true;
-  }
-
-  // The station whose clock runs, 0 for none.
-  int RunningStation() const {
-    const MENUGAMERUNNING* screen = game.Session().inGameScreen.Get();
-    const HUDTIMER* timer = screen ? screen->GetTimer() : nullptr;
-    if (!timer || !timer->TestFlags(EF_DRAW) || timer->value <= 0) return 0;
-    return screen->curStation;
-  }
-
   // Turns the view as far as it goes each way, as a player tries it, and reads where the aim stopped.
   Reach MeasureReach(ENTSHOOTERPLAYER& player) {
     Reach reach;
@@ -136,7 +135,7 @@ class PlayersEye {
   // Once a frame: what the station has sent out, and which of it could be in view. What is about while no clock runs
   // belongs to no station, such as the game beyond a range.
   void Look() {
-    const int station = RunningStation();
+    const int station = RunningStation(game);
     auto* camera = EntFind<ENTKVT1CAMERA>(gEngine.root, "MainCamera");
     auto* player = EntFind<ENTSHOOTERPLAYER>(gEngine.root, "Player1");
     std::vector<ENTVIEWINFO> views;
@@ -178,7 +177,209 @@ class PlayersEye {
   float startedAt = 0;
 };
 
+// Against the sky
+
+// The stages whose clays must be seen against the sky.
+struct FlyingStage {
+  int guid = 0;
+  const char* name = "";
+};
+
+constexpr FlyingStage kFlyingStages[] = {{10200, "HilltopTrap"}};
+
+constexpr VECTOR3 kBlank = {1, 0, 1};  // the clear colour of the picture without the sky
+constexpr float kSameEye = 0.05f;      // metres
+constexpr float kSameFacing = 0.002f;  // radians, near enough
+constexpr float kSameFov = 0.001f;     // radians
+constexpr int kFramesToTheFirstPicture = 50;
+constexpr float kOutOfThePicture = -10000;  // pixels
+
+// One clay or bird: how many frames it flew, and in how many of them the player's picture showed it with only sky
+// behind it.
+struct Flight {
+  EntRef<ENTBASE> thing;
+  std::string what;
+  int station = 0;
+  int frames = 0;
+  int againstTheSky = 0;
+
+  float Share() const { return frames > 0 ? static_cast<float>(againstTheSky) / frames : 0; }
+};
+
+// A clay's flight lasts from its launcher until it falls (its level flight is over) or is hit, and a rabbit's run until
+// it has sunk into the ground; a bird's from its take-off until its flight time is over and it comes down, or it is
+// hit.
+bool IsFlying(ENTBASE& entity) {
+  if (const auto* clay = EntCast<ENTCLAYPIGEON>(&entity))
+    return clay->GetState() == ENTCLAYPIGEON::kFlight || clay->GetState() == ENTCLAYPIGEON::kRolling;
+  if (const auto* bird = EntCast<ENTBIRD1>(&entity)) {
+    const int state = bird->GetState();
+    return state == BST_FLUSH || state == BST_FLAP || state == BST_GLIDE || state == BST_PATHFLAP ||
+           state == BST_PATHGLIDE;
+  }
+  return false;
+}
+
+// What the picture behind the clays leaves out: the sky with the mountains painted on its horizon, what flies, what is
+// drawn in front of everything else (falling flakes and leaves, and rain), and the water, which would mirror the
+// blank for sky. The bed under the water is world as much as the water is.
+bool IsLeftOut(ENTBASE& entity) {
+  return EntCast<ENTSKYDOME>(&entity) || EntCast<ENTCLOUDDOME2>(&entity) || EntCast<ENTSUN>(&entity) ||
+         EntCast<ENTSTARDOME1>(&entity) || EntCast<ENTSKYBOX3>(&entity) || EntCast<ENTLENSFLARE>(&entity) ||
+         EntCast<ENTHORIZONBAND1>(&entity) || EntCast<ENTCLAYPIGEON>(&entity) || EntCast<ENTBIRD1>(&entity) ||
+         EntCast<ENTMODELCLOUD>(&entity) || EntCast<ENTRAIN1>(&entity) || EntCast<ENTWATERPLANE2>(&entity);
+}
+
+// The player's picture of the world alone, without the sky, without the clays and birds, and without the screens over
+// it. Where it keeps the clear colour, nothing of the world lies behind a clay: only sky.
+class Backdrop {
+ public:
+  // Draws the present moment once more, that way, without a step of time.
+  void Take(Harness& game, const ENTVIEWINFO& camera) {
+    std::vector<ENTBASE*> hidden;
+    const auto hide = [&](ENTBASE& entity) {
+      if (!entity.TestFlags(EF_DRAW)) return;
+      entity.ClearFlags(EF_DRAW);
+      hidden.push_back(&entity);
+    };
+    EntVisitAll(gEngine.root, [&](ENTBASE& entity) {
+      if (IsLeftOut(entity)) hide(entity);
+    });
+    for (const char* screens : {"TopScreenMenu", "MasterFader"}) EntVisitAll(&game.Find(screens), hide);
+    // The reticle is drawn wherever its cursor stands, whatever the flags; the mouse cursor only hides when suppressed.
+    std::vector<std::tuple<ENTRETICLECURSOR1*, float, float>> reticles;
+    for (ENTRETICLECURSOR1& reticle : EntInstances<ENTRETICLECURSOR1>()) {
+      reticles.emplace_back(&reticle, reticle.x, reticle.y);
+      reticle.x = reticle.y = kOutOfThePicture;
+    }
+    const bool cursorSuppressed = std::exchange(gCursorSuppressed, true);
+    auto& scene = *EntCast<ENTSCENEVIEW>(gEngine.sceneView.Get());
+    const bool clear = std::exchange(scene.clear, true);
+    const VECTOR3 color = std::exchange(scene.color, kBlank);
+    game.Game().Render();
+    picture = game.Frame();
+    scene.clear = clear;
+    scene.color = color;
+    for (ENTBASE* entity : hidden) entity->SetFlags(EF_DRAW);
+    for (const auto& [reticle, x, y] : reticles) {
+      reticle->x = x;
+      reticle->y = y;
+    }
+    gCursorSuppressed = cursorSuppressed;
+    view = camera;
+  }
+
+  // Whether it was taken from the same eye, facing the same way.
+  bool Fits(const ENTVIEWINFO& camera) const {
+    const MAT4 was = Mat4InverseRigid(view.view), is = Mat4InverseRigid(camera.view);
+    return !picture.pixels.empty() && std::abs(camera.fov - view.fov) < kSameFov &&
+           Vec3Distance(was.Row(3), is.Row(3)) < kSameEye && Vec3Distance(was.Row(2), is.Row(2)) < kSameFacing &&
+           Vec3Distance(was.Row(1), is.Row(1)) < kSameFacing;
+  }
+
+  // Whether the point is in the picture with only sky behind it. What the player cannot see there is not against the
+  // sky either.
+  bool HasSkyBehind(VECTOR3 point) const {
+    const auto at = InPicture(view, *EntCast<ENTSCENEVIEW>(gEngine.sceneView.Get()), point);
+    if (!at) return false;
+    const int x = std::clamp(static_cast<int>((at->x + 1) / 2 * picture.width), 0, picture.width - 1);
+    const int y = std::clamp(static_cast<int>((1 - at->y) / 2 * picture.height), 0, picture.height - 1);
+    return picture.Rgb(x, y) == (PackRgb(kBlank) & 0xFFFFFF);
+  }
+
+ private:
+  ENTVIEWINFO view;
+  Picture picture;
+};
+
+// Watches every clay and bird of a round through the player's picture, as it stands while he waits at the station
+// and neither turns nor shoots. One picture of the world alone serves a station while the eye stays where it was.
+class SkyWatch {
+ public:
+  SkyWatch(MenuDriver& game, std::string stage) : game(game), stage(std::move(stage)) {}
+
+  bool Play() {
+    return PlayRound(game, [&] { Look(); });
+  }
+
+  std::vector<Flight> flights;
+  int backdrops = 0;  // drawn
+
+ private:
+  void Look() {
+    const int station = RunningStation(game);
+    ENTBASE* camera = EntCast<ENTSCENEVIEW>(gEngine.sceneView.Get())->entCamera.Get();
+    const std::optional<ENTVIEWINFO> view = station > 0 && camera ? camera->GetView() : std::nullopt;
+    if (!view) return;
+    std::vector<ENTBASE*> flying;
+    EntVisitAll(gEngine.root, [&](ENTBASE& entity) {
+      if (IsFlying(entity)) flying.push_back(&entity);
+    });
+    if (flying.empty()) return;
+    if (backdropStation != station || !backdrop.Fits(*view)) {
+      backdrop.Take(game, *view);
+      backdropStation = station;
+      ++backdrops;
+    }
+    for (ENTBASE* thing : flying) {
+      Flight& flight = Find(*thing, station);
+      ++flight.frames;
+      flight.againstTheSky += backdrop.HasSkyBehind(thing->CopyPos());
+    }
+    // The round's first clay or bird, as the player sees it.
+    if (flights.front().frames == kFramesToTheFirstPicture && std::getenv("FERNHOLLOW_SHOTS")) {
+      game.Game().Render();
+      game.Screenshot(stage + "-first-flight");
+    }
+  }
+
+  Flight& Find(ENTBASE& thing, int station) {
+    for (Flight& flight : flights)
+      if (flight.thing.Get() == &thing) return flight;
+    flights.push_back({&thing, Format("%s %zu", thing.GetClassName(), flights.size() + 1), station});
+    return flights.back();
+  }
+
+  MenuDriver& game;
+  std::string stage;
+  Backdrop backdrop;
+  int backdropStation = 0;
+};
+
+class AgainstTheSky : public testing::TestWithParam<FlyingStage> {};
+
 }  // namespace
+
+// Each clay and bird flies at least half its flight where the player sees it with only sky behind it. Its frames off
+// the picture count against it.
+TEST_P(AgainstTheSky, EveryClayAndBirdFliesAtLeastHalfItsFlightAgainstTheSky) {
+  TestService service;
+  MenuDriver game(service, {.draw = true});
+  EnterStage(game, GetParam().guid, kShells);
+  SkyWatch watch(game, GetParam().name);
+  game.Unseen([&] { ASSERT_TRUE(watch.Play()) << "the round never ended, at " << game.Screen(); });
+  ASSERT_THAT(watch.flights, testing::Not(IsEmpty()));
+
+  std::map<int, std::vector<const Flight*>> stations;
+  for (const Flight& flight : watch.flights) stations[flight.station].push_back(&flight);
+  for (const auto& [station, flights] : stations) {
+    const auto least = std::ranges::min(flights, {}, &Flight::Share);
+    int frames = 0, againstTheSky = 0;
+    for (const Flight* flight : flights) {
+      frames += flight->frames;
+      againstTheSky += flight->againstTheSky;
+      EXPECT_GE(flight->Share(), 0.5f) << "station " << station << ": " << flight->what << " flew " << flight->frames
+                                       << " frames, " << flight->againstTheSky << " of them against the sky";
+    }
+    std::printf("%s, station %i: %zu flights, %.0f%% of their frames against the sky, the least %.0f%%\n",
+                GetParam().name, station, flights.size(), 100.0f * againstTheSky / frames, 100 * least->Share());
+  }
+  std::printf("%s: %i pictures of the world alone\n", GetParam().name, watch.backdrops);
+  EXPECT_THAT(game.Problems(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ShotgunStages, AgainstTheSky, testing::ValuesIn(kFlyingStages),
+                         [](const testing::TestParamInfo<FlyingStage>& info) { return info.param.name; });
 
 TEST(PlayersEye, EveryStationShowsAllThatItSendsOutWithinTheTurnItAllows) {
   gEngine.dataPath = (InstallFolder() / "Data/").string();
