@@ -1,6 +1,7 @@
 // A player's-eye look at every stage. He stands where each station puts him, fires no shot and turns no further than
 // the station lets him, and yet every target, clay, bird and animal that the station sends out comes into his view
-// while its clock runs. And looking only where the station faces him, he sees its clays against the sky.
+// while its clock runs. And following each clay and bird with his eye, as far as the station lets him turn, he sees it
+// against the sky.
 
 #include <gmock/gmock.h>
 
@@ -102,6 +103,23 @@ bool InView(const ENTVIEWINFO& view, const ENTSCENEVIEW& scene, VECTOR3 point) {
   return InPicture(view, scene, point).has_value();
 }
 
+// Turns the view as far as it goes each way, as a player tries it, reads where the aim stopped, and turns back.
+Reach MeasureReach(MenuDriver& game, const ENTSHOOTERPLAYER& player) {
+  Reach reach;
+  const auto turn = [&](int dx, int dy) {
+    game.MoveMouseBy(dx, dy);
+    game.Step();
+  };
+  turn(kFarPixels, kFarPixels);
+  reach.yawMax = player.yawTarget;
+  reach.pitchMax = player.pitchTarget;
+  turn(-2 * kFarPixels, -2 * kFarPixels);
+  reach.yawMin = player.yawTarget;
+  reach.pitchMin = player.pitchTarget;
+  game.Lua("Entity.Command(Entity.FindName(Game.GetRootEntity(), 'Player1'), 'ResetImmediate')");
+  return reach;
+}
+
 class PlayersEye {
  public:
   explicit PlayersEye(MenuDriver& game) : game(game) {}
@@ -115,23 +133,6 @@ class PlayersEye {
   std::vector<Reach> reaches;  // of each station
 
  private:
-  // Turns the view as far as it goes each way, as a player tries it, and reads where the aim stopped.
-  Reach MeasureReach(ENTSHOOTERPLAYER& player) {
-    Reach reach;
-    const auto turn = [&](int dx, int dy) {
-      game.MoveMouseBy(dx, dy);
-      game.Step();
-    };
-    turn(kFarPixels, kFarPixels);
-    reach.yawMax = player.yawTarget;
-    reach.pitchMax = player.pitchTarget;
-    turn(-2 * kFarPixels, -2 * kFarPixels);
-    reach.yawMin = player.yawTarget;
-    reach.pitchMin = player.pitchTarget;
-    game.Lua("Entity.Command(Entity.FindName(Game.GetRootEntity(), 'Player1'), 'ResetImmediate')");
-    return reach;
-  }
-
   // Once a frame: what the station has sent out, and which of it could be in view. What is about while no clock runs
   // belongs to no station, such as the game beyond a range.
   void Look() {
@@ -142,7 +143,7 @@ class PlayersEye {
     if (station > 0 && camera && player) {
       if (station != std::ssize(reaches)) {
         reaches.resize(station);
-        reaches.back() = MeasureReach(*player);
+        reaches.back() = MeasureReach(game, *player);
         startedAt = Clock();
       }
       const Reach& reach = reaches.back();
@@ -191,17 +192,27 @@ constexpr VECTOR3 kBlank = {1, 0, 1};  // the clear colour of the picture withou
 constexpr float kSameEye = 0.05f;      // metres
 constexpr float kSameFacing = 0.002f;  // radians, near enough
 constexpr float kSameFov = 0.001f;     // radians
+// The eye follows in steps of two degrees: what it follows stays within some fifteen pixels of the picture's middle.
+constexpr float kAimStep = 0.0349f;  // radians
+constexpr float kNudge = 0.01f;      // radians, to read how the view turns with the aim
+constexpr int kFollowSteps = 6;
 constexpr int kFramesToTheFirstPicture = 50;
 constexpr float kOutOfThePicture = -10000;  // pixels
 
-// One clay or bird: how many frames it flew, and in how many of them the player's picture showed it with only sky
-// behind it.
+// Where the player's view is aimed: radians, as the player's own aim.
+struct Aim {
+  float yaw = 0, pitch = 0;
+};
+
+// One clay or bird: how many frames it flew, in how many of them the picture of the player who followed it showed it
+// with only sky behind it, and where his eye was last aimed to follow it.
 struct Flight {
   EntRef<ENTBASE> thing;
   std::string what;
   int station = 0;
   int frames = 0;
   int againstTheSky = 0;
+  Aim aim;
 
   float Share() const { return frames > 0 ? static_cast<float>(againstTheSky) / frames : 0; }
 };
@@ -220,6 +231,39 @@ bool IsFlying(ENTBASE& entity) {
   return false;
 }
 
+// How far the point lies from the middle of the view: radians to the right and up.
+std::pair<float, float> OffTheMiddle(const ENTVIEWINFO& view, VECTOR3 point) {
+  const VECTOR3 seen = Vec3TransformPoint(point, view.view);
+  return {std::atan2(seen.x, seen.z), std::atan2(seen.y, std::hypot(seen.x, seen.z))};
+}
+
+float Within(float value, float limit, float other) {
+  return std::clamp(value, std::min(limit, other), std::max(limit, other));
+}
+
+// The aim that an eye following the point turns to, from the aim before it: the one that brings the point to the
+// middle of the view, as far as the reach allows, in the eye's steps.
+Aim Follow(const ENTKVT1CAMERA& camera, const Reach& reach, VECTOR3 point, Aim aim) {
+  for (int step = 0; step < kFollowSteps; ++step) {
+    const auto [right, up] = OffTheMiddle(camera.ViewAimedAt(aim.yaw, aim.pitch), point);
+    const float rightPerYaw =
+        (OffTheMiddle(camera.ViewAimedAt(aim.yaw + kNudge, aim.pitch), point).first - right) / kNudge;
+    const float upPerPitch =
+        (OffTheMiddle(camera.ViewAimedAt(aim.yaw, aim.pitch + kNudge), point).second - up) / kNudge;
+    if (std::abs(rightPerYaw) > 0.5f) aim.yaw = Within(aim.yaw - right / rightPerYaw, reach.yawMin, reach.yawMax);
+    if (std::abs(upPerPitch) > 0.5f) aim.pitch = Within(aim.pitch - up / upPerPitch, reach.pitchMin, reach.pitchMax);
+  }
+  return {Within(std::round(aim.yaw / kAimStep) * kAimStep, reach.yawMin, reach.yawMax),
+          Within(std::round(aim.pitch / kAimStep) * kAimStep, reach.pitchMin, reach.pitchMax)};
+}
+
+// Draws the present moment once more, without a step of time, as the camera would see it with the view given.
+void RenderFrom(Harness& game, ENTKVT1CAMERA& camera, const ENTVIEWINFO& view) {
+  const MAT4 world = std::exchange(camera.worldMatrix, Mat4InverseRigid(view.view));
+  game.Game().Render();
+  camera.worldMatrix = world;
+}
+
 // What the picture behind the clays leaves out: the sky with the mountains painted on its horizon, what flies, what is
 // drawn in front of everything else (falling flakes and leaves, and rain), and the water, which would mirror the
 // blank for sky. The bed under the water is world as much as the water is.
@@ -234,8 +278,8 @@ bool IsLeftOut(ENTBASE& entity) {
 // it. Where it keeps the clear colour, nothing of the world lies behind a clay: only sky.
 class Backdrop {
  public:
-  // Draws the present moment once more, that way, without a step of time.
-  void Take(Harness& game, const ENTVIEWINFO& camera) {
+  // Draws the present moment once more, that way, from the view given, without a step of time.
+  void Take(Harness& game, ENTKVT1CAMERA& camera, const ENTVIEWINFO& aimed) {
     std::vector<ENTBASE*> hidden;
     const auto hide = [&](ENTBASE& entity) {
       if (!entity.TestFlags(EF_DRAW)) return;
@@ -256,8 +300,15 @@ class Backdrop {
     auto& scene = *EntCast<ENTSCENEVIEW>(gEngine.sceneView.Get());
     const bool clear = std::exchange(scene.clear, true);
     const VECTOR3 color = std::exchange(scene.color, kBlank);
-    game.Game().Render();
-    picture = game.Frame();
+    RenderFrom(game, camera, aimed);
+    const Picture picture = game.Frame();
+    width = picture.width;
+    height = picture.height;
+    // A plain loop over the pixels: the tests are built without optimisation, and a picture has a million of them.
+    sky.resize(picture.pixels.size());
+    const uint32_t* pixel = picture.pixels.data();
+    const uint32_t blank = PackRgb(kBlank) & 0xFFFFFF;
+    for (size_t at = 0, count = sky.size(); at < count; ++at) sky[at] = (pixel[at] & 0xFFFFFF) == blank;
     scene.clear = clear;
     scene.color = color;
     for (ENTBASE* entity : hidden) entity->SetFlags(EF_DRAW);
@@ -266,13 +317,13 @@ class Backdrop {
       reticle->y = y;
     }
     gCursorSuppressed = cursorSuppressed;
-    view = camera;
+    view = aimed;
   }
 
   // Whether it was taken from the same eye, facing the same way.
   bool Fits(const ENTVIEWINFO& camera) const {
     const MAT4 was = Mat4InverseRigid(view.view), is = Mat4InverseRigid(camera.view);
-    return !picture.pixels.empty() && std::abs(camera.fov - view.fov) < kSameFov &&
+    return !sky.empty() && std::abs(camera.fov - view.fov) < kSameFov &&
            Vec3Distance(was.Row(3), is.Row(3)) < kSameEye && Vec3Distance(was.Row(2), is.Row(2)) < kSameFacing &&
            Vec3Distance(was.Row(1), is.Row(1)) < kSameFacing;
   }
@@ -282,18 +333,20 @@ class Backdrop {
   bool HasSkyBehind(VECTOR3 point) const {
     const auto at = InPicture(view, *EntCast<ENTSCENEVIEW>(gEngine.sceneView.Get()), point);
     if (!at) return false;
-    const int x = std::clamp(static_cast<int>((at->x + 1) / 2 * picture.width), 0, picture.width - 1);
-    const int y = std::clamp(static_cast<int>((1 - at->y) / 2 * picture.height), 0, picture.height - 1);
-    return picture.Rgb(x, y) == (PackRgb(kBlank) & 0xFFFFFF);
+    const int x = std::clamp(static_cast<int>((at->x + 1) / 2 * width), 0, width - 1);
+    const int y = std::clamp(static_cast<int>((1 - at->y) / 2 * height), 0, height - 1);
+    return sky[static_cast<size_t>(y) * width + x];
   }
 
  private:
   ENTVIEWINFO view;
-  Picture picture;
+  int width = 0, height = 0;
+  std::vector<char> sky;  // of each pixel, row by row from the top
 };
 
-// Watches every clay and bird of a round through the player's picture, as it stands while he waits at the station
-// and neither turns nor shoots. One picture of the world alone serves a station while the eye stays where it was.
+// Watches every clay and bird of a round through the player's picture, as he stands at the station and, without a
+// shot, follows each with his eye as far as the station lets him turn. A picture of the world alone serves every
+// flight of the station that the eye follows with the same aim, while the eye stays where it was.
 class SkyWatch {
  public:
   SkyWatch(MenuDriver& game, std::string stage) : game(game), stage(std::move(stage)) {}
@@ -308,50 +361,59 @@ class SkyWatch {
  private:
   void Look() {
     const int station = RunningStation(game);
-    ENTBASE* camera = EntCast<ENTSCENEVIEW>(gEngine.sceneView.Get())->entCamera.Get();
-    const std::optional<ENTVIEWINFO> view = station > 0 && camera ? camera->GetView() : std::nullopt;
-    if (!view) return;
+    auto* camera = EntFind<ENTKVT1CAMERA>(gEngine.root, "MainCamera");
+    auto* player = EntFind<ENTSHOOTERPLAYER>(gEngine.root, "Player1");
+    if (station <= 0 || !camera || !player) return;
+    if (station != reachStation) {
+      reach = MeasureReach(game, *player);
+      reachStation = station;
+      pictures.clear();
+    }
     std::vector<ENTBASE*> flying;
     EntVisitAll(gEngine.root, [&](ENTBASE& entity) {
       if (IsFlying(entity)) flying.push_back(&entity);
     });
-    if (flying.empty()) return;
-    if (backdropStation != station || !backdrop.Fits(*view)) {
-      backdrop.Take(game, *view);
-      backdropStation = station;
-      ++backdrops;
-    }
+    const Aim facing = {player->yawTarget, player->pitchTarget};
     for (ENTBASE* thing : flying) {
-      Flight& flight = Find(*thing, station);
+      Flight& flight = Find(*thing, station, facing);
+      const VECTOR3 at = thing->CopyPos();
+      flight.aim = Follow(*camera, reach, at, flight.aim);
+      const ENTVIEWINFO view = camera->ViewAimedAt(flight.aim.yaw, flight.aim.pitch);
+      Backdrop& backdrop = pictures[{std::lround(flight.aim.yaw / kAimStep), std::lround(flight.aim.pitch / kAimStep)}];
+      if (!backdrop.Fits(view)) {
+        backdrop.Take(game, *camera, view);
+        ++backdrops;
+      }
       ++flight.frames;
-      flight.againstTheSky += backdrop.HasSkyBehind(thing->CopyPos());
-    }
-    // The round's first clay or bird, as the player sees it.
-    if (flights.front().frames == kFramesToTheFirstPicture && std::getenv("FERNHOLLOW_SHOTS")) {
-      game.Game().Render();
-      game.Screenshot(stage + "-first-flight");
+      flight.againstTheSky += backdrop.HasSkyBehind(at);
+      // The round's first clay or bird, as the player who follows it sees it.
+      if (&flight == &flights.front() && flight.frames == kFramesToTheFirstPicture && std::getenv("FERNHOLLOW_SHOTS")) {
+        RenderFrom(game, *camera, view);
+        game.Screenshot(stage + "-first-flight");
+      }
     }
   }
 
-  Flight& Find(ENTBASE& thing, int station) {
+  Flight& Find(ENTBASE& thing, int station, Aim facing) {
     for (Flight& flight : flights)
       if (flight.thing.Get() == &thing) return flight;
-    flights.push_back({&thing, Format("%s %zu", thing.GetClassName(), flights.size() + 1), station});
+    flights.push_back({&thing, Format("%s %zu", thing.GetClassName(), flights.size() + 1), station, 0, 0, facing});
     return flights.back();
   }
 
   MenuDriver& game;
   std::string stage;
-  Backdrop backdrop;
-  int backdropStation = 0;
+  Reach reach;
+  int reachStation = 0;
+  std::map<std::pair<long, long>, Backdrop> pictures;  // of the station, by the steps of the aim
 };
 
 class AgainstTheSky : public testing::TestWithParam<FlyingStage> {};
 
 }  // namespace
 
-// Each clay and bird flies at least half its flight where the player sees it with only sky behind it. Its frames off
-// the picture count against it.
+// Each clay and bird flies at least half its flight where the player who follows it with his eye sees it with only
+// sky behind it. Its frames beyond what he can turn to count against it.
 TEST_P(AgainstTheSky, EveryClayAndBirdFliesAtLeastHalfItsFlightAgainstTheSky) {
   TestService service;
   MenuDriver game(service, {.draw = true});
