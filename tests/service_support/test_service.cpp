@@ -7,7 +7,7 @@
 
 ServiceSettings TestService::ClientSettings() const {
   ServiceSettings settings;
-  settings.host = ClientHost();
+  settings.host = Host();
   settings.http.timeoutMs = timeoutMs;
   return settings;
 }
@@ -15,7 +15,7 @@ ServiceSettings TestService::ClientSettings() const {
 HarnessOptions TestService::Connect(HarnessOptions options) const {
   const TempFolder folder;
   host::ProfileFile file(folder.Write("Services.ini", ReadWholeFile(options.installation / "Services.ini")));
-  file.Set("Service", "Host", ClientHost());
+  file.Set("Service", "Host", Host());
   file.Set("Service", "TimeoutMs", Format("%i", timeoutMs));
   file.Set("Service", "ReplyLog", "");
   if (!file.Save()) throw std::runtime_error("cannot write Services.ini");

@@ -17,7 +17,6 @@ class TestService : public server::LocalServer {
  public:
   explicit TestService(const std::filesystem::path& database = ":memory:")
       : LocalServer({.database = database, .site = {}}) {}
-  virtual ~TestService() = default;
 
   // For a client without the game. There is no reply log.
   ServiceSettings ClientSettings() const;
@@ -29,8 +28,4 @@ class TestService : public server::LocalServer {
 
   // Generous for a busy machine; shorten it for a test that waits for a stall to time out.
   int timeoutMs = 30000;
-
- protected:
-  // Where the game is told to find the service.
-  virtual std::string ClientHost() const { return Host(); }
 };

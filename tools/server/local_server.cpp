@@ -169,6 +169,12 @@ void SendAndClose(httplib::Response& response, const std::string& body, Fault fa
   });
 }
 
+constexpr std::string_view kRow = "+++1\r\n";
+constexpr auto kTricklePause = std::chrono::milliseconds(50);
+constexpr const char* kErrorPage =
+    "<html><head><title>500 Internal Server Error</title></head>\r\n"
+    "<body><h1>Internal Server Error</h1><p>The server could not complete your request.</p></body></html>\r\n";
+
 void SendFile(const httplib::Request& request, httplib::Response& response, const fs::path& file, Fault fault) {
   constexpr size_t kBlockSize = 256 * 1024;
   const size_t size = fs::file_size(file);
@@ -198,6 +204,7 @@ class LocalServer::Implementation {
   void Serve(const httplib::Request& request, httplib::Response& response);
   Fault NoteRequest(const httplib::Request& request);
   void Stall();
+  void Trickle(httplib::Response& response);
   std::optional<fs::path> FindFile(const std::string& path) const;
 
   struct PlannedFault {
@@ -262,6 +269,18 @@ void LocalServer::Implementation::Serve(const httplib::Request& request, httplib
     response.status = 404;
   } else if (fault == Fault::kRubbish) {
     SendAndClose(response, "<b>Warning</b>: \x01\xff|\\\r\n+-+\r\n", fault);
+  } else if (fault == Fault::kServerError) {
+    response.status = 500;
+    response.set_content(kErrorPage, "text/html");
+  } else if (fault == Fault::kTrickle) {
+    Trickle(response);
+  } else if (fault == Fault::kChunkCut) {
+    response.set_header("Connection", "close");
+    // A provider that answers false ends the reply where it stands, without the last chunk.
+    response.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+      sink.write(kRow.data(), kRow.size());
+      return false;
+    });
   } else if (fault == Fault::kNarrow) {
     SendAndClose(response, "+++1\r\n*\r\n", fault);
   } else if (fault == Fault::kRefuse) {
@@ -297,6 +316,17 @@ Fault LocalServer::Implementation::NoteRequest(const httplib::Request& request) 
 void LocalServer::Implementation::Stall() {
   std::unique_lock lock(mutex);
   faultsCleared.wait(lock, [this] { return faults.empty(); });
+}
+
+// A chunk at every pause; a client that has hung up fails the next write.
+void LocalServer::Implementation::Trickle(httplib::Response& response) {
+  response.set_header("Connection", "close");
+  response.set_chunked_content_provider("text/plain", [this](size_t, httplib::DataSink& sink) {
+    if (!sink.write(kRow.data(), kRow.size())) return false;
+    std::unique_lock lock(mutex);
+    if (faultsCleared.wait_for(lock, kTricklePause, [this] { return faults.empty(); })) sink.done();
+    return true;
+  });
 }
 
 std::optional<fs::path> LocalServer::Implementation::FindFile(const std::string& path) const {

@@ -20,6 +20,11 @@ enum class Fault {
   kRubbish,  // a whole reply of nonsense
   kNarrow,   // a well-formed reply of one row of one number, whatever was asked
   kCut,      // the request takes effect, but the connection closes halfway through the body
+  // What a broken web server in front of the service, or the network between, makes of a request that never reaches
+  // it. Each chunk holds the row "+++1", which a client that took it for an answer would act on.
+  kServerError,  // a whole reply of status 500, with a page of its own
+  kTrickle,      // chunked, whose chunks trickle in until the client hangs up or the faults are cleared
+  kChunkCut,     // chunked, and the connection closes before the last chunk
 };
 
 // The account service, the web pages and the launcher's files on one loopback port. It serves from its construction,

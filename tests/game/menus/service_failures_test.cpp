@@ -4,7 +4,7 @@
 #include "game/menus/round/leaderboard.h"
 #include "game/menus/shop/buy_item.h"
 #include "tests/game/menus/menu_driver.h"
-#include "tests/service_support/fronted_service.h"
+#include "tests/service_support/test_service.h"
 
 namespace {
 
@@ -89,19 +89,20 @@ const AskingScreen kAskingScreens[] = {
 // However the reply breaks, the player hears that the service failed: never that the password was wrong, that nobody
 // has scored, or that the coins are too few.
 TEST(ServiceFailures, EveryScreenTellsABrokenReplyAsTheServiceFailing) {
-  for (const auto& [reply, name] :
-       {std::pair{BrokenReply::kServerError, "an error page"}, std::pair{BrokenReply::kTrickle, "a trickle"},
-        std::pair{BrokenReply::kCut, "a cut"}}) {
-    FrontedService service;
+  for (const auto& [fault, name] :
+       {std::pair{server::Fault::kServerError, "an error page"}, std::pair{server::Fault::kTrickle, "a trickle"},
+        std::pair{server::Fault::kChunkCut, "a cut"}}) {
+    TestService service;
+    service.timeoutMs = 3000;  // the game gives up on a trickle only then, and each such case waits it out
     MenuDriver game(service);
     for (const AskingScreen& screen : kAskingScreens) {
       SCOPED_TRACE(Format("%s, against %s", screen.name, name));
-      service.Break(screen.endpoint, reply);
+      service.SetFault(screen.endpoint, fault);
       screen.ask(game);
       game.Session().client.StopThreads();  // the answer is in
       game.Step(2);
       EXPECT_EQ(screen.shown(game), screen.failure);
-      service.Mend();
+      service.ClearFaults();
     }
   }
 }
