@@ -217,12 +217,11 @@ struct Flight {
   float Share() const { return frames > 0 ? static_cast<float>(againstTheSky) / frames : 0; }
 };
 
-// A clay's flight lasts from its launcher until it falls (its level flight is over) or is hit, and a rabbit's run until
-// it has sunk into the ground; a bird's from its take-off until its flight time is over and it comes down, or it is
-// hit.
+// A clay's flight lasts from its launcher until it falls (its level flight is over) or is hit; a bird's from its
+// take-off until its flight time is over and it comes down, or it is hit. A rabbit never flies: it rolls and bounds on
+// the grass from its launcher on, with the ground behind it wherever it runs.
 bool IsFlying(ENTBASE& entity) {
-  if (const auto* clay = EntCast<ENTCLAYPIGEON>(&entity))
-    return clay->GetState() == ENTCLAYPIGEON::kFlight || clay->GetState() == ENTCLAYPIGEON::kRolling;
+  if (const auto* clay = EntCast<ENTCLAYPIGEON>(&entity)) return clay->GetState() == ENTCLAYPIGEON::kFlight;
   if (const auto* bird = EntCast<ENTBIRD1>(&entity)) {
     const int state = bird->GetState();
     return state == BST_FLUSH || state == BST_FLAP || state == BST_GLIDE || state == BST_PATHFLAP ||
