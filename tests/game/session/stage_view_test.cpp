@@ -473,3 +473,17 @@ TEST(PlayersEye, EveryStationShowsAllThatItSendsOutWithinTheTurnItAllows) {
     EXPECT_THAT(game.Problems(), IsEmpty());
   }
 }
+
+// Marsh Flight's second and third stations each flush a pair of geese, and the player sees both of each pair get up.
+TEST(PlayersEye, MarshFlightsGeeseGetUpAtTheStationsThatFlushThem) {
+  TestService service;
+  MenuDriver game(service);
+  EnterStage(game, 10300, kShells);
+  PlayersEye eye(game);
+  game.Unseen([&] { ASSERT_TRUE(eye.Play()) << "the round never ended, at " << game.Screen(); });
+  std::map<int, int> geese;  // seen, of each station
+  for (const Sighting& sighting : eye.sightings)
+    if (sighting.what.starts_with("Goose") && sighting.seen) ++geese[sighting.station];
+  EXPECT_THAT(geese, testing::ElementsAre(std::pair(2, 2), std::pair(3, 2)));
+  EXPECT_THAT(game.Problems(), IsEmpty());
+}
