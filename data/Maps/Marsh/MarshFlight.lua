@@ -15,9 +15,9 @@ Stage.Run{
   stations = {
     {waypoint = "Shore1", seconds = 45, flushes = {"Reeds1", "Reeds4", "Reeds2", "Reeds1"},
      caption = "Ducks get up from the reeds"},
-    {waypoint = "Shore2", seconds = 45, flushes = {"Reeds2", "Geese", "Reeds3", "Reeds4"},
+    {waypoint = "Shore2", seconds = 45, flushes = {"Reeds2", "GeeseReeds", "Reeds3", "Reeds4"},
      caption = "Geese come in high. Spare the shore"},
-    {waypoint = "Shore3", seconds = 45, flushes = {"Reeds3", "Golden", "Reeds2", "Geese"},
+    {waypoint = "Shore3", seconds = 45, flushes = {"Reeds3", "Golden", "Reeds2", "GeeseReeds"},
      caption = "Watch for the golden one"},
   },
 }

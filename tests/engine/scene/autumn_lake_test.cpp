@@ -44,7 +44,7 @@ TEST_F(AutumnLake, TheMarshStandsLookOverTheReedyFlat) {
     const VECTOR3 place = game.Find(name).CopyPos();
     EXPECT_NEAR(GroundAt(place.x, place.z), kTerrace, 0.05f) << name;
   }
-  for (const char* name : {"Reeds1", "Reeds2", "Reeds3", "Reeds4", "Geese", "Golden"}) {
+  for (const char* name : {"Reeds1", "Reeds2", "Reeds3", "Reeds4", "GeeseReeds", "Golden"}) {
     const VECTOR3 place = game.Find(name).CopyPos();
     EXPECT_LT(GroundAt(place.x, place.z), kLake) << name;
     EXPECT_GT(GroundAt(place.x, place.z), kLake - 0.6f) << name;

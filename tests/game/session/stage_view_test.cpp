@@ -186,7 +186,7 @@ struct FlyingStage {
   const char* name = "";
 };
 
-constexpr FlyingStage kFlyingStages[] = {{10200, "HilltopTrap"}, {10201, "HilltopSkeet"}};
+constexpr FlyingStage kFlyingStages[] = {{10200, "HilltopTrap"}, {10201, "HilltopSkeet"}, {10300, "MarshFlight"}};
 
 constexpr VECTOR3 kBlank = {1, 0, 1};  // the clear colour of the picture without the sky
 constexpr float kSameEye = 0.05f;      // metres
@@ -472,4 +472,18 @@ TEST(PlayersEye, EveryStationShowsAllThatItSendsOutWithinTheTurnItAllows) {
     EXPECT_GT(sent, 0);
     EXPECT_THAT(game.Problems(), IsEmpty());
   }
+}
+
+// Marsh Flight's second and third stations each flush a pair of geese, and the player sees both of each pair get up.
+TEST(PlayersEye, MarshFlightsGeeseGetUpAtTheStationsThatFlushThem) {
+  TestService service;
+  MenuDriver game(service);
+  EnterStage(game, 10300, kShells);
+  PlayersEye eye(game);
+  game.Unseen([&] { ASSERT_TRUE(eye.Play()) << "the round never ended, at " << game.Screen(); });
+  std::map<int, int> geese;  // seen, of each station
+  for (const Sighting& sighting : eye.sightings)
+    if (sighting.what.starts_with("Goose") && sighting.seen) ++geese[sighting.station];
+  EXPECT_THAT(geese, testing::ElementsAre(std::pair(2, 2), std::pair(3, 2)));
+  EXPECT_THAT(game.Problems(), IsEmpty());
 }
