@@ -186,7 +186,7 @@ struct FlyingStage {
   const char* name = "";
 };
 
-constexpr FlyingStage kFlyingStages[] = {{10200, "HilltopTrap"}, {10201, "HilltopSkeet"}};
+constexpr FlyingStage kFlyingStages[] = {{10200, "HilltopTrap"}, {10201, "HilltopSkeet"}, {10203, "RidgeTrap"}};
 
 constexpr VECTOR3 kBlank = {1, 0, 1};  // the clear colour of the picture without the sky
 constexpr float kSameEye = 0.05f;      // metres
