@@ -1,5 +1,5 @@
--- Trap at dusk: five singles at each of five stations on the ridge, thrown out over the drop at angles nobody knows
--- beforehand. Caribou cows walk along the far slope, well beyond the shot's reach.
+-- Trap at dusk: five singles at each of five stations on the ridge, thrown out across the shelf towards the afterglow
+-- at angles nobody knows beforehand. Caribou cows walk along the far slope, well beyond the shot's reach.
 
 local Stage = loadfile(Game.GetDataPath() .. "Maps\\Shared\\Stage.lua")()
 local Shotgun = Stage.Include("Maps\\Shared\\Shotgun.lua", Stage)

@@ -186,8 +186,11 @@ struct FlyingStage {
   const char* name = "";
 };
 
-constexpr FlyingStage kFlyingStages[] = {
-    {10200, "HilltopTrap"}, {10201, "HilltopSkeet"}, {10202, "HilltopSporting"}, {10300, "MarshFlight"}};
+constexpr FlyingStage kFlyingStages[] = {{10200, "HilltopTrap"},
+                                         {10201, "HilltopSkeet"},
+                                         {10202, "HilltopSporting"},
+                                         {10203, "RidgeTrap"},
+                                         {10300, "MarshFlight"}};
 
 constexpr VECTOR3 kBlank = {1, 0, 1};  // the clear colour of the picture without the sky
 constexpr float kSameEye = 0.05f;      // metres
