@@ -67,7 +67,8 @@ float Woods(const HeightField& ground, Point place) {
   const float east = Mix(0.25f, 1, SmoothStep(kFloorX - 20, kFloorX + 40, place.x));
   const float moor = Mix(0.12f, 1, SmoothStep(kShelf.left - 30, kShelf.left + 40, place.x));
   const float open = SmoothStep(1.2f, 0.8f, slope) * SmoothStep(108, 92, height);
-  // The stands shoot east from the shelf: the rifle far over the floor from its south half, the trap from its north.
+  // The rifle shoots east from the shelf's south half, far over the floor; the slope below its north half stays open
+  // to the view from the shelf.
   const float lanes = std::min(kRifleLanes.DistanceTo(place), kTrapField.DistanceTo(place));
   return Mix(0.08f, 1, stands) * east * moor * open * SmoothStep(2, 16, lanes) *
          SmoothStep(12, 22, DistanceToShelf(place)) * Mix(0.05f, 1, SmoothStep(5, 14, DistanceToGameTrail(place)));

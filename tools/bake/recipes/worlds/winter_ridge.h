@@ -21,7 +21,8 @@ inline constexpr Area kShelf = {170, 180, 232, 340};
 inline constexpr float kFloorLevel = 14;
 inline constexpr float kFloorX = 330;  // the middle of the valley floor
 inline constexpr Point kHut = {178, 262};
-// Where the shooters stand, along the shelf's east edge, and where no tree may stand in their way.
+// Where the shooters stand, along the shelf's east edge, and where no tree may stand: in the rifle's lanes, and on the
+// open slope below the shelf's north half.
 inline constexpr Area kStands = {208, 190, 232, 312};
 inline constexpr Area kRifleLanes = {222, 170, 372, 262};
 inline constexpr Area kTrapField = {222, 272, 300, 345};
