@@ -3,15 +3,24 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace server {
 namespace {
 
 using Rows = Database::Rows;
+
+// What the player's own request decides: a value that is missing or malformed, a player or row that is not there, a
+// wrong password. It ends in the endpoint's refusal; any other exception is a failure of the server's own.
+struct Refused : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 constexpr const char* kTables[] = {
     R"(CREATE TABLE IF NOT EXISTS players (
@@ -36,7 +45,7 @@ constexpr const char* kTables[] = {
 
 const std::string& Text(const Query& query, const char* key) {
   const auto found = query.find(key);
-  if (found == query.end()) throw std::runtime_error("missing value");
+  if (found == query.end()) throw Refused("missing value");
   return found->second;
 }
 
@@ -58,7 +67,7 @@ struct Request {
   // below 0. A negative amount would turn a spend into a gain.
   int64_t NonNegative(const char* key) const {
     const int64_t number = Number(key);
-    if (number < 0) throw std::runtime_error("negative number");
+    if (number < 0) throw Refused("negative number");
     return number;
   }
 
@@ -67,13 +76,13 @@ struct Request {
   static int64_t ParseNumber(const std::string& text) {
     int32_t number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) throw std::runtime_error("not a number");
+    if (error != std::errc() || end != text.data() + text.size()) throw Refused("not a number");
     return number;
   }
 
   Rows AtLeastOneRow(const char* statement, std::initializer_list<Database::Value> values) const {
     Rows rows = database.Run(statement, values);
-    if (rows.empty()) throw std::runtime_error("no such row");
+    if (rows.empty()) throw Refused("no such row");
     return rows;
   }
 
@@ -87,12 +96,69 @@ std::string HashPassword(const std::string& password) {
   char hash[crypto_pwhash_STRBYTES];
   if (crypto_pwhash_str(hash, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                         crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-    throw std::runtime_error("out of memory");
+    throw std::system_error(errno, std::generic_category(), "the password could not be hashed");
   return hash;
 }
 
+// A hash as HashPassword writes it: "$argon2id$v=19$m=<KiB>,t=<passes>,p=1$<salt>$<hash>", the last two in base64
+// without padding.
+struct StoredHash {
+  unsigned long long passes = 0;
+  size_t memory = 0;  // bytes
+  std::array<unsigned char, crypto_pwhash_SALTBYTES> salt{};
+  std::array<unsigned char, crypto_pwhash_STRBYTES> hash{};
+  size_t hashLength = 0;
+};
+
+std::optional<StoredHash> ReadStoredHash(std::string_view text) {
+  const auto take = [&](std::string_view expected) {
+    if (!text.starts_with(expected)) return false;
+    text.remove_prefix(expected.size());
+    return true;
+  };
+  const auto number = [&](auto& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end == text.data()) return false;
+    text.remove_prefix(end - text.data());
+    return true;
+  };
+  // Up to the next "$", or the end; true when it fills `length` bytes of `bytes`.
+  const auto base64 = [&](unsigned char* bytes, size_t capacity, size_t& length) {
+    const std::string_view field = text.substr(0, text.find('$'));
+    const char* end = nullptr;
+    if (sodium_base642bin(bytes, capacity, field.data(), field.size(), nullptr, &length, &end,
+                          sodium_base64_VARIANT_ORIGINAL_NO_PADDING) != 0 ||
+        end != field.data() + field.size())
+      return false;
+    text.remove_prefix(field.size());
+    return true;
+  };
+
+  StoredHash stored;
+  size_t kibibytes = 0;
+  size_t saltLength = 0;
+  if (!take("$argon2id$v=19$m=") || !number(kibibytes) || !take(",t=") || !number(stored.passes) || !take(",p=1$") ||
+      !base64(stored.salt.data(), stored.salt.size(), saltLength) || !take("$") ||
+      !base64(stored.hash.data(), stored.hash.size(), stored.hashLength) || !text.empty())
+    return {};
+  stored.memory = kibibytes * 1024;
+  const bool bounded = saltLength == stored.salt.size() && stored.hashLength >= crypto_pwhash_BYTES_MIN &&
+                       kibibytes <= crypto_pwhash_MEMLIMIT_MAX / 1024 && stored.memory >= crypto_pwhash_MEMLIMIT_MIN &&
+                       stored.passes >= crypto_pwhash_OPSLIMIT_MIN && stored.passes <= crypto_pwhash_OPSLIMIT_MAX;
+  return bounded ? std::optional(stored) : std::nullopt;
+}
+
+// The library's own check answers -1, and leaves the same errno, for a wrong password and for a hash that it could
+// not make for want of memory; the stored hash's form is whole in both. So the hash is made again here from the stored
+// salt and costs: a failure to make it throws, and only a hash that differs means a wrong password.
 bool PasswordMatches(const std::string& stored, const std::string& password) {
-  return crypto_pwhash_str_verify(stored.c_str(), password.data(), password.size()) == 0;
+  const std::optional<StoredHash> read = ReadStoredHash(stored);
+  if (!read) throw std::runtime_error("its stored hash is not one that this server makes");
+  std::array<unsigned char, crypto_pwhash_STRBYTES> hash{};
+  if (crypto_pwhash(hash.data(), read->hashLength, password.data(), password.size(), read->salt.data(), read->passes,
+                    read->memory, crypto_pwhash_ALG_ARGON2ID13) != 0)
+    throw std::system_error(errno, std::generic_category(), "no hash could be made to compare");
+  return sodium_memcmp(hash.data(), read->hash.data(), read->hashLength) == 0;
 }
 
 // Leaderboards show it to everybody, so an e-mail address loses its host.
@@ -269,9 +335,9 @@ std::optional<std::string> AccountService::Answer(std::string_view endpoint, con
   try {
     if (!found->answer) return SignIn(query);
     return ReplyBody(Locked([&] { return found->answer({database, query}); }));
-  } catch (const Database::Failure&) {
-    throw;
-  } catch (const std::runtime_error&) {
+  } catch (const Refused&) {
+    return found->refusal;
+  } catch (const Database::Forbidden&) {
     return found->refusal;
   }
 }
@@ -289,12 +355,12 @@ Rows AccountService::Locked(const std::function<Rows()>& work) {
 std::optional<std::string> AccountService::SignIn(const Query& query) {
   const std::string login = Unquoted(query, "u");
   const std::string password = Unquoted(query, "p");
-  if (login.empty() || password.empty()) throw std::runtime_error("empty name or password");
+  if (login.empty() || password.empty()) throw Refused("empty name or password");
   for (int attempt = 0; attempt < 2; ++attempt) {
     const Rows stored = Locked([&] { return database.Run("SELECT 1 FROM players WHERE login = ?", {login}); });
     if (!stored.empty()) {
       const auto id = Authenticate(login, password);
-      if (!id) throw std::runtime_error("wrong password");
+      if (!id) throw Refused("wrong password");
       return ReplyBody({{std::to_string(*id)}});
     }
     const std::string hash = WithHashingSlot([&] { return passwords.hash(password); });
@@ -306,13 +372,21 @@ std::optional<std::string> AccountService::SignIn(const Query& query) {
     });
     if (!made.empty()) return ReplyBody(made);
   }
+  // The name was taken, and then gone again, each time: another program changes the accounts.
   throw std::runtime_error("the account could not be made");
 }
 
 std::optional<int64_t> AccountService::Authenticate(const std::string& login, const std::string& password) {
   const Rows rows =
       Locked([&] { return database.Run("SELECT id, password_hash FROM players WHERE login = ?", {login}); });
-  if (rows.empty() || !WithHashingSlot([&] { return passwords.matches(rows[0][1], password); })) return {};
+  if (rows.empty()) return {};
+  bool matches = false;
+  try {
+    matches = WithHashingSlot([&] { return passwords.matches(rows[0][1], password); });
+  } catch (const std::exception& error) {
+    throw std::runtime_error("the password of player " + rows[0][0] + " could not be checked: " + error.what());
+  }
+  if (!matches) return {};
   return std::stoll(rows[0][0]);
 }
 
@@ -325,6 +399,7 @@ std::optional<std::string> AccountService::Refusal(std::string_view endpoint) {
 AccountService::Grant AccountService::GrantZelcoins(const std::string& login, const std::string& password, int amount) {
   const auto id = Authenticate(login, password);
   if (!id) return {Grant::kNoAccount};
+  Grant failed{Grant::kFailed};
   try {
     const Rows rows = Locked([&] {
       return database.Run(
@@ -332,13 +407,14 @@ AccountService::Grant AccountService::GrantZelcoins(const std::string& login, co
           {amount, *id});
     });
     if (!rows.empty()) return {Grant::kGranted, rows[0][0]};
-    std::fprintf(stderr, "server: %i Zelcoins could not be added to player %lli: the account is gone\n", amount,
-                 static_cast<long long>(*id));
-  } catch (const std::runtime_error& error) {
-    std::fprintf(stderr, "server: %i Zelcoins could not be added to player %lli: %s\n", amount,
-                 static_cast<long long>(*id), error.what());
+    failed.failure = "the account is gone";
+  } catch (const Database::Forbidden& error) {
+    failed.failure = error.what();
   }
-  return {Grant::kFailed};
+  failed.failure =
+      std::to_string(amount) + " Zelcoins could not be added to player " + std::to_string(*id) + ": " + failed.failure;
+  std::fprintf(stderr, "server: %s\n", failed.failure.c_str());
+  return failed;
 }
 
 }  // namespace server

@@ -17,7 +17,8 @@ namespace server {
 // The decoded keys and values of a request.
 using Query = std::multimap<std::string, std::string>;
 
-// How passwords are kept: a slow salted hash, so that a stolen file does not give them away.
+// How passwords are kept: a slow salted hash, so that a stolen file does not give them away. Each throws when it
+// cannot do its work, as for want of memory or with a stored hash that is not whole: that is no wrong password.
 struct Passwords {
   std::function<std::string(const std::string& password)> hash;
   std::function<bool(const std::string& stored, const std::string& password)> matches;
@@ -36,9 +37,9 @@ class AccountService {
                           std::chrono::milliseconds lockWait = Database::kLockWait);
 
   // The body of the reply to an endpoint such as "user_login.php"; none for an unknown one. A request that is
-  // malformed, names no player or would go beyond what a player can do changes nothing and gets the refusal. A
-  // database that fails throws Database::Failure, and the request changes nothing: no reply of the service's own
-  // would be true then.
+  // malformed, names no player, gives a wrong password or would go beyond what a player can do changes nothing and
+  // gets the refusal. Every other failure, of the database (Database::Failure), of a password's hash or of memory,
+  // throws, and the request changes nothing: no reply of the service's own would be true then.
   std::optional<std::string> Answer(std::string_view endpoint, const Query& query);
   // The body with which an endpoint says no.
   static std::optional<std::string> Refusal(std::string_view endpoint);
@@ -46,8 +47,10 @@ class AccountService {
   struct Grant {
     enum Outcome { kGranted, kNoAccount, kFailed } outcome = kFailed;
     std::string balance;  // with kGranted
+    std::string failure;  // with kFailed, for the log
   };
-  // The player's next heartbeat tells of new coins. A balance that would pass the limit fails, and is logged.
+  // The player's next heartbeat tells of new coins. A balance that would pass the limit fails, and is logged. A
+  // database or a password check that fails throws, as in Answer.
   Grant GrantZelcoins(const std::string& login, const std::string& password, int amount);
 
  private:

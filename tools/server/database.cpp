@@ -17,6 +17,9 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
   Database::Row row;
   for (int column = 0; column < sqlite3_column_count(statement); ++column) {
     const unsigned char* text = sqlite3_column_text(statement, column);
+    // No text is also what a value gets whose text found no memory.
+    if (!text && sqlite3_errcode(sqlite3_db_handle(statement)) == SQLITE_NOMEM)
+      throw Database::Failure(sqlite3_errstr(SQLITE_NOMEM));
     row.emplace_back(text ? reinterpret_cast<const char*>(text) : "");
   }
   return row;
@@ -56,7 +59,7 @@ Database::Rows Database::Run(const char* statement, std::initializer_list<Value>
     while ((result = sqlite3_step(prepared)) == SQLITE_ROW) rows.push_back(ReadRow(prepared));
   if (result == SQLITE_DONE) return rows;
   // The primary code, whether or not the connection gives extended ones.
-  if ((result & 0xFF) == SQLITE_CONSTRAINT) throw std::runtime_error(sqlite3_errmsg(connection.get()));
+  if ((result & 0xFF) == SQLITE_CONSTRAINT) throw Forbidden(sqlite3_errmsg(connection.get()));
   throw Failure(sqlite3_errmsg(connection.get()));
 }
 

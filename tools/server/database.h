@@ -15,12 +15,16 @@ struct sqlite3;
 namespace server {
 
 // An SQLite file. Values reach a statement only by being bound. A value that a table's constraints forbid throws
-// std::runtime_error; every other failure throws Database::Failure.
+// Database::Forbidden; every other failure throws Database::Failure.
 class Database {
  public:
   // The file could not be used: another program held its lock for longer than the wait, a table is gone, the disk
-  // failed.
+  // failed or is full, there was no memory.
   struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+  // What was to be stored breaks a rule of the tables, as a balance beyond its limit does.
+  struct Forbidden : std::runtime_error {
     using std::runtime_error::runtime_error;
   };
 

@@ -58,11 +58,17 @@ std::string Printable(std::string text) {
   return text;
 }
 
+// The path without its query, which may hold a password.
+void LogFailure(const std::string& method, const std::string& path, const std::string& message) {
+  std::fprintf(stderr, "server: %s %s failed: %s\n", method.c_str(), Printable(path).c_str(),
+               Printable(message).c_str());
+}
+
 std::string Describe(const std::exception_ptr& failure) {
   try {
     std::rethrow_exception(failure);
   } catch (const std::exception& error) {
-    return Printable(error.what());
+    return error.what();
   } catch (...) {
     return "an unknown exception";
   }
@@ -235,8 +241,7 @@ LocalServer::Implementation::Implementation(const Options& options)
   // Without a handler the library would put the text of the exception in a header of the reply.
   http.set_exception_handler(
       [](const httplib::Request& request, httplib::Response& response, std::exception_ptr failure) {
-        std::fprintf(stderr, "server: %s %s failed: %s\n", request.method.c_str(), Printable(request.path).c_str(),
-                     Describe(failure).c_str());
+        LogFailure(request.method, request.path, Describe(failure));
         response.status = 500;
         response.set_content(kFailurePage, "text/plain");
       });
@@ -290,6 +295,7 @@ void LocalServer::Implementation::Serve(const httplib::Request& request, httplib
   } else if (const auto reply = accounts.Answer(endpoint, request.params)) {
     SendAndClose(response, *reply, fault);
   } else if (const auto page = WebPage(request.path, request.params, accounts)) {
+    if (page->status >= 500) LogFailure(request.method, request.path, page->failure);
     response.status = page->status;
     response.set_content(page->html, "text/html");
   } else if (const auto file = FindFile(endpoint)) {

@@ -38,6 +38,7 @@ std::string Html(const std::string& title, const std::string& content) {
 Page ZelcoinsPage(const Query& form, AccountService& accounts) {
   std::string outcome;
   int status = 200;
+  std::string failure;
   const auto login = form.find("name");
   const auto password = form.find("password");
   if (login != form.end() && password != form.end()) {
@@ -52,6 +53,7 @@ Page ZelcoinsPage(const Query& form, AccountService& accounts) {
       case AccountService::Grant::kFailed:
         outcome = "No Zelcoins were added: your balance is at its limit, or the server could not store it.";
         status = 500;
+        failure = grant.failure;
         break;
     }
   }
@@ -59,7 +61,7 @@ Page ZelcoinsPage(const Query& form, AccountService& accounts) {
                                "<form method=post><p><input name=name placeholder=Name> "
                                "<input name=password type=password placeholder=Password> <button>Add " +
                                std::to_string(kZelcoinsPerVisit) + " Zelcoins</button></form>"),
-          status};
+          status, failure};
 }
 
 }  // namespace

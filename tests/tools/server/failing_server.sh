@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# The built local server where its own work fails: no memory for a password's hash, a spoiled hash in the file, a full
+# disk. Each request that fails is answered with status 500 and a log line naming it, never with an answer that the
+# game takes for a wrong password or an unknown player; what the player's data decides stays a refusal.
+#
+# usage: failing_server.sh <local server program> <case>
+# A case that needs what this machine does not allow (a mount namespace) is skipped (77).
+set -euo pipefail
+
+server_program=$1
+case_name=$2
+for tool in curl prlimit sqlite3 unshare nsenter; do
+  if ! command -v "$tool" > /dev/null; then
+    echo "skipped: $tool is missing"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+server_pid=
+cleanup() {
+  if [[ -n $server_pid ]]; then
+    kill "$server_pid" 2> /dev/null || true
+    wait "$server_pid" 2> /dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*" >&2
+  echo "--- the server's log:" >&2
+  tail -40 "$work/server.log" >&2 || true
+  exit 1
+}
+
+skip() {
+  echo "skipped: $*"
+  exit 77
+}
+
+readonly failure_page="The server could not answer this request."
+
+# start_server [prefix command]... -- [server options]...
+# The server on a free loopback port: $server_pid, $port, its log in $work/server.log.
+start_server() {
+  local prefix=()
+  while [[ $1 != -- ]]; do
+    prefix+=("$1")
+    shift
+  done
+  shift
+  "${prefix[@]}" "$server_program" "$@" > "$work/server.out" 2> "$work/server.log" &
+  server_pid=$!
+  for _ in $(seq 100); do grep -q listens "$work/server.out" && break || sleep 0.1; done
+  port=$(sed -n 's/.*listens on 127\.0\.0\.1:\([0-9]*\)\..*/\1/p' "$work/server.out")
+  [[ -n $port ]] || fail "the server did not start: $(cat "$work/server.out" "$work/server.log")"
+}
+
+# request <target>
+# $status (000 when no reply came whole) and $body, without its carriage returns.
+request() {
+  status=$(curl -s -o "$work/body" -w '%{http_code}' --max-time 15 "http://127.0.0.1:$port$1") || status=000
+  body=$(tr -d '\r\000' < "$work/body" 2> /dev/null || true)
+}
+
+# expect <target> <status> <body, or the start of a page>
+expect() {
+  request "$1"
+  [[ $status == "$2" && $body == "$3"* ]] || fail "$1 answered $status \"$body\", not $2 \"$3\""
+}
+
+# expect_failure <target>
+# Status 500 with the plain page, and one more log line that names the request's path.
+expect_failure() {
+  local path=${1%%\?*} before after
+  before=$(grep -cF "server: GET $path failed: " "$work/server.log" || true)
+  request "$1"
+  after=$(grep -cF "server: GET $path failed: " "$work/server.log" || true)
+  [[ $status == 500 && $body == "$failure_page" ]] || fail "$1 answered $status \"$body\", not the failure"
+  ((after == before + 1)) || fail "$1 failed without its line in the log"
+}
+
+# expect_log <text>
+expect_log() {
+  grep -qF -- "$1" "$work/server.log" || fail "the log lacks \"$1\""
+}
+
+sign_in() { echo "/user_login.php?u=%27$1%27&p=%27$2%27"; }
+
+# cap_address_space
+# Caps the server's address space just above what it uses, so that a plain request is still answered but no password
+# can be hashed: each hash takes 64 MiB. The threads are already there. The hard limit stays, so that the cap can be
+# lifted again.
+cap_address_space() {
+  local margin used
+  for margin in 8 16 24 32 40 48; do
+    used=$(awk '/^VmSize:/ { print $2 }' "/proc/$server_pid/status")
+    prlimit --pid "$server_pid" --as=$(((used + margin * 1024) * 1024)):
+    request "/get_player_dollars.php?pid=1"
+    [[ $status == 200 && $body == "+++50" ]] && return
+    prlimit --pid "$server_pid" --as=unlimited:
+  done
+  fail "no cap on the address space let the server answer a plain request"
+}
+
+capped_address_space() {
+  start_server -- --database "$work/accounts.db"
+  expect "$(sign_in ann quiver7)" 200 "+++1"
+
+  cap_address_space
+  expect_failure "$(sign_in ann quiver7)"
+  expect_failure "$(sign_in bob arrow)"
+  expect_failure "/fh/buy_zelcoins_handle.php?name=ann&password=quiver7"
+  expect "/get_player_dollars.php?pid=1" 200 "+++50"
+  expect_log "server: GET /user_login.php failed: the password could not be"
+  if grep -qE "quiver7|arrow" "$work/server.log"; then fail "the log holds a password"; fi
+
+  prlimit --pid "$server_pid" --as=unlimited:
+  expect "$(sign_in ann quiver7)" 200 "+++1"
+  expect "$(sign_in bob arrow)" 200 "+++2"
+  expect "$(sign_in ann wrong)" 200 "+++-1"
+  expect "/fh/buy_zelcoins_handle.php?name=ann&password=quiver7" 200 "<!doctype html>"
+  expect "/get_player_dollars.php?pid=1" 200 "+++150"
+}
+
+# A hash in the file that is not one that the server makes: the password cannot be checked, which is no wrong password.
+spoiled_password_hash() {
+  start_server -- --database "$work/accounts.db"
+  expect "$(sign_in ann x)" 200 "+++1"
+  expect "$(sign_in bob y)" 200 "+++2"
+  local spoiled
+  for spoiled in "" "hunter2" '$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA' \
+    '$argon2id$v=19$m=65536,t=2,p=1$qErN7X5PGA6XH/LowlMCLQ$' '$argon2id$v=16$m=65536,t=2,p=1$qErN7X5PGA6XH/LowlMCLQ$L2VRbGjqJuFZiXuxNymf58cPkcvwhoJRL0YPji70XsI' \
+    '$2y$10$abcdefghijklmnopqrstuuKQ7lUiT0dq1z8uR5n1p3Q9nB8X6e2a'; do
+    sqlite3 "$work/accounts.db" "UPDATE players SET password_hash = '$spoiled' WHERE login = 'ann'"
+    expect_failure "$(sign_in ann x)"
+    expect_failure "/fh/buy_zelcoins_handle.php?name=ann&password=x"
+  done
+  expect_log "server: GET /user_login.php failed: the password of player 1 could not be checked: its stored hash is not one"
+  # Another player's hash is whole: a wrong password is still refused, a right one signs in.
+  expect "$(sign_in bob wrong)" 200 "+++-1"
+  expect "$(sign_in bob y)" 200 "+++2"
+}
+
+# The server's own small disk fills up while a player plays. What needs no room is answered, what needs it fails, and
+# once there is room again it works.
+full_disk() {
+  mkdir "$work/disk"
+  # The disk lives in a mount namespace of the server's own, so that it goes when the server ends.
+  unshare --mount --propagation private true 2> /dev/null || skip "no mount namespace can be made here"
+  start_server unshare --mount --propagation private sh -c 'mount -t tmpfs -o size=2m fernhollow "$0" && exec "$@"' \
+    "$work/disk" -- --database "$work/disk/accounts.db"
+  expect "$(sign_in ann x)" 200 "+++1"
+  expect "/add_player_inventory.php?pid=1&i=4158&q=1&e=1" 200 "+++1"
+  nsenter --target "$server_pid" --mount -- sh -c "cat /dev/zero > '$work/disk/fill'" 2> /dev/null || true
+  nsenter --target "$server_pid" --mount -- df "$work/disk" | grep -q " 100% " || fail "the disk did not fill"
+
+  local target
+  for target in "$(sign_in bob y)" "/add_player_credits.php?pid=1&c=5" "/subtract_player_zelcoins.php?pid=1&d=5" \
+    "/add_player_exp.php?pid=1&e=5&t=1" "/add_player_score.php?pid=1&t=1&e=10000&s=90" \
+    "/add_player_inventory.php?pid=1&i=8100&q=12&e=0" "/update_player_inventory.php?id=1&pid=1&i=4158&q=3&e=1" \
+    "/fh/buy_zelcoins_handle.php?name=ann&password=x"; do
+    expect_failure "$target"
+  done
+  expect_log "failed: database or disk is full"
+  expect "$(sign_in ann x)" 200 "+++1"
+  expect "$(sign_in ann wrong)" 200 "+++-1"
+  expect "/get_player_dollars.php?pid=1" 200 "+++50"
+  expect "/get_player_credits.php?pid=1" 200 "+++500"
+  expect "/get_player_inventory.php?pid=1" 200 "+++1|1|4158|1|1000"
+
+  nsenter --target "$server_pid" --mount -- rm "$work/disk/fill"
+  expect "$(sign_in bob y)" 200 "+++2"
+  expect "/add_player_credits.php?pid=1&c=5" 200 "+++1|505"
+  expect "/fh/buy_zelcoins_handle.php?name=ann&password=x" 200 "<!doctype html>"
+  expect "/get_player_dollars.php?pid=1" 200 "+++150"
+}
+
+case $case_name in
+  capped) capped_address_space ;;
+  spoiled_hash) spoiled_password_hash ;;
+  full_disk) full_disk ;;
+  *) fail "no case $case_name" ;;
+esac
+echo "The server answered its own failures as failures ($case_name)."
