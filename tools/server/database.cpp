@@ -27,6 +27,14 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
 
 }  // namespace
 
+Database::Transaction::Transaction(Database& database) : database(database) {
+  // A file that another program renamed, removed or replaced keeps the connection on what is no longer the database.
+  int moved = 0;
+  if (sqlite3_file_control(database.connection.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+    throw Failure("the database file was moved, removed or replaced since it was opened");
+  database.Run("BEGIN IMMEDIATE");
+}
+
 Database::Transaction::~Transaction() {
   sqlite3* connection = database.connection.get();
   if (!sqlite3_get_autocommit(connection)) sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -19,7 +19,7 @@ namespace server {
 class Database {
  public:
   // The file could not be used: another program held its lock for longer than the wait, a table is gone, the disk
-  // failed or is full, there was no memory.
+  // failed or is full, the file was moved away, there was no memory.
   struct Failure : std::runtime_error {
     using std::runtime_error::runtime_error;
   };
@@ -35,10 +35,11 @@ class Database {
   using Row = std::vector<std::string>;
   using Rows = std::vector<Row>;
 
-  // Undoes everything done during its life unless it was committed.
+  // Undoes everything done during its life unless it was committed. It fails at its start when the file is no longer
+  // the one that was opened: what it wrote would then be lost.
   class Transaction {
    public:
-    explicit Transaction(Database& database) : database(database) { database.Run("BEGIN IMMEDIATE"); }
+    explicit Transaction(Database& database);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

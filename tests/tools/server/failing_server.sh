@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The built local server where its own work fails: no memory for a password's hash, a spoiled hash in the file, a full
-# disk. Each request that fails is answered with status 500 and a log line naming it, never with an answer that the
-# game takes for a wrong password or an unknown player; what the player's data decides stays a refusal.
+# The built local server where its own work fails: no memory for a password's hash, a spoiled hash in the file, the
+# file replaced under it, a full disk. Each request that fails is answered with status 500 and a log line naming it,
+# never with an answer that the game takes for a wrong password or an unknown player; what the player's data decides
+# stays a refusal.
 #
 # usage: failing_server.sh <local server program> <case>
 # A case that needs what this machine does not allow (a mount namespace) is skipped (77).
@@ -143,6 +144,26 @@ spoiled_password_hash() {
   expect "$(sign_in bob y)" 200 "+++2"
 }
 
+# Another program moves the file away, or puts a copy in its place: what the server then writes would be lost.
+replaced_database() {
+  local how
+  for how in replaced removed; do
+    start_server -- --database "$work/accounts.db"
+    expect "$(sign_in ann x)" 200 "+++1"
+    cp "$work/accounts.db" "$work/copy.db"
+    if [[ $how == replaced ]]; then mv "$work/copy.db" "$work/accounts.db"; else rm "$work/accounts.db"; fi
+    expect_failure "$(sign_in ann x)"
+    expect_failure "$(sign_in carol z)"
+    expect_failure "/get_player_dollars.php?pid=1"
+    expect_failure "/add_player_credits.php?pid=1&c=5"
+    expect_log "server: GET /add_player_credits.php failed: the database file was moved, removed or replaced"
+    kill "$server_pid"
+    wait "$server_pid" || true
+    server_pid=
+    rm -f "$work"/accounts.db* "$work/copy.db"
+  done
+}
+
 # The server's own small disk fills up while a player plays. What needs no room is answered, what needs it fails, and
 # once there is room again it works.
 full_disk() {
@@ -180,6 +201,7 @@ full_disk() {
 case $case_name in
   capped) capped_address_space ;;
   spoiled_hash) spoiled_password_hash ;;
+  replaced) replaced_database ;;
   full_disk) full_disk ;;
   *) fail "no case $case_name" ;;
 esac
