@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <system_error>
 #include <thread>
 
 #include "tools/server/web_pages.h"
@@ -181,6 +182,8 @@ constexpr const char* kErrorPage =
     "<html><head><title>500 Internal Server Error</title></head>\r\n"
     "<body><h1>Internal Server Error</h1><p>The server could not complete your request.</p></body></html>\r\n";
 
+// A file that cannot be opened throws before the status goes out. One that breaks off while it is sent can only be
+// cut short, which the client sees, and the log tells of it.
 void SendFile(const httplib::Request& request, httplib::Response& response, const fs::path& file, Fault fault) {
   constexpr size_t kBlockSize = 256 * 1024;
   const size_t size = fs::file_size(file);
@@ -188,16 +191,29 @@ void SendFile(const httplib::Request& request, httplib::Response& response, cons
     response.status = 416;
     return;
   }
+  const auto stream = std::make_shared<std::ifstream>(file, std::ios::binary);
+  if (!*stream) throw std::system_error(errno, std::generic_category(), "cannot open " + file.string());
   if (size == 0) return response.set_content("", ContentType(file));
 
   const size_t end = fault == Fault::kCut ? size / 2 : size;
-  const auto stream = std::make_shared<std::ifstream>(file, std::ios::binary);
   const auto block = std::make_shared<std::vector<char>>(std::min(size, kBlockSize));
+  const std::string method = request.method;
+  const std::string path = request.path;
   response.set_content_provider(size, ContentType(file), [=](size_t offset, size_t wanted, httplib::DataSink& sink) {
     if (offset >= end) return false;
     const size_t length = std::min({wanted, end - offset, block->size()});
-    return stream->seekg(offset).read(block->data(), length) && sink.write(block->data(), length);
+    if (!stream->seekg(offset).read(block->data(), length)) {
+      LogFailure(method, path, "cannot read " + file.string() + " at byte " + std::to_string(offset));
+      return false;
+    }
+    return sink.write(block->data(), length);
   });
+}
+
+// What the visitor asked for names no file: that is a 404. Any other error of the file system is the server's.
+bool NamesNoFile(const std::error_code& error) {
+  return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory ||
+         error == std::errc::filename_too_long;
 }
 
 }  // namespace
@@ -336,9 +352,15 @@ void LocalServer::Implementation::Trickle(httplib::Response& response) {
 }
 
 std::optional<fs::path> LocalServer::Implementation::FindFile(const std::string& path) const {
+  if (site.empty()) return {};
   std::error_code error;
   const fs::path file = fs::canonical(site / path, error);
-  if (site.empty() || error || !file.string().starts_with(site.string() + "/") || !fs::is_regular_file(file)) return {};
+  if (error && !NamesNoFile(error))
+    throw fs::filesystem_error("cannot look for a file of the site", site / path, error);
+  if (error || !file.string().starts_with(site.string() + "/")) return {};
+  const bool regular = fs::is_regular_file(file, error);
+  if (error && !NamesNoFile(error)) throw fs::filesystem_error("cannot look at a file of the site", file, error);
+  if (!regular) return {};
   return file;
 }
 

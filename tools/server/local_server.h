@@ -30,8 +30,9 @@ enum class Fault {
 // The account service, the web pages and the launcher's files on one loopback port. It serves from its construction,
 // on threads of its own, and throws std::runtime_error when it cannot. A slow client cannot keep its thread for ever:
 // each request must arrive within its time-out, and there are threads for many connections at once. A request that
-// fails, as when the database or a password's hash does, gets status 500 and a line in the log that names its path;
-// only what the player's own request decides gets the service's refusal.
+// fails, as when the database, a password's hash or a file of the site does, gets status 500 and a line in the log
+// that names its path; only what the player's own request decides gets the service's refusal, and only a file that is
+// not there a 404. A file that breaks off while it is sent is cut short, and logged.
 class LocalServer {
  public:
   struct Options {

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # The built local server where its own work fails: no memory for a password's hash, a spoiled hash in the file, the
-# file replaced under it, a full disk. Each request that fails is answered with status 500 and a log line naming it,
-# never with an answer that the game takes for a wrong password or an unknown player; what the player's data decides
-# stays a refusal.
+# file replaced under it, a full disk, a site that it may not read. Each request that fails is answered with status 500
+# and a log line naming it, never with an answer that the game takes for a wrong password or an unknown player, or the
+# launcher for a missing file; what the player's data decides stays a refusal.
 #
 # usage: failing_server.sh <local server program> <case>
-# A case that needs what this machine does not allow (a mount namespace) is skipped (77).
+# A case that needs what this machine does not allow (a mount namespace, dropped capabilities) is skipped (77).
 set -euo pipefail
 
 server_program=$1
 case_name=$2
-for tool in curl prlimit sqlite3 unshare nsenter; do
+for tool in curl prlimit sqlite3 setpriv unshare nsenter; do
   if ! command -v "$tool" > /dev/null; then
     echo "skipped: $tool is missing"
     exit 77
@@ -198,11 +198,39 @@ full_disk() {
   expect "/get_player_dollars.php?pid=1" 200 "+++150"
 }
 
+# Files of the site that exist but cannot be read, by a server without root's right to read everything: the launcher
+# must not hear that they are missing, nor get a part of one.
+unreadable_site() {
+  mkdir -p "$work/site/locked"
+  echo "open" > "$work/site/open.txt"
+  echo "inside" > "$work/site/locked/inside.txt"
+  head -c 100000 /dev/urandom > "$work/site/release.zip"
+  chmod 000 "$work/site/locked" "$work/site/release.zip"
+  local plain=(setpriv --inh-caps=-all --bounding-set=-all)
+  "${plain[@]}" true 2> /dev/null || skip "capabilities cannot be dropped here"
+  "${plain[@]}" cat "$work/site/release.zip" > /dev/null 2>&1 && skip "a process without capabilities reads anything"
+  start_server "${plain[@]}" -- --database "$work/accounts.db" --site "$work/site"
+
+  expect "/open.txt" 200 "open"
+  expect "/missing.txt" 404 ""
+  expect "/locked" 404 ""
+  expect_failure "/locked/inside.txt"
+  expect_failure "/release.zip"
+  expect_log "server: GET /release.zip failed: "
+  grep -qF "GET /missing.txt" "$work/server.log" && fail "a missing file was logged as a failure"
+  chmod 755 "$work/site/locked"
+  chmod 644 "$work/site/release.zip"
+  expect "/locked/inside.txt" 200 "inside"
+  request "/release.zip"
+  [[ $status == 200 ]] && cmp -s "$work/body" "$work/site/release.zip" || fail "the readable file was not served whole"
+}
+
 case $case_name in
   capped) capped_address_space ;;
   spoiled_hash) spoiled_password_hash ;;
   replaced) replaced_database ;;
   full_disk) full_disk ;;
+  unreadable_site) unreadable_site ;;
   *) fail "no case $case_name" ;;
 esac
 echo "The server answered its own failures as failures ($case_name)."
