@@ -47,10 +47,16 @@ Database::Database(const std::filesystem::path& file, std::chrono::milliseconds 
   connection.reset(opened);
   if (result != SQLITE_OK) throw Failure("cannot open " + file.string() + ": " + sqlite3_errstr(result));
   sqlite3_busy_timeout(opened, static_cast<int>(lockWait.count()));
-  Run("PRAGMA foreign_keys = ON");
-  // A commit then survives the end of the process without waiting for the disk.
-  Run("PRAGMA journal_mode = WAL");
-  Run("PRAGMA synchronous = NORMAL");
+  try {
+    // SQLite opens for reading alone what it may not write, and every write would then fail.
+    if (sqlite3_db_readonly(opened, "main") == 1) throw Failure("it cannot be written");
+    Run("PRAGMA foreign_keys = ON");
+    // A commit then survives the end of the process without waiting for the disk.
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = NORMAL");
+  } catch (const std::runtime_error& error) {
+    throw Failure("cannot open " + file.string() + ": " + error.what());
+  }
 }
 
 Database::Rows Database::Run(const char* statement, std::initializer_list<Value> values) {

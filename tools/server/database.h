@@ -51,6 +51,7 @@ class Database {
   };
 
   // A lock that another connection holds is waited for, up to `lockWait`.
+  // A file that cannot be opened, read or written throws Database::Failure, whose text names it.
   explicit Database(const std::filesystem::path& file, std::chrono::milliseconds lockWait = kLockWait);
 
   // Runs one statement with its values in the places of its question marks, and gives its rows as texts.

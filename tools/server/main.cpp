@@ -1,18 +1,29 @@
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "tools/server/local_server.h"
 
 namespace {
+
+// 0 takes a free port.
+int ReadPort(std::string_view text) {
+  int port = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+  if (error != std::errc() || end != text.data() + text.size() || port < 0 || port > 65535)
+    throw std::runtime_error("--port takes a number from 0 to 65535, not " + std::string(text));
+  return port;
+}
 
 server::LocalServer::Options ReadOptions(int argc, char** argv) {
   server::LocalServer::Options options;
   for (int i = 1; i < argc; i += 2) {
     const std::string name = i + 1 < argc ? argv[i] : "";
     if (name == "--port")
-      options.port = std::stoi(argv[i + 1]);
+      options.port = ReadPort(argv[i + 1]);
     else if (name == "--database")
       options.database = argv[i + 1];
     else if (name == "--site")

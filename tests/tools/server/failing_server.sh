@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The built local server where its own work fails: no memory for a password's hash, a spoiled hash in the file, the
-# file replaced under it, a full disk, a site that it may not read. Each request that fails is answered with status 500
-# and a log line naming it, never with an answer that the game takes for a wrong password or an unknown player, or the
-# launcher for a missing file; what the player's data decides stays a refusal.
+# file replaced under it, a full disk, a site that it may not read, a database that it cannot use at the start. Each
+# request that fails is answered with status 500 and a log line naming it, never with an answer that the game takes for
+# a wrong password or an unknown player, or the launcher for a missing file; what the player's data decides stays a
+# refusal. A server that cannot use its database does not start.
 #
 # usage: failing_server.sh <local server program> <case>
 # A case that needs what this machine does not allow (a mount namespace, dropped capabilities) is skipped (77).
@@ -225,12 +226,50 @@ unreadable_site() {
   [[ $status == 200 ]] && cmp -s "$work/body" "$work/site/release.zip" || fail "the readable file was not served whole"
 }
 
+# expect_no_start <what stderr must hold> [server options]...
+expect_no_start() {
+  local said=$1 status=0
+  shift
+  timeout 20 "$server_program" "$@" > "$work/start.out" 2> "$work/start.err" || status=$?
+  ((status != 0 && status != 124)) || fail "the server started, or hung, with $* (status $status)"
+  grep -qF -- "$said" "$work/start.err" || fail "no \"$said\" in: $(cat "$work/start.err")"
+  grep -q listens "$work/start.out" && fail "the server said that it listens, with $*"
+  return 0
+}
+
+# A server that cannot use its database ends at once, saying which file, and never serves.
+unusable_database() {
+  expect_no_start "$work/no/such/folder/accounts.db" --database "$work/no/such/folder/accounts.db"
+  echo "a page of notes, not a database" > "$work/notes.db"
+  expect_no_start "$work/notes.db: file is not a database" --database "$work/notes.db"
+  cmp -s "$work/notes.db" <(echo "a page of notes, not a database") || fail "the notes were changed"
+  expect_no_start "--port takes a number from 0 to 65535, not 80x" --port 80x
+  expect_no_start "--port takes a number from 0 to 65535, not 70000" --port 70000
+
+  # A database on a disk that has become read-only: it can neither keep its journal nor take an account.
+  unshare --mount --propagation private true 2> /dev/null || skip "no mount namespace can be made here"
+  mkdir "$work/disk"
+  local status=0
+  unshare --mount --propagation private sh -c '
+    mount -t tmpfs -o size=2m fernhollow "$1" || exit 90
+    timeout 2 "$0" --database "$1/accounts.db" > /dev/null 2>&1
+    test -s "$1/accounts.db" || exit 91
+    mount -o remount,ro "$1" || exit 92
+    exec timeout 20 "$0" --database "$1/accounts.db"' \
+    "$server_program" "$work/disk" > "$work/start.out" 2> "$work/start.err" || status=$?
+  ((status == 90)) && skip "no disk can be mounted here"
+  ((status == 91 || status == 92)) && fail "the read-only disk could not be made (status $status)"
+  ((status != 0 && status != 124)) || fail "the server started on a read-only disk (status $status)"
+  grep -qF "$work/disk/accounts.db: it cannot be written" "$work/start.err" || fail "not said: $(cat "$work/start.err")"
+}
+
 case $case_name in
   capped) capped_address_space ;;
   spoiled_hash) spoiled_password_hash ;;
   replaced) replaced_database ;;
   full_disk) full_disk ;;
   unreadable_site) unreadable_site ;;
+  unusable_database) unusable_database ;;
   *) fail "no case $case_name" ;;
 esac
 echo "The server answered its own failures as failures ($case_name)."
