@@ -1,6 +1,7 @@
 #include <sodium.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "tools/bake/core/baker.h"
 #include "tools/bake/kit/paint/dds_reader.h"
@@ -20,11 +21,17 @@ int ShowTexture(const bake::Path& dds, const bake::Path& png) {
   return 0;
 }
 
+// The build's path, unless the variable gives another: tests bake a copy of the checkout into folders of their own.
+bake::Path PathSetting(const char* variable, const char* built) {
+  const char* given = std::getenv(variable);
+  return given && *given ? given : built;
+}
+
 int BakeData(const std::string& filter) {
-  const bake::Settings settings = {.checkout = BAKE_CHECKOUT,
-                                   .installation = BAKE_INSTALLATION,
-                                   .cache = BAKE_CACHE,
-                                   .ledger = BAKE_LEDGER,
+  const bake::Settings settings = {.checkout = PathSetting("FERNHOLLOW_BAKE_CHECKOUT", BAKE_CHECKOUT),
+                                   .installation = PathSetting("FERNHOLLOW_BAKE_INSTALLATION", BAKE_INSTALLATION),
+                                   .cache = PathSetting("FERNHOLLOW_BAKE_CACHE", BAKE_CACHE),
+                                   .ledger = PathSetting("FERNHOLLOW_BAKE_LEDGER", BAKE_LEDGER),
                                    .salt = BAKE_SALT,
                                    .compiledAt = std::filesystem::last_write_time("/proc/self/exe"),
                                    .filter = filter};
