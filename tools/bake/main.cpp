@@ -6,6 +6,7 @@
 #include "tools/bake/core/baker.h"
 #include "tools/bake/kit/paint/dds_reader.h"
 #include "tools/bake/kit/paint/image_files.h"
+#include "tools/bake/kit/source_checks.h"
 
 namespace {
 
@@ -28,13 +29,18 @@ bake::Path PathSetting(const char* variable, const char* built) {
 }
 
 int BakeData(const std::string& filter) {
-  const bake::Settings settings = {.checkout = PathSetting("FERNHOLLOW_BAKE_CHECKOUT", BAKE_CHECKOUT),
+  const bake::Path checkout = PathSetting("FERNHOLLOW_BAKE_CHECKOUT", BAKE_CHECKOUT);
+  const bake::ClassNames classes = bake::FindClassNames(checkout);
+  const bake::Settings settings = {.checkout = checkout,
                                    .installation = PathSetting("FERNHOLLOW_BAKE_INSTALLATION", BAKE_INSTALLATION),
                                    .cache = PathSetting("FERNHOLLOW_BAKE_CACHE", BAKE_CACHE),
                                    .ledger = PathSetting("FERNHOLLOW_BAKE_LEDGER", BAKE_LEDGER),
                                    .salt = BAKE_SALT,
                                    .compiledAt = std::filesystem::last_write_time("/proc/self/exe"),
-                                   .filter = filter};
+                                   .filter = filter,
+                                   .checkSource = [&](std::string_view source, std::string_view contents) {
+                                     bake::CheckInstalledSource(source, contents, classes);
+                                   }};
   const bake::Report report = bake::Bake(bake::RegisteredRecipes(), settings);
   for (const auto& run : report.runs) std::printf("baked %s (%.1f s)\n", run.recipe.c_str(), run.seconds);
   for (const std::string& fault : report.faults) std::fprintf(stderr, "error: %s\n", fault.c_str());

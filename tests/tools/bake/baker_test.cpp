@@ -120,6 +120,25 @@ TEST_F(Baker, InstallsNothingAfterAFault) {
   EXPECT_FALSE(Installed("Data"));
 }
 
+// The fault of a text source is told with the others, and nothing of the bake is installed until it is whole.
+TEST_F(Baker, InstallsNothingWhileATextSourceIsRefused) {
+  settings.checkSource = [](std::string_view source, std::string_view contents) {
+    if (contents.starts_with("bad")) FailIn(source, 2, "it is bad");
+  };
+  folder.Write("data/Menu/Main.ini", "good");
+  Run();
+  folder.Write("data/Menu/Main.ini", "bad");
+  folder.Write("data/tables/rows.txt", "two");
+  EXPECT_THAT(Bake({kOak, kTable}, settings).faults, ElementsAre("data/Menu/Main.ini:2: it is bad"));
+  EXPECT_EQ(folder.Read("install/Data/Menu/Main.ini"), "good");
+  EXPECT_EQ(folder.Read("install/Data/Table.dat"), "one!");
+
+  folder.Write("data/Menu/Main.ini", "good again");
+  EXPECT_THAT(Run(), IsEmpty());
+  EXPECT_EQ(folder.Read("install/Data/Menu/Main.ini"), "good again");
+  EXPECT_EQ(folder.Read("install/Data/Table.dat"), "two!");
+}
+
 TEST_F(Baker, SharesItsCacheWithOthersAtWork) {
   {
     std::vector<std::jthread> bakers;
