@@ -120,6 +120,18 @@ TEST_F(Baker, InstallsNothingAfterAFault) {
   EXPECT_FALSE(Installed("Data"));
 }
 
+// What it would read is missing, and its fault would hide the one that matters.
+TEST_F(Baker, RunsNoDerivedRecipeAfterAnotherFails) {
+  folder.Write("tools/bake/recipes/derived/copy.cpp", "");
+  const Recipe copy = {"Copy", "tools/bake/recipes/derived/copy.cpp",
+                       [](Output& out) { out.Write("Copy.dat", out.Read("Table.dat") + "?"); }};
+  std::filesystem::remove(folder / "data/tables/rows.txt");
+  const Report report = Bake({copy, kOak, kTable}, settings);
+  EXPECT_THAT(report.faults, ElementsAre("table.cpp:Table: cannot read tables/rows.txt"));
+  EXPECT_EQ(report.runs.size(), 1u);
+  EXPECT_FALSE(Installed("Data"));
+}
+
 // The fault of a text source is told with the others, and nothing of the bake is installed until it is whole.
 TEST_F(Baker, InstallsNothingWhileATextSourceIsRefused) {
   settings.checkSource = [](std::string_view source, std::string_view contents) {

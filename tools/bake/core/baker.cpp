@@ -136,7 +136,9 @@ Report Bake(const std::vector<Recipe>& recipes, const Settings& settings) {
   const auto derived = std::stable_partition(jobs.begin(), jobs.end(), std::not_fn(&Job::IsDerived));
   const std::span<Job> ordinary(jobs.begin(), derived);
   RunJobs(ordinary, cache, DataFolder(settings));
-  RunDerivedJobs({derived, jobs.end()}, ordinary, settings);
+  // They would read what the failed ones have not made, and say so instead of what is wrong.
+  if (std::ranges::none_of(ordinary, [](const Job& job) { return !job.fault.empty(); }))
+    RunDerivedJobs({derived, jobs.end()}, ordinary, settings);
 
   Report report;
   for (const Job& job : jobs)

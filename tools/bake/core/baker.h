@@ -34,7 +34,7 @@ struct Report {
 };
 
 // Runs the recipes that need it, and installs their files and the text sources of data/. Any fault leaves the
-// installation as it was.
+// installation as it was. The derived recipes run only when all the others have made their files.
 Report Bake(const std::vector<Recipe>& recipes, const Settings& settings);
 
 }  // namespace bake
