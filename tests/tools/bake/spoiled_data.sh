@@ -47,6 +47,7 @@ random_bytes() { awk -v n="$(stat -c %s "$1")" 'BEGIN { srand(7); for (i = 0; i 
 zeroed() { head -c "$(stat -c %s "$1")" /dev/zero > "$1.new" && mv "$1.new" "$1"; }
 cut_in_half() { truncate -s $(($(stat -c %s "$1") / 2)) "$1"; }
 emptied() { : > "$1"; }
+removed() { rm "$1"; }
 no_texts() { sed -i '/^[0-9]/d' "$1"; }
 no_number_cell() { sed -i '40s/^9001,-0.35,/9001,minus,/' "$1"; }
 count_out_of_range() { sed -i 's/^numXp=10$/numXp=99999/' "$1"; }
@@ -68,6 +69,7 @@ cases=(
   "tables/WeaponData.csv|zeroed|data/tables/WeaponData\.csv:1: byte 1 is 0x00"
   "tables/ExperienceData.ini|count_out_of_range|data/tables/ExperienceData\.ini:6: numXp=99999 is more than 4096"
   "tables/AchievementData.ini|section_missing|data/tables/AchievementData\.ini:4: .*no section \[Achievement001\]"
+  "tables/AnimalData.ini|removed|DesignTables: cannot read tables/AnimalData\.ini"
   "tables/ScoringIBO.ini|emptied|data/tables/ScoringIBO\.ini: it is empty"
   "strings/English.txt|cut_in_half|data/strings/English\.txt:4: its last line has no line end"
   "strings/English.txt|no_texts|data/strings/English\.txt: it has no texts"
@@ -87,7 +89,7 @@ for entry in "${cases[@]}"; do
   before=$(listing)
   cp -p "$data/$file" "$work/whole"
   "$spoiler" "$data/$file"
-  cmp -s "$data/$file" "$work/whole" && fail "$what: the spoiler changed nothing"
+  cmp -s "$data/$file" "$work/whole" 2> /dev/null && fail "$what: the spoiler changed nothing"
   for attempt in first again; do
     if run_bake; then
       fail "$what: the $attempt bake succeeded"
