@@ -1,10 +1,12 @@
 #include <sodium.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "tools/bake/core/baker.h"
 #include "tools/bake/kit/paint/dds_reader.h"
 #include "tools/bake/kit/paint/image_files.h"
+#include "tools/bake/kit/source_checks.h"
 
 namespace {
 
@@ -20,14 +22,25 @@ int ShowTexture(const bake::Path& dds, const bake::Path& png) {
   return 0;
 }
 
+// The build's path, unless the variable gives another: tests bake a copy of the checkout into folders of their own.
+bake::Path PathSetting(const char* variable, const char* built) {
+  const char* given = std::getenv(variable);
+  return given && *given ? given : built;
+}
+
 int BakeData(const std::string& filter) {
-  const bake::Settings settings = {.checkout = BAKE_CHECKOUT,
-                                   .installation = BAKE_INSTALLATION,
-                                   .cache = BAKE_CACHE,
-                                   .ledger = BAKE_LEDGER,
+  const bake::Path checkout = PathSetting("FERNHOLLOW_BAKE_CHECKOUT", BAKE_CHECKOUT);
+  const bake::ClassNames classes = bake::FindClassNames(checkout);
+  const bake::Settings settings = {.checkout = checkout,
+                                   .installation = PathSetting("FERNHOLLOW_BAKE_INSTALLATION", BAKE_INSTALLATION),
+                                   .cache = PathSetting("FERNHOLLOW_BAKE_CACHE", BAKE_CACHE),
+                                   .ledger = PathSetting("FERNHOLLOW_BAKE_LEDGER", BAKE_LEDGER),
                                    .salt = BAKE_SALT,
                                    .compiledAt = std::filesystem::last_write_time("/proc/self/exe"),
-                                   .filter = filter};
+                                   .filter = filter,
+                                   .checkSource = [&](std::string_view source, std::string_view contents) {
+                                     bake::CheckInstalledSource(source, contents, classes);
+                                   }};
   const bake::Report report = bake::Bake(bake::RegisteredRecipes(), settings);
   for (const auto& run : report.runs) std::printf("baked %s (%.1f s)\n", run.recipe.c_str(), run.seconds);
   for (const std::string& fault : report.faults) std::fprintf(stderr, "error: %s\n", fault.c_str());

@@ -120,6 +120,37 @@ TEST_F(Baker, InstallsNothingAfterAFault) {
   EXPECT_FALSE(Installed("Data"));
 }
 
+// What it would read is missing, and its fault would hide the one that matters.
+TEST_F(Baker, RunsNoDerivedRecipeAfterAnotherFails) {
+  folder.Write("tools/bake/recipes/derived/copy.cpp", "");
+  const Recipe copy = {"Copy", "tools/bake/recipes/derived/copy.cpp",
+                       [](Output& out) { out.Write("Copy.dat", out.Read("Table.dat") + "?"); }};
+  std::filesystem::remove(folder / "data/tables/rows.txt");
+  const Report report = Bake({copy, kOak, kTable}, settings);
+  EXPECT_THAT(report.faults, ElementsAre("table.cpp:Table: cannot read tables/rows.txt"));
+  EXPECT_EQ(report.runs.size(), 1u);
+  EXPECT_FALSE(Installed("Data"));
+}
+
+// The fault of a text source is told with the others, and nothing of the bake is installed until it is whole.
+TEST_F(Baker, InstallsNothingWhileATextSourceIsRefused) {
+  settings.checkSource = [](std::string_view source, std::string_view contents) {
+    if (contents.starts_with("bad")) FailIn(source, 2, "it is bad");
+  };
+  folder.Write("data/Menu/Main.ini", "good");
+  Run();
+  folder.Write("data/Menu/Main.ini", "bad");
+  folder.Write("data/tables/rows.txt", "two");
+  EXPECT_THAT(Bake({kOak, kTable}, settings).faults, ElementsAre("data/Menu/Main.ini:2: it is bad"));
+  EXPECT_EQ(folder.Read("install/Data/Menu/Main.ini"), "good");
+  EXPECT_EQ(folder.Read("install/Data/Table.dat"), "one!");
+
+  folder.Write("data/Menu/Main.ini", "good again");
+  EXPECT_THAT(Run(), IsEmpty());
+  EXPECT_EQ(folder.Read("install/Data/Menu/Main.ini"), "good again");
+  EXPECT_EQ(folder.Read("install/Data/Table.dat"), "two!");
+}
+
 TEST_F(Baker, SharesItsCacheWithOthersAtWork) {
   {
     std::vector<std::jthread> bakers;

@@ -100,13 +100,30 @@ void RunDerivedJobs(std::span<Job> jobs, std::span<const Job> finished, const Se
   std::filesystem::remove_all(links);
 }
 
-std::vector<Product> TextSources(const Path& dataFolder, const Cache& cache) {
+// Adds a fault for each that cannot be read or that the check refuses.
+std::vector<Product> TextSources(const Settings& settings, const Cache& cache, std::vector<std::string>& faults) {
+  const Path dataFolder = DataFolder(settings);
   std::vector<Product> products;
   if (!std::filesystem::exists(dataFolder)) return products;
+  std::vector<std::string> found;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
-    const auto path = InstalledPathOf(entry.path().lexically_relative(dataFolder).string());
-    if (path && entry.is_regular_file()) products.push_back({*path, cache.Store(ReadFile(entry.path()).value())});
+    const std::string source = entry.path().lexically_relative(dataFolder).string();
+    const auto path = InstalledPathOf(source);
+    if (!path || !entry.is_regular_file()) continue;
+    const std::optional<std::string> contents = ReadFile(entry.path());
+    if (!contents) {
+      found.push_back(SourceFault(source, 0, "it cannot be read"));
+      continue;
+    }
+    try {
+      if (settings.checkSource) settings.checkSource(source, *contents);
+    } catch (const std::exception& error) {
+      found.push_back(error.what());
+    }
+    products.push_back({*path, cache.Store(*contents)});
   }
+  std::ranges::sort(found);
+  std::ranges::move(found, std::back_inserter(faults));
   return products;
 }
 
@@ -119,14 +136,17 @@ Report Bake(const std::vector<Recipe>& recipes, const Settings& settings) {
   const auto derived = std::stable_partition(jobs.begin(), jobs.end(), std::not_fn(&Job::IsDerived));
   const std::span<Job> ordinary(jobs.begin(), derived);
   RunJobs(ordinary, cache, DataFolder(settings));
-  RunDerivedJobs({derived, jobs.end()}, ordinary, settings);
+  // They would read what the failed ones have not made, and say so instead of what is wrong.
+  if (std::ranges::none_of(ordinary, [](const Job& job) { return !job.fault.empty(); }))
+    RunDerivedJobs({derived, jobs.end()}, ordinary, settings);
 
   Report report;
-  std::vector<Product> products = TextSources(DataFolder(settings), cache);
+  for (const Job& job : jobs)
+    if (!job.fault.empty()) report.faults.push_back(job.fault);
+  std::vector<Product> products = TextSources(settings, cache, report.faults);
   for (const Job& job : jobs) {
     products.insert(products.end(), job.products.begin(), job.products.end());
     if (job.seconds) report.runs.push_back({job.title, *job.seconds});
-    if (!job.fault.empty()) report.faults.push_back(job.fault);
   }
   report.fileCount = products.size();
   std::ranges::move(FindNameFaults(products), std::back_inserter(report.faults));

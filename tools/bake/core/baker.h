@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "tools/bake/core/files.h"
 #include "tools/bake/core/recipe.h"
 
@@ -16,6 +18,9 @@ struct Settings {
   std::filesystem::file_time_type compiledAt = std::filesystem::file_time_type::max();
   // Takes only the recipes whose name or file holds this text, and leaves the rest of the installation as it is.
   std::string filter;
+  // Fails, as a recipe fails, for a text source that is installed as it is and that the game would refuse. It is
+  // given the path from data/.
+  std::function<void(std::string_view source, std::string_view contents)> checkSource;
 };
 
 struct Report {
@@ -29,7 +34,7 @@ struct Report {
 };
 
 // Runs the recipes that need it, and installs their files and the text sources of data/. Any fault leaves the
-// installation as it was.
+// installation as it was. The derived recipes run only when all the others have made their files.
 Report Bake(const std::vector<Recipe>& recipes, const Settings& settings);
 
 }  // namespace bake

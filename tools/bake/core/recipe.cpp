@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/host/text.h"
 #include "tools/bake/core/files.h"
 
 namespace bake {
@@ -16,6 +17,13 @@ std::vector<Recipe>& Registry() {
 }  // namespace
 
 void Fail(const std::string& reason) { throw std::runtime_error(reason); }
+
+std::string SourceFault(std::string_view file, int line, std::string_view reason) {
+  const std::string place = "data/" + std::string(file) + (line > 0 ? Format(":%d", line) : "");
+  return place + ": " + std::string(reason);
+}
+
+void FailIn(std::string_view file, int line, std::string_view reason) { Fail(SourceFault(file, line, reason)); }
 
 void Output::Write(std::string_view path, Bytes contents) {
   std::string name(path);

@@ -29,6 +29,11 @@ namespace bake {
 // Gives up the recipe, and with it the bake.
 [[noreturn]] void Fail(const std::string& reason);
 
+// What is wrong with a file of data/, whose path is given from there: "data/<file>:<line>: <reason>", or without the
+// line for 0. Every fault of a source file is told so.
+std::string SourceFault(std::string_view file, int line, std::string_view reason);
+[[noreturn]] void FailIn(std::string_view file, int line, std::string_view reason);
+
 // What one run of a recipe reads and makes.
 class Output {
  public:

@@ -1,13 +1,20 @@
 #include "tools/bake/kit/tables.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/host/text.h"
 #include "tools/bake/core/files.h"
 #include "tools/bake/core/recipe.h"
+#include "tools/bake/kit/source_checks.h"
 
 namespace bake {
 namespace {
+
+// Each number costs four bytes of the file, with all those below it.
+constexpr int kMaxStringNumber = 65535;
+
+bool IsComment(std::string_view line) { return Trim(line).empty() || line.starts_with('#'); }
 
 std::u16string TextOf(std::string_view line) {
   const size_t blank = std::min(line.find(' '), line.size());
@@ -17,24 +24,42 @@ std::u16string TextOf(std::string_view line) {
   return text;
 }
 
+// The number at the start of the line, up to its first blank.
+int StringNumber(std::string_view file, int line, std::string_view text) {
+  const std::string_view digits = text.substr(0, text.find(' '));
+  const bool isNumber =
+      !digits.empty() && digits.size() <= 5 && std::ranges::all_of(digits, [](char c) { return IsDigit(c); });
+  if (!isNumber || ParseInt(digits) > kMaxStringNumber)
+    FailIn(file, line,
+           Format("it starts with no string number from 0 to %d: %s", kMaxStringNumber,
+                  std::string(text.substr(0, 40)).c_str()));
+  return ParseInt(digits);
+}
+
 }  // namespace
 
-Bytes StringTable(std::string_view source) {
+Bytes StringTable(std::string_view file, std::string_view source) {
+  CheckText(file, source);
   std::map<int, std::u16string> texts;
-  for (const std::string& line : SplitLines(WithoutComments(source))) {
-    if (!IsDigit(line[0])) Fail("no string number in: " + line);
-    if (!texts.emplace(ParseInt(line), TextOf(line)).second) Fail("the string number is taken: " + line);
+  int line = 0;
+  for (const std::string& text : SplitLines(source)) {
+    ++line;
+    if (IsComment(text)) continue;
+    const int number = StringNumber(file, line, text);
+    if (ToUtf8(FromUtf8(text)) != text) FailIn(file, line, "it is not UTF-8");
+    if (!texts.emplace(number, TextOf(text)).second) FailIn(file, line, Format("the number %d is taken", number));
   }
+  if (texts.empty()) FailIn(file, 0, "it has no texts");
 
-  const int count = texts.empty() ? 0 : texts.rbegin()->first + 1;
-  ByteWriter file, area;
-  file.I32(count);
+  const int count = texts.rbegin()->first + 1;
+  ByteWriter table, area;
+  table.I32(count);
   for (int number = 0; number < count; ++number) {
-    file.I32(area.Position());
+    table.I32(area.Position());
     area.WideText(texts[number], texts[number].size() + 1);
   }
-  file.Append(area.Written());
-  return file.Written();
+  table.Append(area.Written());
+  return table.Written();
 }
 
 Bytes Scrambled(std::string_view text, uint8_t key) {
@@ -46,7 +71,13 @@ Bytes Scrambled(std::string_view text, uint8_t key) {
 std::string WithoutComments(std::string_view source) {
   std::string text;
   for (const std::string& line : SplitLines(source))
-    if (!Trim(line).empty() && !line.starts_with('#')) text += line + '\n';
+    if (!IsComment(line)) text += line + '\n';
+  return text;
+}
+
+std::string CommentsBlanked(std::string_view source) {
+  std::string text;
+  for (const std::string& line : SplitLines(source)) text += (IsComment(line) ? std::string() : line) + '\n';
   return text;
 }
 

@@ -47,29 +47,39 @@ Row SplitCells(std::string_view line) {
   return cells;
 }
 
-std::vector<Row> ReadTable(Output& out, std::string_view file) {
+// The rows of a baked table; its faults are told of its source.
+struct Table {
+  auto begin() const { return rows.begin(); }
+  auto end() const { return rows.end(); }
+
+  std::string source;  // in data/
   std::vector<Row> rows;
+};
+
+Table ReadTable(Output& out, std::string_view file, std::string_view source) {
+  Table table{.source = std::string(source)};
   for (const std::string& line : SplitLines(AsText(Scrambled(out.Read(file), kTableKey))))
-    rows.push_back(SplitCells(line));
-  return rows;
+    table.rows.push_back(SplitCells(line));
+  return table;
 }
 
-const Row& RowWith(const std::vector<Row>& table, size_t column, const std::string& value) {
+// The design tables have checked the cells.
+const Row& RowWith(const Table& table, size_t column, const std::string& value) {
   for (const Row& row : table)
     if (row.at(column) == value) return row;
-  Fail("no row has " + value);
+  FailIn(table.source, 0, Format("no row has %s in its cell %zu", value.c_str(), column + 1));
 }
 
 struct Tables {
   explicit Tables(Output& out)
-      : items(ReadTable(out, "ItemsData.dat")),
-        weapons(ReadTable(out, "WeaponData.dat")),
-        equipment(ReadTable(out, "EquipmentData.dat")) {}
+      : items(ReadTable(out, "ItemsData.dat", "tables/ItemsData.csv")),
+        weapons(ReadTable(out, "WeaponData.dat", "tables/WeaponData.csv")),
+        equipment(ReadTable(out, "EquipmentData.dat", "tables/EquipmentData.csv")) {}
 
   const Row& ItemOf(const Row& row) const { return RowWith(items, 0, row.at(0)); }
   int TypeOf(const Row& row) const { return ParseInt(ItemOf(row).at(kType)); }
 
-  std::vector<Row> items, weapons, equipment;
+  Table items, weapons, equipment;
 };
 
 // Models point along +Z. Long things are seen from the right and a little from above, and a bow lies on its string.

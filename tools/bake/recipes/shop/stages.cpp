@@ -2,7 +2,9 @@
 // land of its own, and as many stations as its script names.
 
 #include <algorithm>
+#include <map>
 #include <random>
+#include <stdexcept>
 
 #include "engine/host/text.h"
 #include "tools/bake/core/files.h"
@@ -16,14 +18,26 @@ namespace {
 
 enum Category { kArchery = 1, kSkeet = 2, kTrap = 4, kRifle = 8 };
 
-using Section = std::map<std::string, std::string>;
+constexpr const char* kStageTable = "tables/StageData.ini";
+
+struct Section {
+  std::string& operator[](const std::string& key) { return values[key]; }
+
+  std::map<std::string, std::string> values;
+  std::map<std::string, int> lines;  // of the keys, in the table
+};
 
 std::vector<Section> ReadSections(std::string_view text) {
   std::vector<Section> sections(1);
+  int number = 0;
   for (const std::string& line : SplitLines(text)) {
+    ++number;
     if (line.starts_with('[')) sections.emplace_back();
-    if (const size_t sign = line.find('='); sign != line.npos)
-      sections.back()[line.substr(0, sign)] = Trim(line.substr(sign + 1));
+    if (const size_t sign = line.find('='); sign != line.npos) {
+      const std::string key = line.substr(0, sign);
+      sections.back()[key] = Trim(line.substr(sign + 1));
+      sections.back().lines[key] = number;
+    }
   }
   return sections;
 }
@@ -63,7 +77,11 @@ bool StandsInWinter(const std::string& script) { return script.find("WinterRidge
 std::string ScriptOf(Output& out, Section& stage) {
   std::string script = stage["scriptFile"];
   std::ranges::replace(script, '\\', '/');
-  return out.Read(script);
+  try {
+    return out.Read(script);
+  } catch (const std::runtime_error&) {
+    FailIn(kStageTable, stage.lines["scriptFile"], "the script " + stage["scriptFile"] + " cannot be read");
+  }
 }
 
 int StationsOf(const std::string& script) {
@@ -97,7 +115,7 @@ BAKE_RECIPE(StageCards) {
   constexpr Hour kHours[] = {Hour::kNoon, Hour::kDawn,   Hour::kNoon, Hour::kSunset,
                              Hour::kNoon, Hour::kSunset, Hour::kDawn, Hour::kSunset};
   size_t count = 0;
-  for (Section& stage : ReadSections(out.Read("tables/StageData.ini"))) {
+  for (Section& stage : ReadSections(out.Read(kStageTable))) {
     if (stage["previewFile"].empty()) continue;
     const std::string script = ScriptOf(out, stage);
     const Hour hour = StandsInWinter(script) ? Hour::kSnowyDusk : kHours[count % std::size(kHours)];

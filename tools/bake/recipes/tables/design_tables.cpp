@@ -1,5 +1,6 @@
 #include "generated/table_keys.h"
 #include "tools/bake/core/recipe.h"
+#include "tools/bake/kit/source_checks.h"
 #include "tools/bake/kit/tables.h"
 
 using namespace bake;
@@ -8,25 +9,61 @@ namespace {
 
 constexpr uint8_t kPlain = 0;
 
+// As the game's tables read them. A weapon's vectors take three cells each, and the last path of the equipment is
+// often empty: a line that ends in its comma has no cell for it.
+constexpr TableForm kStages{.prefix = "Stage", .countKey = "numStages"};
+constexpr TableForm kExperience{.prefix = "XP", .countKey = "numXp"};
+constexpr TableForm kWeapons{.cells =
+                                 "iiif"
+                                 "fffff"
+                                 "ffff"
+                                 "tt"
+                                 "iii"
+                                 "fff"
+                                 "ii"
+                                 "ff"
+                                 "ffffffffffffffffff"
+                                 "f"
+                                 "fffff"
+                                 "i"
+                                 "tttttttttttt"};
+constexpr TableForm kItems{.cells =
+                               "iittt"
+                               "iiiiiiiii"
+                               "t"
+                               "ii"};
+constexpr TableForm kEquipment{.cells =
+                                   "ifff"
+                                   "ttt"};
+constexpr TableForm kAnimals{.prefix = "Animal", .countKey = "numAnimals"};
+constexpr TableForm kAchievements{.prefix = "Achievement", .countKey = "numAchs"};
+constexpr TableForm kScoring{.prefix = "Scoring", .countKey = "numScoring"};
+
 constexpr struct {
   const char* source;
   const char* installed;
   uint8_t key;
+  TableForm form;
 } kTables[] = {
-    {"tables/StageData.ini", "StageData.dat", kTableKey},
-    {"tables/ExperienceData.ini", "ExperienceData.dat", kTableKey},
-    {"tables/WeaponData.csv", "WeaponData.dat", kTableKey},
-    {"tables/ItemsData.csv", "ItemsData.dat", kTableKey},
-    {"tables/EquipmentData.csv", "EquipmentData.dat", kTableKey},
-    {"tables/AnimalData.ini", "AnimalData.ini", kPlain},
-    {"tables/AchievementData.ini", "AchievementData.ini", kPlain},
-    {"tables/ScoringIBO.ini", "ScoringIBO.ini", kPlain},
-    {"tables/ScoringASA.ini", "ScoringASA.ini", kPlain},
+    {"tables/StageData.ini", "StageData.dat", kTableKey, kStages},
+    {"tables/ExperienceData.ini", "ExperienceData.dat", kTableKey, kExperience},
+    {"tables/WeaponData.csv", "WeaponData.dat", kTableKey, kWeapons},
+    {"tables/ItemsData.csv", "ItemsData.dat", kTableKey, kItems},
+    {"tables/EquipmentData.csv", "EquipmentData.dat", kTableKey, kEquipment},
+    {"tables/AnimalData.ini", "AnimalData.ini", kPlain, kAnimals},
+    {"tables/AchievementData.ini", "AchievementData.ini", kPlain, kAchievements},
+    {"tables/ScoringIBO.ini", "ScoringIBO.ini", kPlain, kScoring},
+    {"tables/ScoringASA.ini", "ScoringASA.ini", kPlain, kScoring},
 };
 
 }  // namespace
 
+// A table that the game would refuse at its start fails here, with its line.
 BAKE_RECIPE(DesignTables) {
-  for (const auto& table : kTables)
-    out.Write(table.installed, Scrambled(WithoutComments(out.Read(table.source)), table.key));
+  for (const auto& table : kTables) {
+    const std::string source = out.Read(table.source);
+    CheckText(table.source, source);
+    CheckTable(table.source, CommentsBlanked(source), table.form);
+    out.Write(table.installed, Scrambled(WithoutComments(source), table.key));
+  }
 }

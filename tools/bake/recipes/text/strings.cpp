@@ -3,4 +3,7 @@
 
 using namespace bake;
 
-BAKE_RECIPE(EnglishStrings) { out.Write("Kvt1Localization.English.dat", StringTable(out.Read("strings/English.txt"))); }
+BAKE_RECIPE(EnglishStrings) {
+  constexpr const char* kSource = "strings/English.txt";
+  out.Write("Kvt1Localization.English.dat", StringTable(kSource, out.Read(kSource)));
+}
