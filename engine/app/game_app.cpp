@@ -7,7 +7,9 @@
 #include "engine/host/clock.h"
 #include "engine/host/device_loss.h"
 #include "engine/host/events.h"
+#include "engine/host/files.h"
 #include "engine/host/instance_lock.h"
+#include "engine/host/paths.h"
 #include "engine/host/window.h"
 #include "engine/platform/input/input_queue.h"
 #include "engine/platform/input/keyboard_mouse.h"
@@ -201,7 +203,16 @@ void GAMEAPP::Resize(int width, int height) {
 }
 
 bool GAMEAPP::TakeInstanceLock() {
-  auto lock = std::make_unique<host::InstanceLock>(SlMakeUserDir(title, "Saves") + ".instance");
+  const std::string path = SlMakeUserDir(title, "Saves") + ".instance";
+  auto lock = std::make_unique<host::InstanceLock>(path);
+  // Whatever stands there is somebody else's: the game neither uses it nor starts beside it unguarded.
+  if (host::HoldsNoFile(lock->Error())) {
+    const std::string reason = host::ResolvePath(path) + ": " + host::FileErrorText(lock->Error());
+    SlLog(SLLOG_GENERAL, "** ERROR ** the lock against a second start cannot be taken: %s\n", reason.c_str());
+    SlMessageBox("The lock against a second start cannot be taken: " + reason, title);
+    exitCode = kExitFailure;
+    return false;
+  }
   if (!lock->IsFirst()) {
     lock->Knock();
     return false;

@@ -270,6 +270,40 @@ bool CreatePrivateFile(std::string_view path, std::span<const uint8_t> bytes) {
   return draft.Fill(bytes) && link(draft.Path(), target.c_str()) == 0;
 }
 
+int OpenFileToWrite(std::string_view path, int flags, int* error) {
+  const std::string real = ResolvePath(path);
+  if (real.empty()) return Fail(error, ENAMETOOLONG), -1;
+  if (const int fault = FileFault::ErrorFor(FileFault::kWrite, real); fault != 0) return Fail(error, fault), -1;
+  if (const auto before = StatusOf(real); before && !S_ISREG(before->st_mode))
+    return Fail(error, NotAFileError(before->st_mode)), -1;
+  // O_NONBLOCK for what may have taken the file's place since: a pipe then fails at once (ENXIO without a reader) or
+  // opens without waiting. A file is emptied only once it is known to be one.
+  const int number = open(real.c_str(), (flags & ~O_TRUNC) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, kSharedFileMode);
+  if (number < 0) {
+    const int openError = errno;
+    const auto now = StatusOf(real);
+    return Fail(error, now && !S_ISREG(now->st_mode) ? NotAFileError(now->st_mode) : openError), -1;
+  }
+  struct stat status {};
+  int problem = fstat(number, &status) != 0 ? errno : S_ISREG(status.st_mode) ? 0 : NotAFileError(status.st_mode);
+  if (problem == 0 && (flags & O_TRUNC) && ftruncate(number, 0) != 0) problem = errno;
+  if (problem == 0 && fcntl(number, F_SETFL, fcntl(number, F_GETFL) & ~O_NONBLOCK) != 0) problem = errno;
+  if (problem == 0) return number;
+  close(number);
+  return Fail(error, problem), -1;
+}
+
+std::FILE* OpenFileToAppend(std::string_view path, int* error) {
+  const int number = OpenFileToWrite(path, O_WRONLY | O_CREAT | O_APPEND, error);
+  if (number < 0) return nullptr;
+  std::FILE* const file = fdopen(number, "a");
+  if (!file) {
+    Fail(error, errno);
+    close(number);
+  }
+  return file;
+}
+
 bool RemoveFile(std::string_view path) { return unlink(ResolvePath(path).c_str()) == 0; }
 
 bool RenameFileNoReplace(std::string_view path, std::string_view newName, int* error) {

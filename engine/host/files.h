@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,8 @@ constexpr int kErrorNamedPipe = -1;
 constexpr int kErrorSocket = -2;
 constexpr int kErrorDevice = -3;
 constexpr int kErrorNotAFile = -4;  // of a kind that has no name of its own
+// Whether the error says that something other than a file or a folder stands at the path.
+constexpr bool HoldsNoFile(int error) { return error >= kErrorNotAFile && error <= kErrorNamedPipe; }
 
 // The words for an error number of these functions: the system's, or the name of what stands in the file's place.
 std::string FileErrorText(int error);
@@ -35,6 +38,13 @@ std::string ReadProblem(std::string_view path);
 [[nodiscard]] bool WriteTextFile(std::string_view path, std::string_view text);
 // Like WriteFile, for a file that only the user may read. It fails where the file exists.
 [[nodiscard]] bool CreatePrivateFile(std::string_view path, std::span<const uint8_t> bytes);
+// Opens a file for writing as the system's open does with these flags (O_WRONLY or O_RDWR, with O_CREAT, O_APPEND,
+// O_TRUNC or O_EXCL), making it with the umask's modes, and only ever a file: a pipe, socket or device is never opened,
+// for opening a pipe waits for a reader and opening a device may act on it. The descriptor, closed on exec, or -1 with
+// an error number of ReadFile's kind in `error`.
+int OpenFileToWrite(std::string_view path, int flags, int* error = nullptr);
+// The same for appending with the C library, made when it is missing; null when it fails.
+std::FILE* OpenFileToAppend(std::string_view path, int* error = nullptr);
 bool RemoveFile(std::string_view path);
 // Gives a file another name in the same folder, unless that name is taken.
 [[nodiscard]] bool RenameFileNoReplace(std::string_view path, std::string_view newName, int* error = nullptr);

@@ -7,7 +7,7 @@
 #include <cerrno>
 
 #include "engine/host/clock.h"
-#include "engine/host/paths.h"
+#include "engine/host/files.h"
 
 namespace host {
 namespace {
@@ -16,8 +16,7 @@ constexpr uint64_t kLookIntervalMs = 250;
 
 }  // namespace
 
-InstanceLock::InstanceLock(std::string_view path)
-    : file(open(ResolvePath(path).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+InstanceLock::InstanceLock(std::string_view path) : file(OpenFileToWrite(path, O_RDWR | O_CREAT, &error)) {
   first = file < 0 || flock(file, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
   if (first) Resize(0);
 }

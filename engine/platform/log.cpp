@@ -7,6 +7,7 @@
 #include "engine/host/debugger.h"
 #include "engine/host/files.h"
 #include "engine/host/paths.h"
+#include "engine/host/text.h"
 
 namespace {
 
@@ -17,12 +18,19 @@ constinit int categoryMask = kLogEverything;
 constinit int outputFlags = SLLOG_TOFILE;
 constinit char fileName[host::kMaxPathLength + 1] = "Debug.txt";
 constinit std::atomic<bool> debuggerListens = true;
+constinit std::atomic<bool> fileRefusalTold = false;  // for the file of now
 
-// The file is closed after every message, so that a crash loses none.
+// The file is closed after every message, so that a crash loses none. A file that cannot be opened is told of once, on
+// the terminal: the log cannot take it.
 void AppendToFile(const char* text) {
-  if (std::FILE* file = std::fopen(host::ResolvePath(fileName).c_str(), "ae")) {
+  if (fileName[0] == '\0') return;
+  int error = 0;
+  if (std::FILE* file = host::OpenFileToAppend(fileName, &error)) {
     std::fputs(text, file);
     std::fclose(file);
+  } else if (!fileRefusalTold.exchange(true)) {
+    host::DebuggerWrite(Format("** WARNING ** the log cannot be written to %s: %s\n",
+                               host::ResolvePath(fileName).c_str(), host::FileErrorText(error).c_str()));
   }
 }
 
@@ -45,6 +53,7 @@ void SlLogSetOutput(int flags) { outputFlags = flags; }
 void SlLogSetFile(std::string_view name) {
   if (name.size() >= sizeof fileName) name = "";
   fileName[name.copy(fileName, name.size())] = '\0';
+  fileRefusalTold = false;
 }
 
 void SlLogDeleteFile() { host::RemoveFile(fileName); }

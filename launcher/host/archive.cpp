@@ -20,6 +20,7 @@ Extraction Extract(zip_t* zip, zip_uint64_t index, const Path& to, const std::fu
   const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> member(zip_fopen_index(zip, index, 0), zip_fclose);
   if (!member) return Extraction::kFailed;
   OutputFile file(to, OutputFile::kEmptied);
+  if (HoldsNoFile(file.Error())) return Extraction::kNotAFile;
   std::array<char, 65536> block;
   while (file.Ok() && keepGoing()) {
     const zip_int64_t length = zip_fread(member.get(), block.data(), block.size());

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <system_error>
+#include <utility>
 
 #include "launcher/common/text.h"
 
@@ -40,6 +42,51 @@ FileError ToFileError(int error) {
   }
 }
 
+FileError OddFileError(mode_t mode) {
+  if (S_ISREG(mode) || S_ISDIR(mode)) return kNoFileError;
+  if (S_ISFIFO(mode)) return kNamedPipe;
+  if (S_ISSOCK(mode)) return kSocket;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return kDevice;
+  return kNotAFile;
+}
+
+// The system's number behind a FileError.
+int SystemError(FileError error) {
+  constexpr std::pair<FileError, int> kNumbers[] = {
+      {kFileNotFound, ENOENT}, {kFolderNotFound, ENOTDIR}, {kTooManyOpenFiles, EMFILE}, {kAccessDenied, EACCES},
+      {kFileInUse, EBUSY},     {kFileExists, EEXIST},      {kDiskFull, ENOSPC}};
+  for (const auto& [fileError, number] : kNumbers)
+    if (fileError == error) return number;
+  return error - 1000;
+}
+
+// Opens a file as the system's open does, but only a regular one. O_NONBLOCK for what may take the file's place after
+// the first look: a pipe then fails at once or opens without waiting, and the second look refuses it. A file is emptied
+// only once it is known to be one.
+int OpenPlainFile(const Path& file, int flags, FileError& error) {
+  error = OddFileAt(file);
+  if (error != kNoFileError) return -1;
+  const int descriptor = open(file.c_str(), (flags & ~O_TRUNC) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+  if (descriptor < 0) {
+    const int openError = errno;
+    error = OddFileAt(file);
+    if (error == kNoFileError) error = ToFileError(openError);
+    return -1;
+  }
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0)
+    error = ToFileError(errno);
+  else if (!S_ISREG(status.st_mode))
+    error = S_ISDIR(status.st_mode) ? ToFileError(EISDIR) : OddFileError(status.st_mode);
+  else if ((flags & O_TRUNC) && ftruncate(descriptor, 0) != 0)
+    error = ToFileError(errno);
+  else if (fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0)
+    error = ToFileError(errno);
+  if (error == kNoFileError) return descriptor;
+  close(descriptor);
+  return -1;
+}
+
 // Whoever may read the file may run it.
 bool MakeExecutable(const Path& file) {
   struct stat status {};
@@ -49,9 +96,13 @@ bool MakeExecutable(const Path& file) {
 }  // namespace
 
 bool ReadBlocks(const Path& file, const std::function<bool(std::string_view)>& take) {
-  if (!FileSize(file)) return false;
-  const std::unique_ptr<FILE, int (*)(FILE*)> stream(std::fopen(file.c_str(), "rbe"), std::fclose);
-  if (!stream) return false;
+  FileError error = kNoFileError;
+  const int descriptor = OpenPlainFile(file, O_RDONLY, error);
+  const std::unique_ptr<FILE, int (*)(FILE*)> stream(descriptor < 0 ? nullptr : fdopen(descriptor, "rb"), std::fclose);
+  if (!stream) {
+    if (descriptor >= 0) close(descriptor);
+    return false;
+  }
   std::array<char, 32768> block;
   while (const size_t length = std::fread(block.data(), 1, block.size(), stream.get()))
     if (!take({block.data(), length})) return false;
@@ -105,11 +156,32 @@ FileError ReplaceByCopy(const Path& from, const Path& to) {
   return result;
 }
 
-OutputFile::OutputFile(const Path& file, Mode mode)
-    : descriptor(open(file.c_str(),
-                      O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | (mode == kAppended ? O_APPEND : O_TRUNC), 0666)),
-      ok(descriptor >= 0),
-      error(ok ? kNoFileError : ToFileError(errno)) {}
+FileError OddFileAt(const Path& file) {
+  struct stat status {};
+  return stat(file.c_str(), &status) == 0 ? OddFileError(status.st_mode) : kNoFileError;
+}
+
+std::string FileErrorText(FileError error) {
+  switch (error) {
+    case kNoFileError:
+      return "";
+    case kNamedPipe:
+      return "Is a named pipe, not a file";
+    case kSocket:
+      return "Is a socket, not a file";
+    case kDevice:
+      return "Is a device, not a file";
+    case kNotAFile:
+      return "Is not a file";
+    default:
+      return std::generic_category().message(SystemError(error));
+  }
+}
+
+OutputFile::OutputFile(const Path& file, Mode mode) {
+  descriptor = OpenPlainFile(file, O_WRONLY | O_CREAT | O_NOFOLLOW | (mode == kAppended ? O_APPEND : O_TRUNC), error);
+  ok = descriptor >= 0;
+}
 
 OutputFile::~OutputFile() {
   if (descriptor >= 0) close(descriptor);

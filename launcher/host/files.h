@@ -21,7 +21,20 @@ enum FileError : int {
   kFileInUse = 32,
   kDiskFull = 112,  // or the user's quota
   kFileExists = 183,
+  // Beside the system's, for a path that holds neither a file nor a folder. Negative, like none of the others.
+  kNamedPipe = -1,
+  kSocket = -2,
+  kDevice = -3,
+  kNotAFile = -4,  // of a kind that has no name of its own
 };
+
+// Whether the error is one of those four.
+constexpr bool HoldsNoFile(FileError error) { return error >= kNotAFile && error <= kNamedPipe; }
+// What stands at the path when it is neither a file nor a folder (kNamedPipe and the like); kNoFileError otherwise,
+// also where nothing stands.
+FileError OddFileAt(const Path& file);
+// The words for an error: "Is a named pipe, not a file" and the like, or the system's.
+std::string FileErrorText(FileError error);
 
 // Hands over a regular file in blocks of 32 KiB, until `take` answers false. False unless it was read to its end.
 bool ReadBlocks(const Path& file, const std::function<bool(std::string_view)>& take);
@@ -37,7 +50,8 @@ FileError ReplaceFile(const Path& from, const Path& to);
 // The same with a copy of the file.
 FileError ReplaceByCopy(const Path& from, const Path& to);
 
-// A file open for writing. It never follows a link.
+// A file open for writing. It never follows a link, and never opens a pipe, socket or device: opening a pipe waits for
+// a reader, and opening a device may act on it.
 class OutputFile {
  public:
   enum Mode { kEmptied, kAppended };

@@ -63,7 +63,13 @@ void UpdateThread::StatusReport(const std::string& text, ReportKind kind, int va
   const Path folder = state->folder;
   state.lock.unlock();
   if (!transferring) return Print(text);
-  if (!dlLog) dlLog.emplace(folder / kDownloadLog, OutputFile::kEmptied);
+  if (!dlLog) {
+    dlLog.emplace(folder / kDownloadLog, OutputFile::kEmptied);
+    // The pass goes on without it.
+    if (!dlLog->Ok())
+      Print(Printed("\nCannot write the download log %s: %s.", (folder / kDownloadLog).c_str(),
+                    FileErrorText(dlLog->Error()).c_str()));
+  }
   dlLog->Write(text + "\n");
 }
 

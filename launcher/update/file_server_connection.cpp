@@ -75,6 +75,8 @@ FileServerConnection::Result FileServerConnection::Download(const Request& reque
     installation.MakeFolders(*target);
     const bool resumed = request.offset > 0 && header.status == kPartialContent;
     OutputFile file(*target, resumed ? OutputFile::kAppended : OutputFile::kEmptied);
+    // Any other failure shows as the transfer's.
+    if (HoldsNoFile(file.Error())) reporter.ReportFileError(file.Error(), target->string());
     result = ReadBody(file, *header.contentLength, request.progress);
   }
   if (result != Result::kStored || header.closeAfter || !unread.empty()) Close();

@@ -32,6 +32,11 @@ void DlgBase::ReportFileError(FileError error, const std::string& name) const {
     case kFileExists:
       return listener.Print(
           Printed("Failed to copy file %s.\nFile already exists? Are two updaters running at once?", name.c_str()));
+    case kNamedPipe:
+    case kSocket:
+    case kDevice:
+    case kNotAFile:
+      return listener.Print(Printed("\nCannot write %s: %s.", name.c_str(), FileErrorText(error).c_str()));
   }
   listener.Print(Printed("\nUnknown Error %d.", error));
 }

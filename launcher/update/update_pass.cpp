@@ -234,11 +234,12 @@ bool UpdatePass::IsIntact(const ManifestEntry& entry) {
 bool UpdatePass::Unpack(const ManifestEntry& entry) {
   const std::string folder = entry.path.substr(0, entry.path.find_last_of("\\/") + 1);
   std::map<Path, Path> unpacked;  // by their places
+  Path lastAside;
   const auto placeAside = [&](const std::string& member) -> std::optional<Path> {
     const std::optional<Path> place = installation.Locate(member) ? installation.Locate(folder + member) : std::nullopt;
     if (!place) return {};
     installation.MakeFolders(*place);
-    return unpacked[*place] = place->string() + ".unzipped";
+    return lastAside = unpacked[*place] = place->string() + ".unzipped";
   };
   const Extraction extraction = BszipExtractAll(DownloadOf(entry), placeAside, [this] { return !Cancelled(); });
   const bool extracted = extraction == Extraction::kDone;
@@ -255,10 +256,16 @@ bool UpdatePass::Unpack(const ManifestEntry& entry) {
     installed = installed && PutInPlace(listed->second, TargetOf(entry), entry);
   } else if (extraction == Extraction::kDiskFull) {
     OfferToTryAgainWithRoom(Text::kDiskFull, entry);
+  } else if (extraction == Extraction::kNotAFile) {
+    // Another download would meet it again.
+    reporter.ReportFileError(OddFileAt(lastAside), lastAside.string());
+    failed = stopped = true;
   } else if (!Cancelled()) {
     OfferToDownloadAgain(entry);
   }
-  for (const auto& [place, aside] : unpacked) DeleteFileForced(aside);
+  // What stands in an aside's place without being a file is not ours.
+  for (const auto& [place, aside] : unpacked)
+    if (!HoldsNoFile(OddFileAt(aside))) DeleteFileForced(aside);
   return installed;
 }
 

@@ -71,10 +71,10 @@ start_server() {
   sed -i "s/127\.0\.0\.1:[0-9]*/127.0.0.1:$port/g" "$work/game/Services.ini"
 }
 
-# start_game <log name>
+# start_game <log name> [command that runs the game]...
 # The copied game in its window: $game_pid, $window, and the window's upper left in $left and $top.
 start_game() {
-  (cd "$work/game" && exec ./Kvt1.exe) > "$work/game-$1.log" 2>&1 &
+  (cd "$work/game" && exec "${@:2}" ./Kvt1.exe) > "$work/game-$1.log" 2>&1 &
   game_pid=$!
   pids+=("$game_pid")
   window=

@@ -5,6 +5,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
@@ -13,6 +14,8 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -43,6 +46,7 @@ struct Player : UpdateListener {
   void ShowMessage(const std::string& text, const std::string& caption) override { questions.push_back(text); }
   std::optional<Path> ChooseFolder(const std::string& title) override { return chosenFolder; }
   void OpenDocument(const Path& file) override { opened = file; }
+  void Print(const std::string& text) override { printed += text; }
 
   UpdaterState state = LST_IDLE;
   int agreements = 0;
@@ -50,6 +54,7 @@ struct Player : UpdateListener {
   std::optional<Path> chosenFolder;
   std::vector<std::string> questions;
   Path opened;
+  std::string printed;
 };
 
 // A server on a loopback port that answers every request with the same bytes, a piece at a time, and then the same
@@ -295,6 +300,33 @@ TEST_F(Updating, AFileThatCannotBePutInPlaceStopsThePass) {
   EXPECT_THAT(user.questions, ElementsAre(HasSubstr("Install failed due to unknown error")));
   EXPECT_FALSE(fs::exists(player / "kvversion.txt")) << "the next quick check would find nothing owed";
   EXPECT_EQ(Run("launch.qyb 1", true), LST_FULLUPDATE);
+}
+
+// Opening a pipe waits for its other end, for ever: one in the place of a download or of an unpacked file is named and
+// left alone, and the pass stops.
+TEST_F(Updating, APipeWhereAFileGoesIsNamedAndStopsThePass) {
+  Publish({{"file", "contents"}});
+  for (const char* name : {"file.zipdl", "file.unzipped"}) {
+    const Path pipe = player / name;
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0) << name;
+    // On a thread of its own, which an updater that waits for ever cannot keep the test from leaving.
+    auto ran = std::make_shared<std::promise<UpdaterState>>();
+    auto listener = std::make_shared<Player>();
+    std::thread([=, folder = player.Path(), settings = settings] {
+      UpdaterRun("launch.qyb 1", false, folder, settings, *listener);
+      ran->set_value(listener->state);
+    }).detach();
+    std::future<UpdaterState> running = ran->get_future();
+    ASSERT_EQ(running.wait_for(20s), std::future_status::ready) << "the updater waits at " << name;
+    EXPECT_EQ(running.get(), LST_STOPPED) << name;
+    EXPECT_THAT(listener->printed, HasSubstr("Cannot write " + pipe.string() + ": Is a named pipe, not a file."))
+        << name;
+    EXPECT_TRUE(fs::is_fifo(pipe)) << name;
+    EXPECT_FALSE(fs::exists(player / "file")) << name;
+    fs::remove(pipe);
+  }
+  EXPECT_EQ(Run(), LST_CURRENT);
+  ExpectPlayerHasTheRelease();
 }
 
 // A disk of 1 MiB mounted over a folder, in a mount namespace of this thread's own, until it goes.

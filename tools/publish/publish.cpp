@@ -38,8 +38,9 @@ void Require(bool condition, const std::string& complaint) {
 
 void Write(const Path& file, std::string_view contents) {
   const Path written = file.string() + ".new";
-  Require(OutputFile(written, OutputFile::kEmptied).Write(contents) && ReplaceFile(written, file) == kNoFileError,
-          "cannot write " + file.string());
+  OutputFile output(written, OutputFile::kEmptied);
+  Require(output.Write(contents), "cannot write " + written.string() + ": " + FileErrorText(output.Error()));
+  Require(ReplaceFile(written, file) == kNoFileError, "cannot write " + file.string());
 }
 
 uint32_t SumOf(const Path& file) {
@@ -91,6 +92,9 @@ std::vector<std::string> FilesOf(const Path& installation) {
 // The archive's comment is the digest of its member, so that an unchanged file is not packed again.
 void Pack(const Path& file, const std::string& member, const Path& archive) {
   const std::string digest = FileDigest(file);
+  // The archive library would open a pipe there, and wait for its other end.
+  const FileError odd = OddFileAt(archive);
+  Require(odd == kNoFileError, "cannot write " + archive.string() + ": " + FileErrorText(odd));
   if (const Zip old(zip_open(archive.c_str(), ZIP_RDONLY, nullptr), zip_discard); old) {
     const char* comment = zip_get_archive_comment(old.get(), nullptr, 0);
     if (comment && digest == comment) return;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <stdexcept>
+#include <system_error>
 
 namespace server {
 namespace {
@@ -25,6 +26,35 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
   return row;
 }
 
+const char* NotAFile(std::filesystem::file_type type) {
+  using enum std::filesystem::file_type;
+  switch (type) {
+    case directory:
+      return "Is a directory";
+    case fifo:
+      return "Is a named pipe, not a file";
+    case socket:
+      return "Is a socket, not a file";
+    case character:
+    case block:
+      return "Is a device, not a file";
+    default:
+      return "Is not a file";
+  }
+}
+
+// SQLite takes whatever stands at the file and at its companions for a file: a pipe there fails as a disk error, is
+// removed, or is read and written, which waits for its other end. Each must be a file or nothing.
+void RequireFiles(const std::filesystem::path& file) {
+  for (const char* ending : {"", "-journal", "-wal", "-shm"}) {
+    const std::filesystem::path path = file.string() + ending;
+    std::error_code unknown;
+    const std::filesystem::file_status status = std::filesystem::status(path, unknown);
+    if (!unknown && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+      throw Database::Failure("cannot open " + path.string() + ": " + NotAFile(status.type()));
+  }
+}
+
 }  // namespace
 
 Database::Transaction::Transaction(Database& database) : database(database) {
@@ -42,6 +72,7 @@ Database::Transaction::~Transaction() {
 
 Database::Database(const std::filesystem::path& file, std::chrono::milliseconds lockWait)
     : connection(nullptr, sqlite3_close) {
+  RequireFiles(file);
   sqlite3* opened = nullptr;
   const int result = sqlite3_open(file.c_str(), &opened);
   connection.reset(opened);

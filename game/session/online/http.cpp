@@ -6,10 +6,13 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "engine/host/clock.h"
+#include "engine/host/files.h"
 #include "engine/host/socket.h"
 #include "engine/host/text.h"
+#include "engine/platform/log.h"
 
 namespace {
 
@@ -222,9 +225,20 @@ bool HttpSendGet(host::Socket& socket, std::string_view address, const HttpPath&
                         "Host: " + std::string(address) + "\r\n\r\n");
 }
 
+// Once for each file and reason, or every exchange would tell it again. Inside the exchange's lock.
+void TellOfRefusedLog(const std::string& logFile, int error) {
+  static std::string told;
+  const std::string problem = logFile + ": " + host::FileErrorText(error);
+  if (std::exchange(told, problem) != problem)
+    SlLog(SLLOG_GENERAL, "** WARNING ** the reply log cannot be written to %s\n", problem.c_str());
+}
+
+// A pipe there is never opened: its open would wait for a reader while the exchange's lock is held.
 void LogReply(const std::string& logFile, const HttpPath& path, const std::string& transcript) {
-  std::FILE* const file = logFile.empty() ? nullptr : std::fopen(logFile.c_str(), "ae");
-  if (!file) return;
+  if (logFile.empty()) return;
+  int error = 0;
+  std::FILE* const file = host::OpenFileToAppend(logFile, &error);
+  if (!file) return TellOfRefusedLog(logFile, error);
   const host::DateTime now = host::LocalTime();
   std::fprintf(file, "#%s %02i/%02i/%04i %02i:%02i:%02i\n%s", path.Logged().c_str(), now.month, now.day, now.year,
                now.hour, now.minute, now.second, transcript.c_str());

@@ -1,5 +1,6 @@
 #include "engine/host/files.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -121,6 +122,14 @@ TEST(Files, OnlyRegularFilesCount) {
     EXPECT_FALSE(host::FileExists(In(folder, name))) << name;
     EXPECT_FALSE(host::ReadFile(In(folder, name))) << name;
     EXPECT_FALSE(host::WriteTextFile(In(folder, name), "x")) << name;
+    EXPECT_FALSE(host::OpenFileToAppend(In(folder, name))) << name;
+  }
+  // Opening them for writing would wait for a reader, or act on the device.
+  for (const auto& [path, said] : {std::pair(In(folder, "pipe"), "Is a named pipe, not a file"),
+                                   std::pair(std::string("/dev/null"), "Is a device, not a file")}) {
+    int error = 0;
+    EXPECT_EQ(host::OpenFileToWrite(path, O_RDWR | O_CREAT | O_TRUNC, &error), -1) << path;
+    EXPECT_EQ(host::FileErrorText(error), said) << path;
   }
   EXPECT_EQ(host::ReadFile(In(folder, "sub\\empty")), std::vector<uint8_t>());
   EXPECT_EQ(host::ReadProblem(In(folder, "Sub")), "Is a directory");

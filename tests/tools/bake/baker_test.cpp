@@ -1,7 +1,10 @@
 #include "tools/bake/core/baker.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <future>
+#include <memory>
 #include <thread>
 
 #include "tests/support/folders.h"
@@ -149,6 +152,34 @@ TEST_F(Baker, InstallsNothingWhileATextSourceIsRefused) {
   EXPECT_THAT(Run(), IsEmpty());
   EXPECT_EQ(folder.Read("install/Data/Menu/Main.ini"), "good again");
   EXPECT_EQ(folder.Read("install/Data/Table.dat"), "two!");
+}
+
+// Opening a pipe waits for its other end, for ever: one where the baker reads or writes a file is named and left alone.
+TEST_F(Baker, NamesAPipeInThePlaceOfAFileAndLeavesIt) {
+  for (const std::string name : {"ledger", "data/tables/rows.txt"}) {
+    const std::filesystem::path pipe = folder / name;
+    std::filesystem::remove(pipe);
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0) << name;
+    // On a thread of its own, which a baker that waits for ever cannot keep the test from leaving.
+    auto said = std::make_shared<std::promise<std::string>>();
+    std::thread([said, settings = settings] {
+      try {
+        const Report report = Bake({kOak, kTable}, settings);
+        said->set_value(report.faults.empty() ? "no fault" : report.faults[0]);
+      } catch (const std::exception& error) {
+        said->set_value(error.what());
+      }
+    }).detach();
+    std::future<std::string> saying = said->get_future();
+    ASSERT_EQ(saying.wait_for(std::chrono::seconds(20)), std::future_status::ready) << "the baker waits at " << name;
+    EXPECT_THAT(saying.get(), HasSubstr("cannot read " + pipe.string() + ": Is a named pipe, not a file")) << name;
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe)) << name;
+    EXPECT_FALSE(Installed("Data")) << name;
+    std::filesystem::remove(pipe);
+  }
+  folder.Write("data/tables/rows.txt", "one");
+  Run();
+  EXPECT_EQ(folder.Read("install/Data/Table.dat"), "one!");
 }
 
 TEST_F(Baker, SharesItsCacheWithOthersAtWork) {

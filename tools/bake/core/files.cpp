@@ -1,11 +1,14 @@
 #include "tools/bake/core/files.h"
 
+#include <fcntl.h>
 #include <sodium.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <atomic>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
@@ -14,24 +17,78 @@
 
 namespace bake {
 
+namespace {
+
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : number(number) {}
+  ~Descriptor() {
+    if (number >= 0) close(number);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  const int number;
+};
+
+// Opening a pipe waits for its other end, and opening a device may act on it: neither is ever opened.
+void RequireFile(const Path& file, mode_t mode, const char* use) {
+  if (S_ISREG(mode)) return;
+  const char* what = S_ISDIR(mode)                    ? "Is a directory"
+                     : S_ISFIFO(mode)                 ? "Is a named pipe, not a file"
+                     : S_ISSOCK(mode)                 ? "Is a socket, not a file"
+                     : S_ISCHR(mode) || S_ISBLK(mode) ? "Is a device, not a file"
+                                                      : "Is not a file";
+  throw std::runtime_error(Format("cannot %s %s: %s", use, file.c_str(), what));
+}
+
+// Calls read or write until all bytes are through; false when one fails or takes nothing.
+template <class Byte>
+bool TransferAll(auto transfer, int descriptor, Byte* bytes, size_t size) {
+  while (size > 0) {
+    const ssize_t count = transfer(descriptor, bytes, size);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    bytes += count;
+    size -= static_cast<size_t>(count);
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<std::string> ReadFile(const Path& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) return std::nullopt;
-  std::ostringstream contents;
-  contents << stream.rdbuf();
-  return std::move(contents).str();
+  struct stat status {};
+  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  RequireFile(file, status.st_mode, "read");
+  // O_NONBLOCK for what may have taken the file's place since.
+  const Descriptor stream(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (stream.number < 0 || fstat(stream.number, &status) != 0) return std::nullopt;
+  RequireFile(file, status.st_mode, "read");
+  std::string contents(static_cast<size_t>(status.st_size), '\0');
+  // A file that ends early has changed under the reader.
+  if (!TransferAll(read, stream.number, contents.data(), contents.size())) return std::nullopt;
+  return contents;
 }
 
 void ReplaceFile(const Path& file, std::string_view contents) {
   const Path folder = std::filesystem::absolute(file).parent_path();
   std::filesystem::create_directories(folder);
-  const Path draft = folder / UniqueName();
-  std::ofstream stream(draft, std::ios::binary);
-  stream << contents;
-  stream.close();
-  if (!stream) {
+  // A new name of its own, so that nothing else stands there: a draft of a killed run may have taken one.
+  Path draft;
+  int number = -1;
+  do {
+    draft = folder / UniqueName();
+    number = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  } while (number < 0 && errno == EEXIST);
+  if (number < 0) throw std::runtime_error(Format("cannot write %s: %s", file.c_str(), std::strerror(errno)));
+  const Descriptor stream(number);
+  // A write that takes no byte sets no error number: the disk is full.
+  errno = ENOSPC;
+  if (!TransferAll(write, stream.number, contents.data(), contents.size())) {
+    const int error = errno;
     std::filesystem::remove(draft);
-    throw std::runtime_error("cannot write " + file.string());
+    throw std::runtime_error(Format("cannot write %s: %s", file.c_str(), std::strerror(error)));
   }
   std::filesystem::rename(draft, file);
 }

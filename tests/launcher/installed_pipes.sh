@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The installed launcher where a named pipe stands in the place of a file that its check at the start writes: the
+# download of LastUpdate.dat, and the download log of an installation that lacks its version marker. Opening a pipe
+# for writing waits for a reader, for ever. The launcher must name the pipe, never open it, and close on request
+# within seconds.
+#
+# usage: installed_pipes.sh <installation folder> <local server program> <publish program> <key file>
+#        [last-update|download-log]...
+# Without the cases, both. Without Xvfb, openbox or xdotool the test is skipped (77).
+set -euo pipefail
+
+installation=$1
+server_program=$2
+publish_program=$3
+key_file=$4
+shift 4
+cases=("$@")
+((${#cases[@]})) || cases=(last-update download-log)
+source "$(dirname "$0")/../game/installed_game.sh"
+need_tools Xvfb openbox xdotool
+
+copy_installation "$installation"
+start_display
+start_server "$server_program"
+game=$work/game
+# The release on the server is the installation's own.
+"$publish_program" release "$game" "$work/site" "$key_file" > /dev/null
+sed -i "s/127\.0\.0\.1:[0-9]*/127.0.0.1:$port/g" "$game/Launcher.ini" "$game/launch.qyb"
+export XDG_CONFIG_HOME=$work/config
+
+# run_launcher <case> <pipe>: the launcher on its own until it names the pipe, then asked to close by Alt+F4.
+run_launcher() {
+  local out=$work/launcher-$1.out
+  (cd "$game" && exec ./QybLauncher.exe) > "$out" 2>&1 &
+  launcher_pid=$!
+  pids+=("$launcher_pid")
+  for _ in $(seq 120); do
+    grep -qF "$2: Is a named pipe, not a file" "$out" && break
+    kill -0 "$launcher_pid" 2> /dev/null || fail "the launcher ended: $(< "$out")"
+    sleep 0.25
+  done
+  grep -qF "$2: Is a named pipe, not a file" "$out" || fail "the launcher did not name the pipe at $2: $(< "$out")"
+
+  local window=
+  for _ in $(seq 120); do
+    window=$(xdotool search --onlyvisible --name '^Fernhollow Launcher$' 2> /dev/null | head -1) && [[ -n $window ]] && break
+    sleep 0.25
+  done
+  [[ -n $window ]] || fail "no launcher window"
+  xdotool windowactivate --sync "$window" 2> /dev/null || true
+  xdotool key alt+F4
+  for _ in $(seq 40); do kill -0 "$launcher_pid" 2> /dev/null && sleep 0.25; done
+  kill -0 "$launcher_pid" 2> /dev/null && fail "the launcher still runs 10 s after its window was asked to close"
+  wait "$launcher_pid" || fail "the launcher ended with status $?"
+}
+
+for case in "${cases[@]}"; do
+  case $case in
+    last-update)
+      mkfifo "$game/LastUpdate.datdl"
+      run_launcher last-update "$game/LastUpdate.datdl"
+      rm -f "$game/LastUpdate.datdl"
+      ;;
+    download-log)
+      # Without the marker, the check at the start downloads it, and logs the download.
+      mv "$game/kvversion.txt" "$work/kvversion.txt"
+      mkfifo "$game/dlfiles.log"
+      run_launcher download-log "$game/dlfiles.log"
+      [[ -p $game/dlfiles.log ]] || fail "the pipe at the download log is gone"
+      rm "$game/dlfiles.log"
+      mv "$work/kvversion.txt" "$game/kvversion.txt"
+      ;;
+    *) fail "no case $case" ;;
+  esac
+  echo "passed: $case"
+done
