@@ -138,8 +138,13 @@ std::optional<uint64_t> FreeSpace(const Path& folder) {
   return space.available;
 }
 
-// A file's own mode does not guard it here, so a read-only file goes like any other.
-void DeleteFileForced(const Path& file) { unlink(file.c_str()); }
+// A file's own mode does not guard it here, so a read-only file goes like any other. A pipe, socket or device in a
+// file's place was never written by the launcher, and stays.
+void DeleteFileForced(const Path& file) {
+  struct stat status {};
+  if (lstat(file.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) return;
+  unlink(file.c_str());
+}
 
 FileError ReplaceFile(const Path& from, const Path& to) {
   if (Lowered(to.extension().string()) == ".exe" && !MakeExecutable(from)) return ToFileError(errno);

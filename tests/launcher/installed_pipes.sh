@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The installed launcher where a named pipe stands in the place of a file that its check at the start writes: the
 # download of LastUpdate.dat, and the download log of an installation that lacks its version marker. Opening a pipe
-# for writing waits for a reader, for ever. The launcher must name the pipe, never open it, and close on request
-# within seconds.
+# for writing waits for a reader, for ever. The launcher must name the pipe, never open it nor remove it, and close on
+# request within seconds.
 #
 # usage: installed_pipes.sh <installation folder> <local server program> <publish program> <key file>
 #        [last-update|download-log]...
@@ -59,7 +59,8 @@ for case in "${cases[@]}"; do
     last-update)
       mkfifo "$game/LastUpdate.datdl"
       run_launcher last-update "$game/LastUpdate.datdl"
-      rm -f "$game/LastUpdate.datdl"
+      [[ -p $game/LastUpdate.datdl ]] || fail "the pipe at the download of LastUpdate.dat is gone"
+      rm "$game/LastUpdate.datdl"
       ;;
     download-log)
       # Without the marker, the check at the start downloads it, and logs the download.
