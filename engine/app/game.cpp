@@ -2,6 +2,8 @@
 
 #include "engine/app/game.h"
 
+#include <algorithm>
+
 #include "engine/app/damaged_installation.h"
 #include "engine/app/dialogs/hw_settings.h"
 #include "engine/app/editor_host.h"
@@ -113,7 +115,7 @@ int GAME::PreInit() {
 }
 
 // The first file that the data folder must give is the first script; without it the window would stay black.
-bool GAME::DataCanBeRead() const {
+bool GAME::DataCanBeRead() {
   const std::string problem = host::NamedReadProblem(SlGetExeDir() + "Data\\Startup.lua");
   if (problem.empty()) return true;
   EndForDamagedInstallation({problem});
@@ -232,7 +234,10 @@ void GAME::RunStartScript() {
   LuaScript* const script = LbNewScript();
   script->autoDelete = true;
   script->onFailure = [](std::string_view message) { EndForDamagedInstallation({std::string(message)}); };
-  script->onFileLoaded = [this](std::string_view file) { startFiles.push_back(host::ResolvePath(file)); };
+  script->onFileLoaded = [this](std::string_view file) {
+    std::string resolved = host::ResolvePath(file);
+    if (std::ranges::find(startFiles, resolved) == startFiles.end()) startFiles.push_back(std::move(resolved));
+  };
   startScript = script;
   startFiles = {host::ResolvePath(path)};
   startPending = parts.startOpensAScreen;

@@ -76,7 +76,7 @@ class GAME : public GAMEAPP {
   };
 
   // Says why when it cannot.
-  bool DataCanBeRead() const;
+  bool DataCanBeRead();
   void ReadSettings(std::string_view configPath);
   void InitPaths();
   void InitRenderer();
