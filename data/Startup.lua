@@ -76,8 +76,6 @@ Game.BindShiftKey("F8", GFN_TIMENORMAL)
 Game.BindShiftKey("F9", GFN_TIMEX2)
 Game.BindShiftKey("F10", GFN_TIMEX4)
 
--- The way into the game is the menus' business.
-local firstMenu = loadfile(dataPath .. "Menu\\FirstMenu.lua")
-if firstMenu then
-  firstMenu()
-end
+-- The way into the game is the menus' business. A first menu that cannot be read or run stops this script with its
+-- error, and the game tells the player which file is damaged.
+dofile(dataPath .. "Menu\\FirstMenu.lua")

@@ -2,6 +2,9 @@
 
 #include "engine/app/game.h"
 
+#include <algorithm>
+
+#include "engine/app/damaged_installation.h"
 #include "engine/app/dialogs/hw_settings.h"
 #include "engine/app/editor_host.h"
 #include "engine/app/game_library.h"
@@ -112,13 +115,10 @@ int GAME::PreInit() {
 }
 
 // The first file that the data folder must give is the first script; without it the window would stay black.
-bool GAME::DataCanBeRead() const {
-  const std::string startup = SlGetExeDir() + "Data\\Startup.lua";
-  const std::string problem = host::ReadProblem(startup);
+bool GAME::DataCanBeRead() {
+  const std::string problem = host::NamedReadProblem(SlGetExeDir() + "Data\\Startup.lua");
   if (problem.empty()) return true;
-  const std::string where = host::ResolvePath(startup);
-  SlLog(SLLOG_GENERAL, "** ERROR ** the data cannot be read: %s: %s\n", where.c_str(), problem.c_str());
-  SlMessageBox("The game's data cannot be read, so it cannot start.\n" + where + ": " + problem, title);
+  EndForDamagedInstallation({problem});
   return false;
 }
 
@@ -169,7 +169,7 @@ void GAME::Init() {
   debugFont = TEXFONT2::GetOrLoad(gEngine.dataPath + "Fonts\\CourierNew9o");
   InitLanguage();
 
-  LbRunScriptFile(gEngine.dataPath + "Startup.lua");
+  RunStartScript();
   if (!windowed) SlHideCursor();
   SlPadSetActive(0, true);
 }
@@ -227,6 +227,40 @@ int GAME::LoadStringTable(int language) {
   return stringTable->Load(gEngine.dataPath + "Kvt1Localization." + SlLanguageName() + ".dat");
 }
 
+// A start whose scripts cannot be read, compile or run, or that opens no screen, would leave the window black with
+// nothing to press: the player is told which file, and the game ends.
+void GAME::RunStartScript() {
+  const std::string path = gEngine.dataPath + "Startup.lua";
+  LuaScript* const script = LbNewScript();
+  script->autoDelete = true;
+  script->onFailure = [](std::string_view message) { EndForDamagedInstallation({std::string(message)}); };
+  script->onFileLoaded = [this](std::string_view file) {
+    std::string resolved = host::ResolvePath(file);
+    if (std::ranges::find(startFiles, resolved) == startFiles.end()) startFiles.push_back(std::move(resolved));
+  };
+  startScript = script;
+  startFiles = {host::ResolvePath(path)};
+  startPending = parts.startOpensAScreen;
+  script->RunFile(path);
+  CheckStart();
+}
+
+// Once the start script has ended, or waits for nothing that comes by itself.
+void GAME::CheckStart() {
+  const bool waits = startScript && startScript->State() != LSS_DONE && startScript->State() != LSS_SUSPEND;
+  if (!startPending || waits) return;
+  startPending = false;
+  if (endsForDamagedFiles) return;
+  std::string files;
+  for (const std::string& file : startFiles) files += (files.empty() ? "" : ", ") + file;
+  const MENU3BASE* const screen = MenuTop();
+  if (!screen) return EndForDamagedInstallation({files + ": the start ran to its end and opened no screen"});
+  const std::string deadEnd = screen->DeadEnd();
+  if (deadEnd.empty()) return;
+  EndForDamagedInstallation(
+      {files + ": the start's first screen, " + screen->GetClassName() + ", leads nowhere: " + deadEnd});
+}
+
 void GAME::Shutdown() {
   SlClearProgressFunc();
   HypModelShutdown();
@@ -257,6 +291,7 @@ void GAME::Shutdown() {
 }
 
 void GAME::Update() {
+  if (startPending) CheckStart();
   ProcessInput();
   DispatchQueuedEvents();
   PauseForOverlay();

@@ -4,10 +4,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/app/game_app.h"
 #include "engine/app/game_parts.h"
 #include "engine/entity/engine_state.h"
+#include "engine/entity/script/lua_script.h"
 #include "engine/platform/files/data_path.h"
 #include "engine/platform/input/key_map.h"
 #include "engine/platform/managed_res.h"
@@ -61,7 +63,8 @@ class GAME : public GAMEAPP {
   SLKEYMAP keyBindings;
   SLDATAPATH userPath;
   bool enableSound = true;
-  bool busy = false;  // a loading or saving screen is up
+  bool busy = false;                 // a loading or saving screen is up
+  bool endsForDamagedFiles = false;  // the player has been told, and the program ends
 
  private:
   friend int GameLoadingRefresh(int percent, std::string_view text);
@@ -73,7 +76,7 @@ class GAME : public GAMEAPP {
   };
 
   // Says why when it cannot.
-  bool DataCanBeRead() const;
+  bool DataCanBeRead();
   void ReadSettings(std::string_view configPath);
   void InitPaths();
   void InitRenderer();
@@ -81,6 +84,8 @@ class GAME : public GAMEAPP {
   void InitScripts();
   void RegisterClassGlobals();
   void InitLanguage();
+  void RunStartScript();
+  void CheckStart();
 
   void CreateRenderTree();
   void CreateCursor();
@@ -119,7 +124,10 @@ class GAME : public GAMEAPP {
   float clearGreen = 0;
   bool drawing = false;
   uint64_t nextLoadingRefreshMs = 0;
-  std::string endScreen;  // the class of the menu after which an unattended test run ends
+  std::string endScreen;                // the class of the menu after which an unattended test run ends
+  ScriptRef startScript;                // "Startup.lua"
+  std::vector<std::string> startFiles;  // it and the files it ran, by their real paths
+  bool startPending = false;            // its outcome is still to be checked
 };
 
 // The progress callback of long loads: draws a frame without the world, about 15 times a second at most, so that the

@@ -34,4 +34,8 @@ struct GameParts {
   // The developer keys that the game object answers.
   std::function<void(ENTBASE& gameEntity)> toggleHud;
   std::function<void(ENTBASE& gameEntity)> cheatRank10;
+
+  // Once the start's scripts have run, a screen must stand that leads on: without one the installation is damaged.
+  // Tests that open their own screens do without.
+  bool startOpensAScreen = true;
 };

@@ -102,6 +102,12 @@ bool DisplayWindows::IsViewable(uint32_t window) const {
   return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
+void DisplayWindows::Map(uint32_t window) const {
+  if (!connection) return;
+  xcb_map_window(connection, window);
+  xcb_flush(connection);
+}
+
 void DisplayWindows::SetTitle(uint32_t window, std::string_view title) const {
   if (!connection || !utf8String) return;
   for (const uint32_t property : {uint32_t{XCB_ATOM_WM_NAME}, netWmName}) {

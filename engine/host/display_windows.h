@@ -24,6 +24,8 @@ class DisplayWindows {
   std::vector<uint32_t> Named(std::string_view title) const;
   // Mapped, and so are all the windows around it.
   bool IsViewable(uint32_t window) const;
+  // Asks for the window to be mapped, which a window manager does in its own time.
+  void Map(uint32_t window) const;
   // Gives the window this title in both of its title properties, each in UTF-8 as window tools read it.
   void SetTitle(uint32_t window, std::string_view title) const;
 

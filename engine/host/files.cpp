@@ -240,6 +240,11 @@ std::string ReadProblem(std::string_view path) {
   return FileErrorText(error);
 }
 
+std::string NamedReadProblem(std::string_view path) {
+  const std::string problem = ReadProblem(path);
+  return problem.empty() ? problem : ResolvePath(path) + ": " + problem;
+}
+
 bool WriteFile(std::string_view path, std::span<const uint8_t> bytes, int* error) {
   std::string target = ResolvePath(path);
   const auto old = StatusOf(target);

@@ -33,6 +33,8 @@ std::string FileErrorText(int error);
 std::optional<std::vector<uint8_t>> ReadFile(std::string_view path, int* error = nullptr);
 // Why ReadFile fails on this file, in the words of FileErrorText; empty when it does not.
 std::string ReadProblem(std::string_view path);
+// The same after the file's real path and a colon, for a message that names the file.
+std::string NamedReadProblem(std::string_view path);
 // Creates or replaces a file in one step: after a failure, or a crash at any moment, the old file is still whole.
 [[nodiscard]] bool WriteFile(std::string_view path, std::span<const uint8_t> bytes, int* error = nullptr);
 [[nodiscard]] bool WriteTextFile(std::string_view path, std::string_view text);

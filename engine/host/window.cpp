@@ -3,12 +3,17 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <thread>
 #include <utility>
 
 #include "engine/host/debugger.h"
+#include "engine/host/display_windows.h"
+#include "engine/host/x_window.h"
 
 #include <algorithm>
 
@@ -16,6 +21,9 @@ namespace host {
 namespace {
 
 constexpr int kExitDisplayLost = 1;
+// A window that a window manager has not mapped by then it does not map (it hangs).
+constexpr auto kMapDeadline = std::chrono::seconds(3);
+constexpr auto kMapLookInterval = std::chrono::milliseconds(10);
 
 void (*displayLostHandler)() = [] {};
 
@@ -52,6 +60,17 @@ void AskForOpenGl33(bool withDepth) {
   // The device may draw into the window itself (gl_device.cpp), with the depth and stencil of its own back buffer.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, withDepth ? 24 : 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, withDepth ? 8 : 0);
+}
+
+bool MapsInTime(uint32_t window) {
+  const DisplayWindows display;
+  display.Map(window);
+  const auto deadline = std::chrono::steady_clock::now() + kMapDeadline;
+  while (!display.IsViewable(window)) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kMapLookInterval);
+  }
+  return true;
 }
 
 int CenteredOn(int display) {
@@ -202,8 +221,16 @@ void Window::SetIcon(std::span<const uint32_t> pixels, int side) {
   SDL_FreeSurface(icon);
 }
 
+// SDL waits until the window manager has mapped the window, for ever where it maps nothing (it hangs). Mapped first,
+// and given a few seconds, the window is either on the screen, and SDL's wait ends at once, or the program goes on
+// without it: whatever it has to tell then reaches the terminal, and the window shows once the manager maps it.
 void Window::Show() {
-  if (handle) SDL_ShowWindow(handle);
+  if (!handle) return;
+  if (const std::optional<uint32_t> window = XWindowOf(handle); window && !MapsInTime(*window)) {
+    DebuggerWrite("** WARNING ** the window is not on the screen yet: the window manager does not map it\n");
+    return;
+  }
+  SDL_ShowWindow(handle);
 }
 
 void Window::Hide() {

@@ -1,8 +1,11 @@
 #include "game/menus/game_menu_base.h"
 
+#include "engine/app/damaged_installation.h"
 #include "engine/entity/engine_state.h"
 #include "engine/entity/ent_loader.h"
 #include "engine/entity/voice_paths.h"
+#include "engine/host/files.h"
+#include "engine/host/paths.h"
 #include "engine/platform/files/file.h"
 #include "engine/platform/frame_clock.h"
 #include "engine/platform/input/input_queue.h"
@@ -15,7 +18,6 @@
 #include "engine/ui/hud/mouse_cursor.h"
 #include "game/menus/developer/quick_debug.h"
 #include "game/menus/hub/menu_help.h"
-#include "game/session/damaged_data.h"
 #include "game/session/kvt1_game.h"
 
 namespace {
@@ -59,7 +61,7 @@ void KVT1MENUBASE::LoadLayouts() {
     if (!file.empty()) EntLoadLayoutFile(DataFile(file), GetRoot(), this, &problem);
     if (!problem.empty()) problems.push_back(std::move(problem));
   }
-  EndForDamagedData(problems);
+  EndForDamagedInstallation(problems);
 }
 
 int KVT1MENUBASE::Start() {
@@ -219,15 +221,25 @@ void KVT1MENUBASE::PlayReleaseSound() {
 }
 
 bool KVT1MENUBASE::LoadScript() {
+  scriptProblem.clear();
   const std::string path = DataFile(scriptFile);
-  if (scriptFile.empty() || !SlFileExists(path)) return false;
+  if (scriptFile.empty()) return false;
+  if (!SlFileExists(path)) {
+    scriptProblem = host::NamedReadProblem(path);
+    return false;
+  }
   menuScript.Reset(LbNewScript());
+  menuScript->onFailure = [this](std::string_view message) { scriptProblem = message; };
   menuScript->RunFile(path);
+  if (menuScript) menuScript->onFailure = nullptr;
   return true;
 }
 
 bool KVT1MENUBASE::ScriptStart() {
   if (!menuScript) return false;
-  menuScript->CallGlobal("Start", this);
+  if (menuScript->CallGlobal("Start", this) || !scriptProblem.empty()) return true;
+  const bool defined = menuScript->HasFunction("Start");
+  scriptProblem =
+      defined ? menuScript->WholeError() : host::ResolvePath(DataFile(scriptFile)) + ": it has no function Start";
   return true;
 }

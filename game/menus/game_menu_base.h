@@ -142,6 +142,9 @@ class KVT1MENUBASE : public MENU3BASE {
   bool LoadScript();
   // Calls the script's "Start" with this screen. False without a script.
   bool ScriptStart();
+  // Empty, or what the last LoadScript and ScriptStart failed on, naming the file. Such a failure shows no box: the
+  // screen judges whether it can go on. One once the script waits shows the script's box, as always.
+  const std::string& ScriptProblem() const { return scriptProblem; }
 
   EntRef<ENTKVT1GAME> game;  // it outlives every screen
   std::array<std::string_view, 4> layoutFiles;
@@ -150,6 +153,7 @@ class KVT1MENUBASE : public MENU3BASE {
 
  private:
   OwnedScript menuScript;
+  std::string scriptProblem;
   MenuHeader header;
   ResRef<DS2SAMPLE> releaseSound;
   float starburstAngle = 0;

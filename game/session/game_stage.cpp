@@ -1,5 +1,6 @@
 // ENTKVT1GAME: the stage script, and the start and tear-down of a stage.
 
+#include "engine/app/damaged_installation.h"
 #include "engine/app/game.h"
 #include "engine/entity/ent_tree.h"
 #include "engine/entity/script/lua_script.h"
@@ -75,7 +76,7 @@ void ENTKVT1GAME::AbandonStage(std::string_view reason) {
   // The stage may have faded the screen to black, as between two stations.
   if (auto* const fader = EntFind<ENTSCENEVIEW>(GetRoot(), "MasterFader")) fader->fadeAlpha = fader->fadeTarget = 0;
   SlMessageBox("This stage cannot be played, for some of its files are damaged or missing:\n\n" + why +
-                   "\n\nNothing of the round has been counted. Please install the game again.",
+                   "\n\nNothing of the round has been counted. " + std::string(kDamagedInstallationRepair),
                GAME::Instance()->title);
   while (MenuTop()) MenuPop(false);
   MenuPushOnRoot("MenuMain");

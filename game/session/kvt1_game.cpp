@@ -2,6 +2,7 @@
 
 #include "game/session/kvt1_game.h"
 
+#include "engine/app/damaged_installation.h"
 #include "engine/app/game.h"
 #include "engine/entity/entity.h"
 #include "engine/entity/script/lua_script.h"
@@ -19,7 +20,6 @@
 #include "game/menus/round/game_running.h"
 #include "game/player/player.h"
 #include "game/player/shots/hit_record.h"
-#include "game/session/damaged_data.h"
 #include "game/session/game_assets.h"
 #include "game/session/script/game_libraries.h"
 #include "game/session/stage/camera_director.h"
@@ -85,7 +85,7 @@ int ENTKVT1GAME::Init() {
 
 int ENTKVT1GAME::Start() {
   // No stage can be trusted to play, score or sell as it should.
-  EndForDamagedData(tables.Problems());
+  EndForDamagedInstallation(tables.Problems());
   LoadConfig();
   Ctl4KeepFocusOnLeave = false;
   serverStatus = ServerStatus::kAccepted;

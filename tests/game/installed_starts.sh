@@ -16,6 +16,7 @@ run() {
   shift 2
   (cd "$game" && exec env SDL_VIDEODRIVER=offscreen VORNIC_END_AFTER_SCREEN=MenuLogin env "$@" timeout 120 ./Kvt1.exe) \
     > "$work/out" 2> "$work/err" || status=$?
+  ran_status=$status
   case $expected in
     0) ((status == 0)) || fail "status $status, not 0: $(< "$work/err")" ;;
     *) ((status != 0 && status != 124)) || fail "status $status where the start fails: $(< "$work/err")" ;;
@@ -60,7 +61,24 @@ mkdir "$data/Startup.lua"
 run 1 "$data/Startup.lua: Is a directory"
 rmdir "$data/Startup.lua"
 echo 'Game.CreateEntityTree(' > "$data/Startup.lua"
-run 1 "[Syntax Error]"
+run 1 "$data/Startup.lua:2: unexpected symbol near '<eof>'"
 mv "$work/Startup.lua" "$data/Startup.lua"
+run 0 ""
+
+# The start's scripts, each missing, cut short at the end of a statement, with a syntax error and failing as it runs:
+# one box names the file and sends the player to the launcher, and the start ends with exit status 1 within seconds.
+source "$(dirname "$0")/start_scripts.sh"
+for case in "${start_script_cases[@]}"; do
+  IFS='|' read -r file damage named <<< "$case"
+  cp "$data/$file" "$work/whole"
+  spoil_start_script "$data/$file" "$damage"
+  began=$SECONDS
+  run 1 "$(named_problem "$data" "$named")"
+  ((ran_status == 1)) || fail "$file $damage: status $ran_status, not 1"
+  ((SECONDS - began <= 20)) || fail "$file $damage: the start took $((SECONDS - began)) s to end"
+  grep -qF "The installation is damaged. The launcher repairs it" "$work/err" || fail "$file $damage: $(< "$work/err")"
+  (($(grep -c "^\[Fernhollow\] " "$work/err") == 1)) || fail "$file $damage: not one box: $(< "$work/err")"
+  cp "$work/whole" "$data/$file"
+done
 run 0 ""
 echo passed

@@ -60,6 +60,7 @@ Harness::Harness(HarnessOptions given) : options(std::move(given)) {
 
   GameParts parts = ProgramParts();
   parts.runDisplayDialog = nullptr;
+  parts.startOpensAScreen = options.menus;
   if (options.changeParts) options.changeParts(parts);
   game = std::make_unique<GAME>(std::move(parts));
   game->nullDevice = !options.draw;

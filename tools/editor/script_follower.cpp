@@ -3,14 +3,26 @@
 #include <algorithm>
 #include <lua.hpp>
 
+#include "engine/host/paths.h"
 #include "engine/host/text.h"
 #include "engine/platform/files/file.h"
 #include "engine/platform/text/value_text.h"
+
+namespace {
+
+// A file's chunk is named by its path after an "@"; a text's by its name alone.
+std::string FileOf(const char* source) {
+  const std::string_view name = source ? source : "";
+  return std::string(name.starts_with('@') ? name.substr(1) : name);
+}
+
+}  // namespace
 
 void ScriptFollower::Follow(LuaScript* newScript) {
   if (script) script->SetStepHook({});
   script = newScript;
   if (!script) return;
+  scriptFile = host::ResolvePath(script->Name());
   script->SetStepHook([this](lua_State* thread) {
     UpdatePosition(thread);
     UpdateCallStack(thread);
@@ -23,8 +35,10 @@ void ScriptFollower::Follow(LuaScript* newScript) {
 void ScriptFollower::UpdatePosition(lua_State* thread) {
   lua_Debug frame{};
   if (!script || !lua_getstack(thread, 1, &frame) || !lua_getinfo(thread, "nSl", &frame)) return;
-  if (std::string_view(frame.what) != "Lua" || (onlyThisScript && script->Name() != frame.source)) return;
-  if (shownFile != frame.source) ShowFile(frame.source);
+  const std::string file = FileOf(frame.source);
+  const bool ours = file == script->Name() || file == scriptFile;
+  if (std::string_view(frame.what) != "Lua" || (onlyThisScript && !ours)) return;
+  if (shownFile != file) ShowFile(file);
   if (frame.currentline >= 0) shownLine = frame.currentline;
 }
 

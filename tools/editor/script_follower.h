@@ -35,4 +35,5 @@ class ScriptFollower {
   void ShowFile(const std::string& file);
 
   ScriptRef script;
+  std::string scriptFile;  // the real path of its file, as its chunk is named
 };

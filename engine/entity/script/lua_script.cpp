@@ -4,6 +4,8 @@
 
 #include "engine/entity/ent_ref.h"
 #include "engine/entity/script/script_manager.h"
+#include "engine/host/files.h"
+#include "engine/host/paths.h"
 #include "engine/platform/convert.h"
 #include "engine/platform/files/file.h"
 #include "engine/platform/log.h"
@@ -22,6 +24,9 @@ constexpr std::array kStateNames = {"LSS_WAITFRAME",  "LSS_WAITTIME",   "LSS_WAI
 int Compile(lua_State* thread, std::string_view text, std::string_view chunkName) {
   return luaL_loadbuffer(thread, text.data(), text.size(), std::string(chunkName).c_str());
 }
+
+// Lua's messages then name the file by its real path, keeping its end where the path is long.
+std::string FileChunkName(std::string_view path) { return "@" + host::ResolvePath(path); }
 
 }  // namespace
 
@@ -62,21 +67,25 @@ void LuaScript::Close(Coroutine& coroutine) {
 }
 
 int LuaScript::RunFile(std::string_view path) {
-  if (const auto file = SlLoadTextFile(path)) return RunText(*file, path);
+  if (const auto file = SlLoadTextFile(path)) return RunChunk(*file, FileChunkName(path), path);
   SlLog(SLLOG_LOAD, "** WARNING ** could not find %s\n", std::string(path).c_str());
   failed = true;
-  SetErrorText(kNoMessage);
+  SetErrorText(kNoMessage, host::NamedReadProblem(path));
   return ReportError("Syntax Error");
 }
 
 int LuaScript::RunText(std::string_view text, std::string_view chunkName) {
+  return RunChunk(text, chunkName, chunkName);
+}
+
+int LuaScript::RunChunk(std::string_view text, std::string_view chunkName, std::string_view scriptName) {
   lua_State* mainState = manager.State();
   if (Compile(mainState, text, chunkName) != 0) {
     failed = true;
     StoreError(mainState);
     return ReportError("Syntax Error");
   }
-  SetName(chunkName);
+  SetName(scriptName);
   luaL_unref(mainState, LUA_REGISTRYINDEX, chunkRef);
   chunkRef = luaL_ref(mainState, LUA_REGISTRYINDEX);
   return Start();
@@ -178,6 +187,12 @@ bool LuaScript::CallGlobal(std::string_view function, ENTBASE* argument) {
   return Call(argument ? 1 : 0, 0) == 0;
 }
 
+bool LuaScript::HasFunction(std::string_view function) {
+  const bool found = PushGlobal(function);
+  lua_pop(callThread.state, 1);
+  return found;
+}
+
 bool LuaScript::PushGlobal(std::string_view global) {
   lua_State* target = CallThread();
   lua_pushlstring(target, global.data(), global.size());
@@ -202,12 +217,17 @@ void LuaScript::StoreError(lua_State* from) {
   SetErrorText(message);
 }
 
-void LuaScript::SetErrorText(std::string_view text) {
+void LuaScript::SetErrorText(std::string_view text, std::string_view whole) {
   errorText = text.substr(0, kMaxErrorLength);
   errorText += '\n';
+  wholeError = whole.empty() ? text : whole;
 }
 
-int LuaScript::ReportError(std::string_view message) const { return SlMessageBox(errorText, message); }
+int LuaScript::ReportError(std::string_view message) const {
+  if (!onFailure) return SlMessageBox(errorText, message);
+  onFailure(wholeError);
+  return 0;
+}
 
 int* LuaScript::Svar(int number) {
   if (IsIndexOf(number, localSvars)) return &localSvars[number];
@@ -241,8 +261,9 @@ void LbRunScriptFile(std::string_view path) {
 }
 
 int LbLoadFileChunk(lua_State* thread, std::string_view path) {
+  if (const LuaScript* script = LbGetScript(thread); script && script->onFileLoaded) script->onFileLoaded(path);
   const auto file = SlLoadTextFile(path);
-  return file ? Compile(thread, *file, path) : kScriptUnreadable;
+  return file ? Compile(thread, *file, FileChunkName(path)) : kScriptUnreadable;
 }
 
 std::string LbPopError(lua_State* thread) {

@@ -86,14 +86,18 @@ class LuaScript {
   // Calls of the script's functions. They work in every state, but such a function cannot wait.
   // CallGlobal is the whole sequence; it is false when there is no such function or the call fails.
   bool CallGlobal(std::string_view function, ENTBASE* argument = nullptr);
+  bool HasFunction(std::string_view function);
   bool PushGlobal(std::string_view global);  // whether it is a function
   void PushPointer(ENTBASE* entity);
   int Call(int argumentCount, int resultCount);  // Lua's status
 
-  void SetErrorText(std::string_view text);
-  // A message box that shows the error text under this caption.
+  // The box shows the text cut to its length; `whole`, which is the text where it is empty, goes to onFailure.
+  void SetErrorText(std::string_view text, std::string_view whole = {});
+  // A message box that shows the error text under this caption, or onFailure where it is set.
   int ReportError(std::string_view message) const;
   const std::string& ErrorText() const { return errorText; }
+  // Uncut, as onFailure is given it.
+  const std::string& WholeError() const { return wholeError; }
 
   // Null for a number outside 0 to 127.
   int* Svar(int number);
@@ -113,6 +117,11 @@ class LuaScript {
   lua_State* Thread() const { return thread.state; }
 
   bool autoDelete = false;  // destroy the script once it is done
+  // Where set, it takes the place of the error box of a failure to read, compile or run the script, and of an assert,
+  // and is given the whole message: Lua's names the file and line.
+  std::function<void(std::string_view message)> onFailure;
+  // Where set, it hears of each file that the script's own thread loads with loadfile, dofile or System.DoFile.
+  std::function<void(std::string_view path)> onFileLoaded;
 
  private:
   friend class ScriptRef;
@@ -126,6 +135,7 @@ class LuaScript {
   void Close(Coroutine& coroutine);
   void ApplyStepHook(Coroutine& coroutine);
   lua_State* CallThread();
+  int RunChunk(std::string_view text, std::string_view chunkName, std::string_view scriptName);
   int Continue(float value);
   void StoreError(lua_State* from);
 
@@ -144,6 +154,7 @@ class LuaScript {
   SvarBlock localSvars = {};
   std::string name = "Unnamed";
   std::string errorText = "No error.\n";
+  std::string wholeError;
   std::function<void(lua_State*)> stepHook;
 };
 

@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "engine/entity/script/engine_libraries.h"
+#include "engine/host/files.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ int LoadFile(lua_State* thread) {
   const char* path = luaL_checkstring(thread, 1);
   const int status = LbLoadFileChunk(thread, path);
   if (status == 0) return 1;
-  if (status == kScriptUnreadable) lua_pushfstring(thread, "cannot open %s", path);
+  if (status == kScriptUnreadable) lua_pushfstring(thread, "cannot open %s", host::NamedReadProblem(path).c_str());
   lua_pushnil(thread);
   lua_insert(thread, -2);
   return 2;

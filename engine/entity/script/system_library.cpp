@@ -15,8 +15,9 @@ void Assert(ScriptCall& call, bool condition, std::string_view message) {
   lua_Debug caller = {};
   if (lua_getstack(call.Thread(), 1, &caller)) lua_getinfo(call.Thread(), "Snl", &caller);
   const std::string text(message.empty() ? "No error message specified." : message);
-  call.Script().SetErrorText(Format("%s\n%s (Line: %i)\nFunction: %s()", text.c_str(),
-                                    caller.source ? caller.source : "?", caller.currentline,
+  // A file's chunk name is its path after an "@".
+  const char* source = caller.source ? caller.source + (caller.source[0] == '@' ? 1 : 0) : "?";
+  call.Script().SetErrorText(Format("%s\n%s (Line: %i)\nFunction: %s()", text.c_str(), source, caller.currentline,
                                     caller.name ? caller.name : "?"));
   call.Report("LUA Assert Triggered");
 }

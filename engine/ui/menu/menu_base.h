@@ -35,6 +35,8 @@ class MENU3BASE : public ENTBASE {
   virtual int OnInput(const SLINPUTEVENT& event) { return kInputPassOn; }
   virtual void OnFocusChanged(int id) {}
   virtual int GetDefaultFocusId() const { return -1; }
+  // Empty, or why this screen as it stands can lead nowhere: the start asks its first screen.
+  virtual std::string DeadEnd() const { return {}; }
 
   void SetReturnMenu(std::string_view className) { returnMenu = className.substr(0, kMaxClassNameLength); }
   void SetCancelMenu(std::string_view className) { cancelMenu = className.substr(0, kMaxClassNameLength); }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/app/damaged_installation.h"
 #include "engine/entity/script/script_manager.h"
+#include "engine/host/paths.h"
 #include "engine/platform/frame_clock.h"
+#include "engine/platform/system.h"
 #include "engine/render/draw/quads.h"
 
 namespace {
@@ -38,8 +41,7 @@ int MZT2MENUTITLECARD::Init() {
 }
 
 int MZT2MENUTITLECARD::Start() {
-  LoadScript();
-  ScriptStart();
+  RunScript();
   Super::Start();
   CreatePictures();
   SetName("PublisherSplash");
@@ -47,6 +49,30 @@ int MZT2MENUTITLECARD::Start() {
   Enter(fadeInDuration > 0 ? Phase::kFadeIn : Phase::kHold);
   ShowLogo();
   return 1;
+}
+
+// Pushing starts a card once before its script is given: only a card with a script can be judged.
+void MZT2MENUTITLECARD::RunScript() {
+  startedScript = scriptFile;
+  LoadScript();
+  ScriptStart();
+  if (scriptFile.empty()) return;
+  if (!LeadsOn()) return EndForDamagedInstallation({DeadEnd()});
+  if (!ScriptProblem().empty()) SlMessageBox(ScriptProblem(), "LuaScript Runtime Error");
+}
+
+bool MZT2MENUTITLECARD::LeadsOn() const {
+  const ENTCLASSNODE* const next = EntFindClassNode(returnMenu);
+  return next && next->callback.desc.IsKindOf(MENU3BASE::classDesc);
+}
+
+std::string MZT2MENUTITLECARD::DeadEnd() const {
+  if (LeadsOn()) return {};
+  if (!ScriptProblem().empty()) return ScriptProblem();
+  if (scriptFile.empty()) return "the title card was given no script";
+  if (startedScript != scriptFile) return "the title card was not started again once it was given " + scriptFile;
+  return host::ResolvePath(DataFile(scriptFile)) + ": it names no screen to open after the title card (nextClass \"" +
+         returnMenu + "\")";
 }
 
 void MZT2MENUTITLECARD::CreatePictures() {
@@ -99,8 +125,7 @@ int MZT2MENUTITLECARD::HandleInput(const SLINPUTEVENT& event) {
 }
 
 void MZT2MENUTITLECARD::Finish() {
-  const ENTCLASSNODE* const next = EntFindClassNode(returnMenu);
-  if (!next || !next->callback.desc.IsKindOf(MENU3BASE::classDesc)) return;
+  if (!LeadsOn()) return;
   auto* const screen = EntCast<MENU3BASE>(EntCreate(returnMenu, Parent()));
   if (!screen) return;
   screen->scriptFile = nextMenuScript;

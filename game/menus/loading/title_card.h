@@ -11,6 +11,7 @@ class MZT2MENUTITLECARD : public KVT1MENUBASE {
   int Start() override;
   int Update(float dt) override;
   int HandleInput(const SLINPUTEVENT& event) override;
+  std::string DeadEnd() const override;
   void LoadProps(std::string_view file) override { LoadSection(file); }
   [[nodiscard]] bool SaveProps(std::string_view file) override { return SaveSection(file); }
 
@@ -18,6 +19,9 @@ class MZT2MENUTITLECARD : public KVT1MENUBASE {
   enum class Phase { kFadeIn, kHold, kFadeOut, kDone };
 
   static void AddProperties(PropertyList<MZT2MENUTITLECARD>& props);
+  // A card whose script fails, or names no screen after it, would stay black for ever.
+  void RunScript();
+  bool LeadsOn() const;
   void CreatePictures();
   void Enter(Phase next);
   void ShowLogo();
@@ -34,6 +38,7 @@ class MZT2MENUTITLECARD : public KVT1MENUBASE {
   float u = 1;  // these two are stored only
   float v = 1;
 
+  std::string startedScript;  // the scriptFile of the last Start
   Phase phase = Phase::kFadeIn;
   float timer = 0;  // what is left of the phase
   EntRef<CTL4STATICGRAPHIC> logo;

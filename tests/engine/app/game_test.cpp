@@ -82,18 +82,20 @@ TEST(Game, WithoutItsDataItNamesTheFileAndDoesNotStart) {
   }
 }
 
-TEST(Game, RunsWithoutATreeWhenTheStartupScriptDoesNotCompile) {
+// The one box names the file, and the frames until the end reach no game object that is not there.
+TEST(Game, EndsWithoutATreeWhenTheStartupScriptDoesNotCompile) {
   const TempFolder empty;
   Harness game({.files = {{"Startup.lua", "Game.CreateEntityTree("}}, .installation = empty.Path()});
-  game.Tap("Esc");
+  EXPECT_THAT(game.Messages(),
+              ElementsAre(Field(&host::Message::text, testing::HasSubstr("/program/Data/Startup.lua:1: unexpected "
+                                                                         "symbol near '<eof>'"))));
   game.Lua("Game.CreateEntityTree() Game.LoadEntitiesIni('World.ini')");
   EXPECT_EQ(SlProgress(0, ""), 1);
   game.Game().ResetWorld();
-  EXPECT_THAT(game.Messages(), ElementsAre(Field(&host::Message::caption, "Syntax Error")));
-
-  game.Lua("Game.Shutdown()");
-  game.Step();
+  game.Tap("Esc");
   EXPECT_FALSE(game.IsRunning());
+  EXPECT_EQ(game.Game().exitCode, 1);
+  EXPECT_EQ(game.Messages().size(), 1u);
 }
 
 TEST(Game, StartsTheSameWayEveryTime) {

@@ -202,7 +202,7 @@ TEST_F(Scripts, IncludeFilesByLoosePaths) {
 
   RunLua("System.DoFile(lib .. 'good.lua') loadfile(lib .. 'GOOD.lua')()");
   EXPECT_EQ(EvalLua("count, dofile(lib .. 'good.LUA')"), "2, 4, 5");
-  EXPECT_EQ(EvalLua("loadfile('none')"), "nil, cannot open none");
+  EXPECT_EQ(EvalLua("loadfile('none')"), "nil, cannot open none: No such file or directory");
 
   for (const auto& [file, text] : {std::pair{"bad.lua", "broken"}, {"none.lua", "\\LIB\\none.lua"}}) {
     RunLua(std::string("after = false System.DoFile(lib .. '") + file + "') after = true");
