@@ -59,6 +59,9 @@ unknown_class() { sed -i 's/^Stars StarDome1 First$/Stars StarDomeOne First/' "$
 row_removed() { sed -i '/^9001,/d' "$1"; }
 script_missing() { sed -i '19s/^scriptFile=Maps\\Meadow\\MeadowRange.lua$/scriptFile=Maps\\Meadow\\Gone.lua/' "$1"; }
 bad_parameter() { sed -i 's/^mat4 world$/matrix world/' "$1"; }
+piped() { rm "$1" && mkfifo "$1"; }
+dangling_link() { rm "$1" && ln -s "$(basename "$1").gone" "$1"; }
+linked_folder() { mv "$1" "$work/elsewhere" && ln -s "$work/elsewhere" "$1"; }
 last_line_unended() { truncate -s -1 "$1"; }
 
 # file | spoiler | what the error must say (an extended regular expression)
@@ -83,6 +86,9 @@ cases=(
   "Maps/Shared/Cameras.ini|emptied|data/Maps/Shared/Cameras\.ini: it is empty"
   "Shaders/TexturedTrans.fx|bad_parameter|data/Shaders/TexturedTrans\.fx: line 5 is not understood"
   "root/Services.ini|zeroed|data/root/Services\.ini:1: byte 1 is 0x00"
+  "Startup.lua|piped|data/Startup\.lua: Is a named pipe, not a file"
+  "Startup.lua|dangling_link|data/Startup\.lua: Is a link to a file that is not there"
+  "Maps/Weather|linked_folder|data/Maps/Weather: Is a link to a folder"
 )
 # file | change: the programs that read these take a last line without its end.
 accepted=(
@@ -99,19 +105,22 @@ installed_path() {
     *) echo "Data/$1" ;;
   esac
 }
-# Puts back what a spoiler took.
+# Puts back what a spoiler took; a pipe or a link in its place is never opened.
 restore() {
-  cp -p "$work/whole" "$data/$1"
-  rm "$work/whole"
+  rm -rf "${data:?}/$1" "$work/elsewhere"
+  cp -a "$work/whole" "$data/$1"
+  rm -rf "$work/whole"
 }
 
 for entry in "${cases[@]}"; do
   IFS='|' read -r file spoiler said <<< "$entry"
   what="$file $spoiler"
   before=$(listing)
-  cp -p "$data/$file" "$work/whole"
+  cp -a "$data/$file" "$work/whole"
   "$spoiler" "$data/$file"
-  cmp -s "$data/$file" "$work/whole" 2> /dev/null && fail "$what: the spoiler changed nothing"
+  if [[ -f $data/$file && ! -L $data/$file ]] && cmp -s "$data/$file" "$work/whole"; then
+    fail "$what: the spoiler changed nothing"
+  fi
   for attempt in first again; do
     if run_bake; then
       fail "$what: the $attempt bake succeeded"
@@ -128,7 +137,7 @@ done
 for entry in "${accepted[@]}"; do
   IFS='|' read -r file change <<< "$entry"
   what="$file $change"
-  cp -p "$data/$file" "$work/whole"
+  cp -a "$data/$file" "$work/whole"
   "$change" "$data/$file"
   cmp -s "$data/$file" "$work/whole" && fail "$what: the change changed nothing"
   if ! run_bake; then

@@ -100,7 +100,19 @@ void RunDerivedJobs(std::span<Job> jobs, std::span<const Job> finished, const Se
   std::filesystem::remove_all(links);
 }
 
-// Adds a fault for each that cannot be read or that the check refuses.
+// Why an entry of data/ that would be installed is no source that can be read; empty for a folder and a file. The walk
+// does not follow a link to a folder, whose files would otherwise be left out without a word.
+std::string EntryFault(const std::filesystem::directory_entry& entry, const std::string& source) {
+  std::error_code unknown;  // a dangling link is no folder, and NotAFileReason says what it is
+  const bool isFolder = entry.is_directory(unknown);
+  if (isFolder && !entry.is_symlink(unknown)) return {};
+  if (!InstalledPathOf(isFolder ? source + '/' : source)) return {};
+  if (isFolder) return SourceFault(source, 0, "Is a link to a folder, which the bake does not follow");
+  const std::string notFile = NotAFileReason(entry.path());
+  return notFile.empty() ? std::string() : SourceFault(source, 0, notFile);
+}
+
+// Adds a fault for each that cannot be read or that the check refuses, and for whatever stands in the place of one.
 std::vector<Product> TextSources(const Settings& settings, const Cache& cache, std::vector<std::string>& faults) {
   const Path dataFolder = DataFolder(settings);
   std::vector<Product> products;
@@ -108,8 +120,13 @@ std::vector<Product> TextSources(const Settings& settings, const Cache& cache, s
   std::vector<std::string> found;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
     const std::string source = entry.path().lexically_relative(dataFolder).string();
+    if (std::string fault = EntryFault(entry, source); !fault.empty()) {
+      found.push_back(std::move(fault));
+      continue;
+    }
     const auto path = InstalledPathOf(source);
-    if (!path || !entry.is_regular_file()) continue;
+    std::error_code unknown;
+    if (!path || entry.is_directory(unknown)) continue;
     const std::optional<std::string> contents = ReadFile(entry.path());
     if (!contents) {
       found.push_back(SourceFault(source, 0, "it cannot be read"));

@@ -31,15 +31,18 @@ class Descriptor {
   const int number;
 };
 
+// What stands there instead of a file, in the words of the system's messages.
+const char* KindOf(mode_t mode) {
+  return S_ISDIR(mode)                    ? "Is a directory"
+         : S_ISFIFO(mode)                 ? "Is a named pipe, not a file"
+         : S_ISSOCK(mode)                 ? "Is a socket, not a file"
+         : S_ISCHR(mode) || S_ISBLK(mode) ? "Is a device, not a file"
+                                          : "Is not a file";
+}
+
 // Opening a pipe waits for its other end, and opening a device may act on it: neither is ever opened.
 void RequireFile(const Path& file, mode_t mode, const char* use) {
-  if (S_ISREG(mode)) return;
-  const char* what = S_ISDIR(mode)                    ? "Is a directory"
-                     : S_ISFIFO(mode)                 ? "Is a named pipe, not a file"
-                     : S_ISSOCK(mode)                 ? "Is a socket, not a file"
-                     : S_ISCHR(mode) || S_ISBLK(mode) ? "Is a device, not a file"
-                                                      : "Is not a file";
-  throw std::runtime_error(Format("cannot %s %s: %s", use, file.c_str(), what));
+  if (!S_ISREG(mode)) throw std::runtime_error(Format("cannot %s %s: %s", use, file.c_str(), KindOf(mode)));
 }
 
 // Calls read or write until all bytes are through; false when one fails or takes nothing.
@@ -69,6 +72,15 @@ std::optional<std::string> ReadFile(const Path& file) {
   // A file that ends early has changed under the reader.
   if (!TransferAll(read, stream.number, contents.data(), contents.size())) return std::nullopt;
   return contents;
+}
+
+std::string NotAFileReason(const Path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) == 0) return S_ISREG(status.st_mode) ? "" : KindOf(status.st_mode);
+  const int error = errno;
+  if (error == ENOENT && lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
+    return "Is a link to a file that is not there";
+  return std::strerror(error);
 }
 
 void ReplaceFile(const Path& file, std::string_view contents) {
