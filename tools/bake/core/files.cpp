@@ -58,20 +58,43 @@ bool TransferAll(auto transfer, int descriptor, Byte* bytes, size_t size) {
   return true;
 }
 
-}  // namespace
-
-std::optional<std::string> ReadFile(const Path& file) {
+// The contents, or none with the reason in `reason`.
+std::optional<std::string> ReadFileOrSay(const Path& file, std::string& reason) {
   struct stat status {};
-  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  if (stat(file.c_str(), &status) != 0) {
+    reason = std::strerror(errno);
+    return std::nullopt;
+  }
   RequireFile(file, status.st_mode, "read");
   // O_NONBLOCK for what may have taken the file's place since.
   const Descriptor stream(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (stream.number < 0 || fstat(stream.number, &status) != 0) return std::nullopt;
+  if (stream.number < 0 || fstat(stream.number, &status) != 0) {
+    reason = std::strerror(errno);
+    return std::nullopt;
+  }
   RequireFile(file, status.st_mode, "read");
   std::string contents(static_cast<size_t>(status.st_size), '\0');
-  // A file that ends early has changed under the reader.
-  if (!TransferAll(read, stream.number, contents.data(), contents.size())) return std::nullopt;
+  // A read that takes no byte sets no error number: the file has become shorter under the reader.
+  errno = 0;
+  if (!TransferAll(read, stream.number, contents.data(), contents.size())) {
+    reason = errno != 0 ? std::strerror(errno) : "it changed while it was read";
+    return std::nullopt;
+  }
   return contents;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const Path& file) {
+  std::string reason;
+  return ReadFileOrSay(file, reason);
+}
+
+std::string ReadRequiredFile(const Path& file) {
+  std::string reason;
+  std::optional<std::string> contents = ReadFileOrSay(file, reason);
+  if (!contents) throw std::runtime_error(Format("cannot read %s: %s", file.c_str(), reason.c_str()));
+  return std::move(*contents);
 }
 
 std::string NotAFileReason(const Path& file) {

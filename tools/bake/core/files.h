@@ -12,12 +12,15 @@ using Path = std::filesystem::path;
 
 // None when it is not there or cannot be read; throws, naming it, for anything that is not a file.
 std::optional<std::string> ReadFile(const Path& file);
+// For a file that must be there: throws, naming it and the reason, when it cannot be read.
+std::string ReadRequiredFile(const Path& file);
 // Why there is no file to read there ("Is a named pipe, not a file", "Is a link to a file that is not there", ...);
 // empty for a file or a link to one.
 std::string NotAFileReason(const Path& file);
 
 // Writes a file and the folders that lead to it. Readers see the old contents or the new, never a part.
 void ReplaceFile(const Path& file, std::string_view contents);
+
 // A file name that no other thread or process is using.
 std::string UniqueName();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <stdexcept>
 
 #include "engine/host/text.h"
 
@@ -79,8 +80,13 @@ void Install(const std::vector<Product>& products, const Cache& cache, const Pat
 
   for (const Product& product : products) {
     const Path cached = cache.ContentsOf(product.digest);
-    if (earlier[product.path] != product.digest || !IsIntact(folder / product.path, cached))
-      ReplaceFile(folder / product.path, ReadFile(cached).value());
+    if (earlier[product.path] != product.digest || !IsIntact(folder / product.path, cached)) {
+      try {
+        ReplaceFile(folder / product.path, ReadRequiredFile(cached));
+      } catch (const std::exception& error) {
+        throw std::runtime_error("cannot install " + product.path + ": " + error.what());
+      }
+    }
     earlier.erase(product.path);
   }
 
