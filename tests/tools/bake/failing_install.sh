@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The baker on a copy of the checkout where installing fails part-way: a cached file that it may not read. The bake
-# fails, names the file and the reason, and leaves the installation and its ledger as they were, with no draft beside
-# them; once the fault is gone the next bake installs the new files.
+# The baker on a copy of the checkout where installing fails part-way: a cached file that it may not read, a disk that
+# fills while the new files are written. The bake fails, names the file and the reason, and leaves the installation and
+# its ledger as they were, with no draft beside them; once the fault is gone the next bake installs the new files.
 #
 # usage: failing_install.sh <bake program> <checkout> <case>
-# A case that needs what this machine does not allow (dropped capabilities) is skipped (77).
+# A case that needs what this machine does not allow (a mount namespace, dropped capabilities) is skipped (77).
 set -euo pipefail
 export LC_ALL=C
 bake=$1 checkout=$2 case_name=$3
@@ -18,8 +18,18 @@ skip() {
   exit 77
 }
 
+# The disk of its own lives in a mount namespace of the script's own, so that it goes when the script ends.
+if [[ $case_name == full_disk && ${4:-} != in_own_namespace ]]; then
+  unshare --mount --propagation private true 2> /dev/null || skip "no mount namespace can be made here"
+  exec unshare --mount --propagation private "$0" "$bake" "$checkout" "$case_name" in_own_namespace
+fi
+
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+cleanup() {
+  umount "$work/disk" 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 
 # The data, the baker's sources, which its cache keys on, and the program's, which declare the entity classes.
 copy=$work/checkout
@@ -43,7 +53,21 @@ listing() {
   (cd "$FERNHOLLOW_BAKE_INSTALLATION" && find . -type d -printf '%p/\n' -o -printf '%p %s %T@ %i\n' | sort)
   cat "$FERNHOLLOW_BAKE_LEDGER"
 }
-# The installed copy of a file is lost, and the cached one, from which it would come back, may not be read.
+# Each of the scripts of the stages gets a long comment, so that the bake has new files to install.
+scripts=$(cd "$data" && find Maps -name '*.lua' | sort)
+grow_scripts() {
+  local script
+  for script in $scripts; do printf -- '-- %08000d\n' 0 >> "$data/$script"; done
+}
+expect_new_scripts() {
+  local script
+  for script in $scripts; do
+    cmp -s "$data/$script" "$FERNHOLLOW_BAKE_INSTALLATION/Data/$script" || fail "Data/$script is not the new one"
+  done
+}
+
+# The installed copy of a script is lost, and the cached one, from which it would come back, may not be read: the
+# scripts that the same bake has grown are not installed either.
 unreadable_cache() {
   local plain=()
   if ((EUID == 0)); then
@@ -59,6 +83,7 @@ unreadable_cache() {
   rm "$work/install/Data/Startup.lua"
   chmod 000 "$cached"
   "${plain[@]}" cat "$cached" > /dev/null 2>&1 && skip "a process without capabilities reads anything"
+  grow_scripts
   local before
   before=$(listing)
   run_bake "${plain[@]}" && fail "the bake succeeded without the cached copy"
@@ -68,10 +93,40 @@ unreadable_cache() {
   chmod 644 "$cached"
   run_bake "${plain[@]}" || fail "the bake with the cached copy fails: $(cat "$work/err")"
   cmp -s "$data/Startup.lua" "$work/install/Data/Startup.lua" || fail "Startup.lua was not installed again"
+  expect_new_scripts
+}
+
+# All but a little of the disk is taken. A new script in a folder of its own does not fit; then the grown scripts fit
+# one at a time in the place of the old ones, but not all beside them.
+full_disk() {
+  mkdir "$work/disk"
+  mount -t tmpfs -o size=8m fernhollow "$work/disk" || skip "no disk can be mounted here"
+  export FERNHOLLOW_BAKE_INSTALLATION=$work/disk/install FERNHOLLOW_BAKE_LEDGER=$work/disk/installed.txt
+  run_bake || fail "the data does not bake: $(cat "$work/err")"
+  cat /dev/zero > "$work/disk/fill" 2> /dev/null || true
+  truncate -s -$((64 * 1024)) "$work/disk/fill"
+  local before
+  before=$(listing)
+  mkdir "$data/Maps/Added"
+  printf -- '-- %0200000d\n' 0 > "$data/Maps/Added/Added.lua"
+  scripts+=$'\nMaps/Added/Added.lua'
+  run_bake && fail "the bake of a new script succeeded on a full disk"
+  grep -qE "^error: .*/Data/Maps/Added/Added\.lua: No space left on device" "$work/err" ||
+    fail "not said: $(cat "$work/err")"
+  [[ $(listing) == "$before" ]] || fail "the bake of a new script on a full disk changed the installation"
+  grow_scripts
+  run_bake && fail "the bake of the grown scripts succeeded on a full disk"
+  grep -qE "^error: .*/Data/Maps/.*\.lua: No space left on device" "$work/err" ||
+    fail "not said: $(cat "$work/err")"
+  [[ $(listing) == "$before" ]] || fail "the bake of the grown scripts on a full disk changed the installation"
+  rm "$work/disk/fill"
+  run_bake || fail "the bake with room fails: $(cat "$work/err")"
+  expect_new_scripts
 }
 
 case $case_name in
   unreadable_cache) unreadable_cache ;;
+  full_disk) full_disk ;;
   *) fail "no case $case_name" ;;
 esac
 echo "The failed install left the installation as it was ($case_name)."

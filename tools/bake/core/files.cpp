@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -83,6 +84,42 @@ std::optional<std::string> ReadFileOrSay(const Path& file, std::string& reason) 
   return contents;
 }
 
+Path WriteDraft(const Path& file, std::string_view contents) {
+  const Path folder = std::filesystem::absolute(file).parent_path();
+  std::filesystem::create_directories(folder);
+  // A folder cannot be replaced by a file: found now, before anything has taken its place.
+  std::error_code missing;
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(file, missing)))
+    throw std::runtime_error(Format("cannot write %s: Is a directory", file.c_str()));
+  // A new name of its own, so that nothing else stands there: a draft of a killed run may have taken one.
+  Path draft;
+  int number = -1;
+  do {
+    draft = folder / UniqueName();
+    number = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  } while (number < 0 && errno == EEXIST);
+  if (number < 0) throw std::runtime_error(Format("cannot write %s: %s", file.c_str(), std::strerror(errno)));
+  const Descriptor stream(number);
+  // A write that takes no byte sets no error number: the disk is full.
+  errno = ENOSPC;
+  if (!TransferAll(write, stream.number, contents.data(), contents.size())) {
+    const int error = errno;
+    std::error_code gone;
+    std::filesystem::remove(draft, gone);
+    throw std::runtime_error(Format("cannot write %s: %s", file.c_str(), std::strerror(error)));
+  }
+  return draft;
+}
+
+void TakePlace(const Path& draft, const Path& file) {
+  std::error_code error;
+  std::filesystem::rename(draft, file, error);
+  if (!error) return;
+  std::error_code gone;
+  std::filesystem::remove(draft, gone);
+  throw std::runtime_error(Format("cannot write %s: %s", file.c_str(), error.message().c_str()));
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const Path& file) {
@@ -106,26 +143,30 @@ std::string NotAFileReason(const Path& file) {
   return std::strerror(error);
 }
 
-void ReplaceFile(const Path& file, std::string_view contents) {
-  const Path folder = std::filesystem::absolute(file).parent_path();
-  std::filesystem::create_directories(folder);
-  // A new name of its own, so that nothing else stands there: a draft of a killed run may have taken one.
-  Path draft;
-  int number = -1;
-  do {
-    draft = folder / UniqueName();
-    number = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-  } while (number < 0 && errno == EEXIST);
-  if (number < 0) throw std::runtime_error(Format("cannot write %s: %s", file.c_str(), std::strerror(errno)));
-  const Descriptor stream(number);
-  // A write that takes no byte sets no error number: the disk is full.
-  errno = ENOSPC;
-  if (!TransferAll(write, stream.number, contents.data(), contents.size())) {
-    const int error = errno;
-    std::filesystem::remove(draft);
-    throw std::runtime_error(Format("cannot write %s: %s", file.c_str(), std::strerror(error)));
-  }
-  std::filesystem::rename(draft, file);
+void ReplaceFile(const Path& file, std::string_view contents) { TakePlace(WriteDraft(file, contents), file); }
+
+Drafts::~Drafts() {
+  if (done) return;
+  std::error_code gone;
+  for (size_t i = placed; i < written.size(); ++i) std::filesystem::remove(written[i].first, gone);
+  // Children before their parents; one that is not empty stays.
+  for (auto folder = madeFolders.rbegin(); folder != madeFolders.rend(); ++folder)
+    std::filesystem::remove(*folder, gone);
+}
+
+void Drafts::Write(const Path& file, std::string_view contents) {
+  const size_t known = madeFolders.size();
+  std::error_code unknown;
+  for (Path folder = std::filesystem::absolute(file).parent_path();
+       folder.has_relative_path() && !std::filesystem::exists(folder, unknown); folder = folder.parent_path())
+    madeFolders.push_back(folder);
+  std::reverse(madeFolders.begin() + static_cast<ptrdiff_t>(known), madeFolders.end());
+  written.emplace_back(WriteDraft(file, contents), file);
+}
+
+void Drafts::PutInPlace() {
+  for (; placed < written.size(); ++placed) TakePlace(written[placed].first, written[placed].second);
+  done = true;
 }
 
 std::string UniqueName() {
