@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The baker on a copy of the checkout where installing fails part-way: a cached file that it may not read, a disk that
-# fills while the new files are written. The bake fails, names the file and the reason, and leaves the installation and
-# its ledger as they were, with no draft beside them; once the fault is gone the next bake installs the new files.
+# The baker on a copy of the checkout on a disk that fails it: a folder of sources that it may not list, a cached file
+# that it may not read, a disk that fills while the new files are written. The bake fails, names the file or folder and
+# the reason, and leaves the installation and its ledger as they were, with no draft beside them; once the fault is gone
+# the next bake installs the new files.
 #
-# usage: failing_install.sh <bake program> <checkout> <case>
+# usage: failing_disk.sh <bake program> <checkout> <case>
 # A case that needs what this machine does not allow (a mount namespace, dropped capabilities) is skipped (77).
 set -euo pipefail
 export LC_ALL=C
@@ -27,6 +28,7 @@ fi
 work=$(mktemp -d)
 cleanup() {
   umount "$work/disk" 2> /dev/null || true
+  chmod -R u+rwX "$work"
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -66,14 +68,39 @@ expect_new_scripts() {
   done
 }
 
-# The installed copy of a script is lost, and the cached one, from which it would come back, may not be read: the
-# scripts that the same bake has grown are not installed either.
-unreadable_cache() {
-  local plain=()
+# $plain: the prefix that runs a command without root's right to read everything.
+plain=()
+drop_capabilities() {
   if ((EUID == 0)); then
     plain=(setpriv --inh-caps=-all --bounding-set=-all)
     "${plain[@]}" true 2> /dev/null || skip "capabilities cannot be dropped here"
   fi
+}
+
+# A folder of worlds may not be listed: none of its files, nor the scripts that the same bake has grown, is installed
+# or removed.
+unlisted_folder() {
+  drop_capabilities
+  export FERNHOLLOW_BAKE_INSTALLATION=$work/install FERNHOLLOW_BAKE_LEDGER=$work/installed.txt
+  run_bake || fail "the data does not bake: $(cat "$work/err")"
+  grow_scripts
+  chmod 000 "$data/Maps/Weather"
+  "${plain[@]}" ls "$data/Maps/Weather" > /dev/null 2>&1 && skip "a process without capabilities reads anything"
+  local before
+  before=$(listing)
+  run_bake "${plain[@]}" && fail "the bake succeeded without the folder"
+  grep -qF "error: data/Maps/Weather: it cannot be listed: Permission denied" "$work/err" ||
+    fail "not said: $(cat "$work/err")"
+  [[ $(listing) == "$before" ]] || fail "the failed bake changed the installation"
+  chmod 755 "$data/Maps/Weather"
+  run_bake "${plain[@]}" || fail "the bake with the folder fails: $(cat "$work/err")"
+  expect_new_scripts
+}
+
+# The installed copy of a script is lost, and the cached one, from which it would come back, may not be read: the
+# scripts that the same bake has grown are not installed either.
+unreadable_cache() {
+  drop_capabilities
   export FERNHOLLOW_BAKE_INSTALLATION=$work/install FERNHOLLOW_BAKE_LEDGER=$work/installed.txt
   run_bake || fail "the data does not bake: $(cat "$work/err")"
   local digest cached
@@ -125,8 +152,9 @@ full_disk() {
 }
 
 case $case_name in
+  unlisted_folder) unlisted_folder ;;
   unreadable_cache) unreadable_cache ;;
   full_disk) full_disk ;;
   *) fail "no case $case_name" ;;
 esac
-echo "The failed install left the installation as it was ($case_name)."
+echo "The failed bake left the installation as it was ($case_name)."
