@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The baker on a copy of the checkout, whose data files are spoiled one at a time, as a failing disk or a slip of the
 # hand spoils them. Each bake fails, names the file (with its line where it has one), and leaves every installed file
-# as it was; it fails again when it is run again, and once the file is whole the next bake is whole too.
+# as it was; it fails again when it is run again, and once the file is whole the next bake is whole too. Files changed
+# in ways that the programs which read them take are baked and installed as they are.
 #
 # usage: spoiled_data.sh <bake program> <checkout> <bake cache>
 set -euo pipefail
@@ -58,6 +59,10 @@ unknown_class() { sed -i 's/^Stars StarDome1 First$/Stars StarDomeOne First/' "$
 row_removed() { sed -i '/^9001,/d' "$1"; }
 script_missing() { sed -i '19s/^scriptFile=Maps\\Meadow\\MeadowRange.lua$/scriptFile=Maps\\Meadow\\Gone.lua/' "$1"; }
 bad_parameter() { sed -i 's/^mat4 world$/matrix world/' "$1"; }
+piped() { rm "$1" && mkfifo "$1"; }
+dangling_link() { rm "$1" && ln -s "$(basename "$1").gone" "$1"; }
+linked_folder() { mv "$1" "$work/elsewhere" && ln -s "$work/elsewhere" "$1"; }
+last_line_unended() { truncate -s -1 "$1"; }
 
 # file | spoiler | what the error must say (an extended regular expression)
 cases=(
@@ -81,15 +86,41 @@ cases=(
   "Maps/Shared/Cameras.ini|emptied|data/Maps/Shared/Cameras\.ini: it is empty"
   "Shaders/TexturedTrans.fx|bad_parameter|data/Shaders/TexturedTrans\.fx: line 5 is not understood"
   "root/Services.ini|zeroed|data/root/Services\.ini:1: byte 1 is 0x00"
+  "Startup.lua|piped|data/Startup\.lua: Is a named pipe, not a file"
+  "Startup.lua|dangling_link|data/Startup\.lua: Is a link to a file that is not there"
+  "Maps/Weather|linked_folder|data/Maps/Weather: Is a link to a folder"
 )
+# file | change: the programs that read these take a last line without its end.
+accepted=(
+  "root/Services.ini|last_line_unended"
+  "root/launch.qyb|last_line_unended"
+  "root/AutoRun.inf|last_line_unended"
+  "Shaders/TexturedTrans.fx|last_line_unended"
+)
+
+# Where a source of data/ is installed.
+installed_path() {
+  case $1 in
+    root/*) echo "${1#root/}" ;;
+    *) echo "Data/$1" ;;
+  esac
+}
+# Puts back what a spoiler took; a pipe or a link in its place is never opened.
+restore() {
+  rm -rf "${data:?}/$1" "$work/elsewhere"
+  cp -a "$work/whole" "$data/$1"
+  rm -rf "$work/whole"
+}
 
 for entry in "${cases[@]}"; do
   IFS='|' read -r file spoiler said <<< "$entry"
   what="$file $spoiler"
   before=$(listing)
-  cp -p "$data/$file" "$work/whole"
+  cp -a "$data/$file" "$work/whole"
   "$spoiler" "$data/$file"
-  cmp -s "$data/$file" "$work/whole" 2> /dev/null && fail "$what: the spoiler changed nothing"
+  if [[ -f $data/$file && ! -L $data/$file ]] && cmp -s "$data/$file" "$work/whole"; then
+    fail "$what: the spoiler changed nothing"
+  fi
   for attempt in first again; do
     if run_bake; then
       fail "$what: the $attempt bake succeeded"
@@ -98,11 +129,27 @@ for entry in "${cases[@]}"; do
     fi
     [[ $(listing) == "$before" ]] || fail "$what: the $attempt bake changed the installation"
   done
-  cp -p "$work/whole" "$data/$file"
+  restore "$file"
   run_bake || fail "$what: the bake of the whole file fails: $(head -c 2000 "$work/err")"
   [[ $(listing) == "$before" ]] || fail "$what: the bake of the whole file changed the installation"
 done
 
+for entry in "${accepted[@]}"; do
+  IFS='|' read -r file change <<< "$entry"
+  what="$file $change"
+  cp -a "$data/$file" "$work/whole"
+  "$change" "$data/$file"
+  cmp -s "$data/$file" "$work/whole" && fail "$what: the change changed nothing"
+  if ! run_bake; then
+    fail "$what: the bake fails: $(head -c 2000 "$work/err")"
+  elif ! cmp -s "$data/$file" "$work/install/$(installed_path "$file")"; then
+    fail "$what: the bake does not install it as it is"
+  fi
+  restore "$file"
+  run_bake || fail "$what: the bake of the file as it was fails: $(head -c 2000 "$work/err")"
+  [[ $(checksums) == "$whole" ]] || fail "$what: the bake of the file as it was does not install the whole data"
+done
+
 [[ $(checksums) == "$whole" ]] || fail "the installation at the end is not the whole data's"
-echo "$((${#cases[@]})) spoiled files in $((SECONDS - start)) s"
+echo "$((${#cases[@]})) spoiled and ${#accepted[@]} changed files in $((SECONDS - start)) s"
 ((failures == 0)) || { echo "$failures failures" >&2; exit 1; }

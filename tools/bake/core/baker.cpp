@@ -100,27 +100,72 @@ void RunDerivedJobs(std::span<Job> jobs, std::span<const Job> finished, const Se
   std::filesystem::remove_all(links);
 }
 
-// Adds a fault for each that cannot be read or that the check refuses.
+// Why an entry of data/ that would be installed is no source that can be read; empty for a folder and a file. The walk
+// does not follow a link to a folder, whose files would otherwise be left out without a word.
+std::string EntryFault(const std::filesystem::directory_entry& entry, const std::string& source) {
+  std::error_code unknown;  // a dangling link is no folder, and NotAFileReason says what it is
+  const bool isFolder = entry.is_directory(unknown);
+  if (isFolder && !entry.is_symlink(unknown)) return {};
+  if (!InstalledPathOf(isFolder ? source + '/' : source)) return {};
+  if (isFolder) return SourceFault(source, 0, "Is a link to a folder, which the bake does not follow");
+  const std::string notFile = NotAFileReason(entry.path());
+  return notFile.empty() ? std::string() : SourceFault(source, 0, notFile);
+}
+
+// Why the walk cannot enter a folder of data/; empty for one that it can, and for what is no folder.
+std::string UnlistedReason(const std::filesystem::directory_entry& entry) {
+  std::error_code error;
+  if (!entry.is_directory(error) || entry.is_symlink(error)) return {};
+  const std::filesystem::directory_iterator probe(entry.path(), error);
+  return error ? "it cannot be listed: " + error.message() : std::string();
+}
+
+// Adds the product of one entry, or its fault; nothing for a folder and for what is not installed.
+void AddSource(const std::filesystem::directory_entry& entry, const std::string& source, const Settings& settings,
+               const Cache& cache, std::vector<Product>& products, std::vector<std::string>& found) {
+  if (std::string fault = EntryFault(entry, source); !fault.empty()) {
+    found.push_back(std::move(fault));
+    return;
+  }
+  const auto path = InstalledPathOf(source);
+  std::error_code unknown;
+  if (!path || entry.is_directory(unknown)) return;
+  const std::optional<std::string> contents = ReadFile(entry.path());
+  if (!contents) {
+    found.push_back(SourceFault(source, 0, "it cannot be read"));
+    return;
+  }
+  try {
+    if (settings.checkSource) settings.checkSource(source, *contents);
+  } catch (const std::exception& error) {
+    found.push_back(error.what());
+  }
+  products.push_back({*path, cache.Store(*contents)});
+}
+
+// Adds a fault for each that cannot be read or that the check refuses, and for whatever stands in the place of one.
 std::vector<Product> TextSources(const Settings& settings, const Cache& cache, std::vector<std::string>& faults) {
+  namespace fs = std::filesystem;
   const Path dataFolder = DataFolder(settings);
   std::vector<Product> products;
-  if (!std::filesystem::exists(dataFolder)) return products;
+  if (!fs::exists(dataFolder)) return products;
   std::vector<std::string> found;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder)) {
-    const std::string source = entry.path().lexically_relative(dataFolder).string();
-    const auto path = InstalledPathOf(source);
-    if (!path || !entry.is_regular_file()) continue;
-    const std::optional<std::string> contents = ReadFile(entry.path());
-    if (!contents) {
-      found.push_back(SourceFault(source, 0, "it cannot be read"));
-      continue;
+  for (fs::recursive_directory_iterator entry(dataFolder), end; entry != end;) {
+    const std::string source = entry->path().lexically_relative(dataFolder).string();
+    // The walk's own error on entering it would name no folder.
+    if (const std::string reason = UnlistedReason(*entry); !reason.empty()) {
+      found.push_back(SourceFault(source, 0, reason));
+      entry.disable_recursion_pending();
+    } else {
+      AddSource(*entry, source, settings, cache, products, found);
     }
-    try {
-      if (settings.checkSource) settings.checkSource(source, *contents);
-    } catch (const std::exception& error) {
-      found.push_back(error.what());
+    std::error_code unlisted;
+    entry.increment(unlisted);
+    if (unlisted) {
+      found.push_back(
+          SourceFault(Path(source).parent_path().string(), 0, "it cannot be listed: " + unlisted.message()));
+      break;
     }
-    products.push_back({*path, cache.Store(*contents)});
   }
   std::ranges::sort(found);
   std::ranges::move(found, std::back_inserter(faults));

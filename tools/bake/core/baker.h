@@ -33,8 +33,10 @@ struct Report {
   std::vector<std::string> faults;
 };
 
-// Runs the recipes that need it, and installs their files and the text sources of data/. Any fault leaves the
-// installation as it was. The derived recipes run only when all the others have made their files.
+// Runs the recipes that need it, and installs their files and the text sources of data/. The derived recipes run only
+// when all the others have made their files. A fault of a recipe or a source is reported and installs nothing; a
+// failure while installing throws, and leaves the installation as it was, since no new file takes its place until all
+// are written.
 Report Bake(const std::vector<Recipe>& recipes, const Settings& settings);
 
 }  // namespace bake

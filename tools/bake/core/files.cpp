@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -31,15 +32,18 @@ class Descriptor {
   const int number;
 };
 
+// What stands there instead of a file, in the words of the system's messages.
+const char* KindOf(mode_t mode) {
+  return S_ISDIR(mode)                    ? "Is a directory"
+         : S_ISFIFO(mode)                 ? "Is a named pipe, not a file"
+         : S_ISSOCK(mode)                 ? "Is a socket, not a file"
+         : S_ISCHR(mode) || S_ISBLK(mode) ? "Is a device, not a file"
+                                          : "Is not a file";
+}
+
 // Opening a pipe waits for its other end, and opening a device may act on it: neither is ever opened.
 void RequireFile(const Path& file, mode_t mode, const char* use) {
-  if (S_ISREG(mode)) return;
-  const char* what = S_ISDIR(mode)                    ? "Is a directory"
-                     : S_ISFIFO(mode)                 ? "Is a named pipe, not a file"
-                     : S_ISSOCK(mode)                 ? "Is a socket, not a file"
-                     : S_ISCHR(mode) || S_ISBLK(mode) ? "Is a device, not a file"
-                                                      : "Is not a file";
-  throw std::runtime_error(Format("cannot %s %s: %s", use, file.c_str(), what));
+  if (!S_ISREG(mode)) throw std::runtime_error(Format("cannot %s %s: %s", use, file.c_str(), KindOf(mode)));
 }
 
 // Calls read or write until all bytes are through; false when one fails or takes nothing.
@@ -55,25 +59,38 @@ bool TransferAll(auto transfer, int descriptor, Byte* bytes, size_t size) {
   return true;
 }
 
-}  // namespace
-
-std::optional<std::string> ReadFile(const Path& file) {
+// The contents, or none with the reason in `reason`.
+std::optional<std::string> ReadFileOrSay(const Path& file, std::string& reason) {
   struct stat status {};
-  if (stat(file.c_str(), &status) != 0) return std::nullopt;
+  if (stat(file.c_str(), &status) != 0) {
+    reason = std::strerror(errno);
+    return std::nullopt;
+  }
   RequireFile(file, status.st_mode, "read");
   // O_NONBLOCK for what may have taken the file's place since.
   const Descriptor stream(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-  if (stream.number < 0 || fstat(stream.number, &status) != 0) return std::nullopt;
+  if (stream.number < 0 || fstat(stream.number, &status) != 0) {
+    reason = std::strerror(errno);
+    return std::nullopt;
+  }
   RequireFile(file, status.st_mode, "read");
   std::string contents(static_cast<size_t>(status.st_size), '\0');
-  // A file that ends early has changed under the reader.
-  if (!TransferAll(read, stream.number, contents.data(), contents.size())) return std::nullopt;
+  // A read that takes no byte sets no error number: the file has become shorter under the reader.
+  errno = 0;
+  if (!TransferAll(read, stream.number, contents.data(), contents.size())) {
+    reason = errno != 0 ? std::strerror(errno) : "it changed while it was read";
+    return std::nullopt;
+  }
   return contents;
 }
 
-void ReplaceFile(const Path& file, std::string_view contents) {
+Path WriteDraft(const Path& file, std::string_view contents) {
   const Path folder = std::filesystem::absolute(file).parent_path();
   std::filesystem::create_directories(folder);
+  // A folder cannot be replaced by a file: found now, before anything has taken its place.
+  std::error_code missing;
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(file, missing)))
+    throw std::runtime_error(Format("cannot write %s: Is a directory", file.c_str()));
   // A new name of its own, so that nothing else stands there: a draft of a killed run may have taken one.
   Path draft;
   int number = -1;
@@ -87,10 +104,69 @@ void ReplaceFile(const Path& file, std::string_view contents) {
   errno = ENOSPC;
   if (!TransferAll(write, stream.number, contents.data(), contents.size())) {
     const int error = errno;
-    std::filesystem::remove(draft);
+    std::error_code gone;
+    std::filesystem::remove(draft, gone);
     throw std::runtime_error(Format("cannot write %s: %s", file.c_str(), std::strerror(error)));
   }
-  std::filesystem::rename(draft, file);
+  return draft;
+}
+
+void TakePlace(const Path& draft, const Path& file) {
+  std::error_code error;
+  std::filesystem::rename(draft, file, error);
+  if (!error) return;
+  std::error_code gone;
+  std::filesystem::remove(draft, gone);
+  throw std::runtime_error(Format("cannot write %s: %s", file.c_str(), error.message().c_str()));
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const Path& file) {
+  std::string reason;
+  return ReadFileOrSay(file, reason);
+}
+
+std::string ReadRequiredFile(const Path& file) {
+  std::string reason;
+  std::optional<std::string> contents = ReadFileOrSay(file, reason);
+  if (!contents) throw std::runtime_error(Format("cannot read %s: %s", file.c_str(), reason.c_str()));
+  return std::move(*contents);
+}
+
+std::string NotAFileReason(const Path& file) {
+  struct stat status {};
+  if (stat(file.c_str(), &status) == 0) return S_ISREG(status.st_mode) ? "" : KindOf(status.st_mode);
+  const int error = errno;
+  if (error == ENOENT && lstat(file.c_str(), &status) == 0 && S_ISLNK(status.st_mode))
+    return "Is a link to a file that is not there";
+  return std::strerror(error);
+}
+
+void ReplaceFile(const Path& file, std::string_view contents) { TakePlace(WriteDraft(file, contents), file); }
+
+Drafts::~Drafts() {
+  if (done) return;
+  std::error_code gone;
+  for (size_t i = placed; i < written.size(); ++i) std::filesystem::remove(written[i].first, gone);
+  // Children before their parents; one that is not empty stays.
+  for (auto folder = madeFolders.rbegin(); folder != madeFolders.rend(); ++folder)
+    std::filesystem::remove(*folder, gone);
+}
+
+void Drafts::Write(const Path& file, std::string_view contents) {
+  const size_t known = madeFolders.size();
+  std::error_code unknown;
+  for (Path folder = std::filesystem::absolute(file).parent_path();
+       folder.has_relative_path() && !std::filesystem::exists(folder, unknown); folder = folder.parent_path())
+    madeFolders.push_back(folder);
+  std::reverse(madeFolders.begin() + static_cast<ptrdiff_t>(known), madeFolders.end());
+  written.emplace_back(WriteDraft(file, contents), file);
+}
+
+void Drafts::PutInPlace() {
+  for (; placed < written.size(); ++placed) TakePlace(written[placed].first, written[placed].second);
+  done = true;
 }
 
 std::string UniqueName() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <stdexcept>
 
 #include "engine/host/text.h"
 
@@ -77,21 +78,32 @@ void Install(const std::vector<Product>& products, const Cache& cache, const Pat
   std::map<std::string, std::string> earlier;
   for (const Product& product : ParseProducts(ReadFile(ledger).value_or(""))) earlier[product.path] = product.digest;
 
+  // The new files are all written before the first takes its place: a full disk part-way leaves the old ones.
+  Drafts drafts;
   for (const Product& product : products) {
     const Path cached = cache.ContentsOf(product.digest);
-    if (earlier[product.path] != product.digest || !IsIntact(folder / product.path, cached))
-      ReplaceFile(folder / product.path, ReadFile(cached).value());
+    if (earlier[product.path] != product.digest || !IsIntact(folder / product.path, cached)) {
+      try {
+        drafts.Write(folder / product.path, ReadRequiredFile(cached));
+      } catch (const std::exception& error) {
+        throw std::runtime_error("cannot install " + product.path + ": " + error.what());
+      }
+    }
     earlier.erase(product.path);
   }
 
   std::vector<Product> installed = products;
+  std::vector<std::string> removed;
   for (const auto& [path, digest] : earlier) {
     if (leftovers == Leftovers::kKeep)
       installed.push_back({path, digest});
     else
-      RemoveWithEmptyFolders(folder, path);
+      removed.push_back(path);
   }
-  ReplaceFile(ledger, ListProducts(installed));
+  // Last, so that it never lists a file that is not in place.
+  drafts.Write(ledger, ListProducts(installed));
+  drafts.PutInPlace();
+  for (const std::string& path : removed) RemoveWithEmptyFolders(folder, path);
 }
 
 }  // namespace bake

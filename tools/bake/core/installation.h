@@ -13,7 +13,9 @@ std::vector<std::string> FindNameFaults(const std::vector<Product>& products);
 enum class Leftovers { kRemove, kKeep };
 
 // Copies the products that have changed from the cache. The ledger lists what earlier bakes installed; other files of
-// the installation are never touched.
+// the installation are never touched. The new files are all written beside the old ones before the first takes its
+// place, so a failure while they are written (a full disk, a cached file that cannot be read) throws and leaves the
+// installation and the ledger as they were.
 void Install(const std::vector<Product>& products, const Cache& cache, const Path& folder, const Path& ledger,
              Leftovers leftovers);
 

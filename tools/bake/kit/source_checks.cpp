@@ -178,15 +178,21 @@ void CheckColumns(std::string_view file, std::string_view text, std::string_view
 
 void CheckText(std::string_view file, std::string_view contents) {
   if (Trim(contents).empty()) FailIn(file, 0, "it is empty");
-  if (SlNotTextReason(contents).empty()) return;
-  // The same rule again, line by line, to say where.
+  // The engine's rule line by line, to say where, each line with its end so that the last may lack one.
   int number = 1;
   for (size_t start = 0; start < contents.size(); ++number) {
-    const size_t end = contents.find('\n', start);
-    const std::string_view line = contents.substr(start, end == kNone ? kNone : end + 1 - start);
-    if (const std::string reason = SlNotTextReason(line); !reason.empty()) FailIn(file, number, reason);
-    start += line.size();
+    const std::string_view line = contents.substr(start, contents.find('\n', start) - start);
+    if (const std::string reason = SlNotTextReason(std::string(line) + '\n'); !reason.empty())
+      FailIn(file, number, reason);
+    start += line.size() + 1;
   }
+}
+
+void CheckWholeText(std::string_view file, std::string_view contents) {
+  CheckText(file, contents);
+  // All that the engine's rule can still find.
+  if (const std::string reason = SlNotTextReason(contents); !reason.empty())
+    FailIn(file, LineAt(contents, contents.size()), reason);
 }
 
 void CheckScript(std::string_view file, std::string_view contents) {
@@ -210,6 +216,7 @@ void CheckScript(std::string_view file, std::string_view contents) {
 }
 
 void CheckEffect(std::string_view file, std::string_view contents) {
+  // The engine's effect reader takes a last line without its end.
   CheckText(file, contents);
   std::string error;
   if (!gpu::Effect::Parse(contents, error)) FailIn(file, 0, error);
@@ -230,7 +237,7 @@ ClassNames FindClassNames(const Path& checkout) {
 }
 
 void CheckWorld(std::string_view file, std::string_view contents, const ClassNames& classes) {
-  CheckText(file, contents);
+  CheckWholeText(file, contents);
   const IniText ini(file, contents);
   const std::optional<std::vector<Listed>> listed = ListedEntities(contents);
   if (!listed) FailIn(file, 0, "it has no section [Entities]");
@@ -243,7 +250,7 @@ void CheckWorld(std::string_view file, std::string_view contents, const ClassNam
 }
 
 void CheckLayout(std::string_view file, std::string_view contents, const ClassNames& classes) {
-  CheckText(file, contents);
+  CheckWholeText(file, contents);
   const IniText ini(file, contents);
   const std::vector<Listed> listed = ListedEntities(contents).value_or(std::vector<Listed>());
   if (listed.empty()) FailIn(file, 0, "it lists no entities in a section [Entities]");

@@ -12,9 +12,11 @@
 
 namespace bake {
 
-// Whole text, as the game's readers of tables and entity files ask: no byte that is not text, a line end after the
-// last line (else the file was cut short), and more than blanks.
+// Text, as every reader of it asks: more than blanks, and no byte that is not text.
 void CheckText(std::string_view file, std::string_view contents);
+// Text with a line end after its last line too, as the game's entity loader asks of worlds and layouts. A file that
+// lacks it was cut short.
+void CheckWholeText(std::string_view file, std::string_view contents);
 
 // A Lua script, compiled by the game's Lua without being run. An empty one does nothing, so it is refused too.
 void CheckScript(std::string_view file, std::string_view contents);
@@ -34,7 +36,8 @@ void CheckWorld(std::string_view file, std::string_view contents, const ClassNam
 void CheckLayout(std::string_view file, std::string_view contents, const ClassNames& classes);
 
 // The check for a text source that is installed as it is, by its place in data/: scripts, effects, layouts in Menu/,
-// worlds in Maps/, and whole text for the rest.
+// worlds in Maps/, and text for the rest (the settings and launch files of root/, whose readers take a last line
+// without its end).
 void CheckInstalledSource(std::string_view file, std::string_view contents, const ClassNames& classes);
 
 // A design table, as the game's tables take it: either sections, with the count in [prefix] and the records in

@@ -39,7 +39,8 @@ int StringNumber(std::string_view file, int line, std::string_view text) {
 }  // namespace
 
 Bytes StringTable(std::string_view file, std::string_view source) {
-  CheckText(file, source);
+  // The game reads the table made here, so only the source tells a file cut short in the middle of a text.
+  CheckWholeText(file, source);
   std::map<int, std::u16string> texts;
   int line = 0;
   for (const std::string& text : SplitLines(source)) {

@@ -62,7 +62,9 @@ constexpr struct {
 BAKE_RECIPE(DesignTables) {
   for (const auto& table : kTables) {
     const std::string source = out.Read(table.source);
-    CheckText(table.source, source);
+    // The installed table always ends its last line, so only its source tells a file cut short in the middle of a row,
+    // whose cells may still read as numbers.
+    CheckWholeText(table.source, source);
     CheckTable(table.source, CommentsBlanked(source), table.form);
     out.Write(table.installed, Scrambled(WithoutComments(source), table.key));
   }
