@@ -2,6 +2,7 @@
 
 #include "engine/host/text.h"
 #include "engine/platform/files/file.h"
+#include "engine/platform/text/value_text.h"
 
 namespace {
 
@@ -70,4 +71,16 @@ bool SLCSVFILE::ReadBool(bool& value) {
 bool SLCSVFILE::ReadVector3(VECTOR3& value) {
   for (int axis = 0; axis < 3; ++axis) ReadFloat(value[axis]);
   return true;
+}
+
+std::optional<std::string> SLCSVFILE::RowProblem(std::string_view cells) {
+  size_t found = 0;
+  for (std::optional<std::string> cell; found < cells.size() && (cell = ReadString()); ++found) {
+    const char kind = cells[found];
+    if (kind != 't' && !SlIsNumberText(*cell, kind == 'i'))
+      return Format("cell %zu is \"%s\", not %s", found + 1, std::string(Trim(*cell)).substr(0, 40).c_str(),
+                    kind == 'i' ? "an integer" : "a number");
+  }
+  if (found == 0) return std::nullopt;
+  return found == cells.size() ? std::string() : Format("it has %zu cells, not %zu", found, cells.size());
 }

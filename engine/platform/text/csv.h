@@ -30,6 +30,10 @@ class SLCSVFILE {
   // Three cells; always true.
   bool ReadVector3(VECTOR3& value);
 
+  // Reads the row's first cells against what each should hold: 'i' an integer, 'f' a number, 't' a text or a flag.
+  // Empty for a row that holds them (it may have more), else what is wrong; none for a blank row.
+  std::optional<std::string> RowProblem(std::string_view cells);
+
  private:
   std::string text;
   size_t cursor = 0;

@@ -1,5 +1,6 @@
 #include "game/session/tables/equipment_table.h"
 
+#include "game/session/tables/table_cells.h"
 #include "game/session/tables/table_loading.h"
 
 namespace {
@@ -8,10 +9,7 @@ void ReadEquipment(SLCSVFILE& line, EquipInfo& e) {
   ReadCells(line, e.slopFactor, e.damageFactor, e.speedFactor, e.modelFile, e.panelFile, e.cardFile, e.iconFile);
 }
 
-// The last path is often empty, and a line that ends in its comma has no cell for it.
-constexpr ColumnForm<EquipInfo> kForm{&EquipInfo::guid, -1, ReadEquipment,
-                                      "ifff"
-                                      "ttt"};
+constexpr ColumnForm<EquipInfo> kForm{&EquipInfo::guid, -1, ReadEquipment, kEquipmentCells};
 
 }  // namespace
 

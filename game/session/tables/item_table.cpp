@@ -1,5 +1,6 @@
 #include "game/session/tables/item_table.h"
 
+#include "game/session/tables/table_cells.h"
 #include "game/session/tables/table_loading.h"
 
 namespace {
@@ -12,11 +13,7 @@ void ReadItem(SLCSVFILE& line, ItemInfo& item) {
   ReadCells(line, item.parentId, item.purchDependencyId);
 }
 
-constexpr ColumnForm<ItemInfo> kForm{&ItemInfo::id, -1, ReadItem,
-                                     "iittt"
-                                     "iiiiiiiii"
-                                     "t"
-                                     "ii"};
+constexpr ColumnForm<ItemInfo> kForm{&ItemInfo::id, -1, ReadItem, kItemCells};
 
 template <class Record>
 const Record* WithGuid(std::span<const Record> records, int guid) {

@@ -34,26 +34,13 @@ std::string ReadProblem(std::string_view file, int key, std::optional<std::strin
   return notText.empty() ? std::string() : notText + " (damaged, or not scrambled as the game expects)";
 }
 
-// Each cell of a line against what it should hold. None for a blank line.
-std::optional<std::string> RowProblem(SLCSVFILE& line, std::string_view cells) {
-  size_t found = 0;
-  for (std::optional<std::string> cell; found < cells.size() && (cell = line.ReadString()); ++found) {
-    const char kind = cells[found];
-    if (kind != 't' && !SlIsNumberText(*cell, kind == 'i'))
-      return Format("cell %zu is \"%s\", not %s", found + 1, std::string(Trim(*cell)).substr(0, 40).c_str(),
-                    kind == 'i' ? "an integer" : "a number");
-  }
-  if (found == 0) return std::nullopt;
-  return found == cells.size() ? std::string() : Format("it has %zu cells, not %zu", found, cells.size());
-}
-
 // The first bad row, or a file of none.
 std::string RowsProblem(std::string_view file, std::string_view cells) {
   SLCSVFILE lines;
   lines.Open(TablePath(file), kTableKey);
   int rows = 0;
   for (int row = 1;; ++row) {
-    const std::optional<std::string> reason = RowProblem(lines, cells);
+    const std::optional<std::string> reason = lines.RowProblem(cells);
     if (reason && !reason->empty()) return Format("bad row %i: %s", row, reason->c_str());
     rows += reason ? 1 : 0;
     if (!lines.NextLine()) break;

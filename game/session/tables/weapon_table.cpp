@@ -1,6 +1,7 @@
 #include "game/session/tables/weapon_table.h"
 
 #include "engine/host/text.h"
+#include "game/session/tables/table_cells.h"
 #include "game/session/tables/table_loading.h"
 
 namespace {
@@ -20,21 +21,7 @@ void ReadWeapon(SLCSVFILE& line, WeaponInfo& w) {
             w.sfxBreatheInFile);
 }
 
-// The vectors take three cells each.
-constexpr ColumnForm<WeaponInfo> kColumnForm{&WeaponInfo::guid, WeaponInfoTable::kFreeId, ReadWeapon,
-                                             "iiif"
-                                             "fffff"
-                                             "ffff"
-                                             "tt"
-                                             "iii"
-                                             "fff"
-                                             "ii"
-                                             "ff"
-                                             "ffffffffffffffffff"
-                                             "f"
-                                             "fffff"
-                                             "i"
-                                             "tttttttttttt"};
+constexpr ColumnForm<WeaponInfo> kColumnForm{&WeaponInfo::guid, WeaponInfoTable::kFreeId, ReadWeapon, kWeaponCells};
 
 void ReadLimits(WeaponInfoTable& table) {
   RecordDb<WeaponLimits>("WeaponLimits").Load(table.limits, kOpenFile, kIniForm.prefix);

@@ -132,19 +132,6 @@ void CheckSections(std::string_view file, std::string_view text, const TableForm
              Format("%s=%i, but it has no section [%s]", form.countKey, count, SectionName(form, i).c_str()));
 }
 
-// Each cell of a row against what it should hold. None for a blank row.
-std::optional<std::string> RowProblem(SLCSVFILE& row, std::string_view cells) {
-  size_t found = 0;
-  for (std::optional<std::string> cell; found < cells.size() && (cell = row.ReadString()); ++found) {
-    const char kind = cells[found];
-    if (kind != 't' && !SlIsNumberText(*cell, kind == 'i'))
-      return Format("cell %zu is \"%s\", not %s", found + 1, std::string(Trim(*cell)).substr(0, 40).c_str(),
-                    kind == 'i' ? "an integer" : "a number");
-  }
-  if (found == 0) return std::nullopt;
-  return found == cells.size() ? std::string() : Format("it has %zu cells, not %zu", found, cells.size());
-}
-
 // The line on which each row starts. A quoted cell may hold line ends.
 std::vector<int> RowLines(std::string_view text) {
   std::vector<int> lines = {1};
@@ -166,7 +153,7 @@ void CheckColumns(std::string_view file, std::string_view text, std::string_view
   const std::vector<int> lines = RowLines(text);
   int count = 0;
   for (size_t row = 0;; ++row) {
-    const std::optional<std::string> reason = RowProblem(rows, cells);
+    const std::optional<std::string> reason = rows.RowProblem(cells);
     if (reason && !reason->empty()) FailIn(file, row < lines.size() ? lines[row] : 0, *reason);
     count += reason ? 1 : 0;
     if (!rows.NextLine()) break;

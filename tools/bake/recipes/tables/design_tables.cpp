@@ -1,3 +1,4 @@
+#include "game/session/tables/table_cells.h"
 #include "generated/table_keys.h"
 #include "tools/bake/core/recipe.h"
 #include "tools/bake/kit/source_checks.h"
@@ -9,32 +10,12 @@ namespace {
 
 constexpr uint8_t kPlain = 0;
 
-// As the game's tables read them. A weapon's vectors take three cells each, and the last path of the equipment is
-// often empty: a line that ends in its comma has no cell for it.
+// As the game's tables read them.
 constexpr TableForm kStages{.prefix = "Stage", .countKey = "numStages"};
 constexpr TableForm kExperience{.prefix = "XP", .countKey = "numXp"};
-constexpr TableForm kWeapons{.cells =
-                                 "iiif"
-                                 "fffff"
-                                 "ffff"
-                                 "tt"
-                                 "iii"
-                                 "fff"
-                                 "ii"
-                                 "ff"
-                                 "ffffffffffffffffff"
-                                 "f"
-                                 "fffff"
-                                 "i"
-                                 "tttttttttttt"};
-constexpr TableForm kItems{.cells =
-                               "iittt"
-                               "iiiiiiiii"
-                               "t"
-                               "ii"};
-constexpr TableForm kEquipment{.cells =
-                                   "ifff"
-                                   "ttt"};
+constexpr TableForm kWeapons{.cells = kWeaponCells};
+constexpr TableForm kItems{.cells = kItemCells};
+constexpr TableForm kEquipment{.cells = kEquipmentCells};
 constexpr TableForm kAnimals{.prefix = "Animal", .countKey = "numAnimals"};
 constexpr TableForm kAchievements{.prefix = "Achievement", .countKey = "numAchs"};
 constexpr TableForm kScoring{.prefix = "Scoring", .countKey = "numScoring"};
