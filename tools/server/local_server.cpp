@@ -311,9 +311,7 @@ void LocalServer::Implementation::Serve(const httplib::Request& request, httplib
   } else if (const auto reply = accounts.Answer(endpoint, request.params)) {
     SendAndClose(response, *reply, fault);
   } else if (const auto page = WebPage(request.path, request.params, accounts)) {
-    if (page->status >= 500) LogFailure(request.method, request.path, page->failure);
-    response.status = page->status;
-    response.set_content(page->html, "text/html");
+    response.set_content(*page, "text/html");
   } else if (const auto file = FindFile(endpoint)) {
     SendFile(request, response, *file, fault);
   } else {

@@ -3,7 +3,7 @@
 # file replaced under it, a full disk, a site that it may not read, a database that it cannot use at the start. Each
 # request that fails is answered with status 500 and a log line naming it, never with an answer that the game takes for
 # a wrong password or an unknown player, or the launcher for a missing file; what the player's data decides stays a
-# refusal. A server that cannot use its database does not start.
+# refusal, and a balance at its limit is said on the page. A server that cannot use its database does not start.
 #
 # usage: failing_server.sh <local server program> <case>
 # A case that needs what this machine does not allow (a mount namespace, dropped capabilities) is skipped (77).
@@ -226,6 +226,31 @@ unreadable_site() {
   [[ $status == 200 ]] && cmp -s "$work/body" "$work/site/release.zip" || fail "the readable file was not served whole"
 }
 
+# A balance at its limit is the player's, not a failure of the server's: the page says that nothing was added, with
+# status 200 and no line in the log, and the balance stays.
+coin_limit() {
+  start_server -- --database "$work/accounts.db"
+  expect "$(sign_in ann x)" 200 "+++1"
+  local zelcoins="/fh/buy_zelcoins_handle.php?name=ann&password=x"
+  # One visit short of the limit, which the next visit then reaches exactly.
+  sqlite3 "$work/accounts.db" "UPDATE players SET zelcoins = 2147483547 WHERE login = 'ann'"
+  request "$zelcoins"
+  [[ $status == 200 && $body == *"You now have 2147483647 Zelcoins."* ]] || fail "the last visit answered $status \"$body\""
+  for _ in 1 2; do
+    request "$zelcoins"
+    [[ $status == 200 && $body == *"No Zelcoins were added: your balance is at its limit."* ]] ||
+      fail "a visit at the limit answered $status \"$body\""
+  done
+  sqlite3 "$work/accounts.db" "UPDATE players SET zelcoins = 2147483600 WHERE login = 'ann'"
+  request "$zelcoins"
+  [[ $status == 200 && $body == *"at its limit"* ]] || fail "a visit past the limit answered $status \"$body\""
+  expect "/get_player_dollars.php?pid=1" 200 "+++2147483600"
+  request "/fh/buy_zelcoins_handle.php?name=ann&password=wrong"
+  [[ $status == 200 && $body == *"That name and password open no account."* ]] || fail "a wrong password: $status"
+  if grep -q "failed\|could not" "$work/server.log"; then fail "the limit was logged as a failure"; fi
+  return 0
+}
+
 # expect_no_start <what stderr must hold> [server options]...
 expect_no_start() {
   local said=$1 status=0
@@ -270,6 +295,7 @@ case $case_name in
   full_disk) full_disk ;;
   unreadable_site) unreadable_site ;;
   unusable_database) unusable_database ;;
+  coin_limit) coin_limit ;;
   *) fail "no case $case_name" ;;
 esac
 echo "The server answered its own failures as failures ($case_name)."
