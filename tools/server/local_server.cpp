@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
@@ -287,6 +288,7 @@ class LocalServer::Implementation {
   const fs::path site;
   int port = 0;
   BoundedServer http;
+  std::atomic<bool> listenerEnded = false;
   std::thread listener;
 
   std::mutex mutex;  // guards what follows
@@ -317,9 +319,17 @@ LocalServer::Implementation::Implementation(const Options& options)
   port = options.port ? options.port : http.bind_to_any_port(kLoopback);
   if (port < 0 || (options.port && !http.bind_to_port(kLoopback, port)))
     throw std::runtime_error("cannot listen on port " + std::to_string(options.port));
-  listener = std::thread([this] { http.listen_after_bind(); });
-  // A server that is not yet running would miss its stop.
-  while (!http.is_running()) std::this_thread::yield();
+  listener = std::thread([this] {
+    http.listen_after_bind();
+    listenerEnded = true;
+  });
+  // A server that is not yet running would miss its stop. A listener that ended before it was seen running never will
+  // run.
+  while (!http.is_running() && !listenerEnded) std::this_thread::yield();
+  if (listenerEnded) {
+    listener.join();
+    throw std::runtime_error("cannot listen on port " + std::to_string(port));
+  }
 }
 
 LocalServer::Implementation::~Implementation() {
@@ -412,6 +422,8 @@ std::optional<fs::path> LocalServer::Implementation::FindFile(const std::string&
 LocalServer::LocalServer(const Options& options) : implementation(std::make_unique<Implementation>(options)) {}
 
 LocalServer::~LocalServer() { ClearFaults(); }
+
+bool LocalServer::Listening() const { return !implementation->listenerEnded; }
 
 std::string LocalServer::Host() const { return std::string(kLoopback) + ":" + std::to_string(implementation->port); }
 
