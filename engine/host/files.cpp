@@ -309,7 +309,12 @@ std::FILE* OpenFileToAppend(std::string_view path, int* error) {
   return file;
 }
 
-bool RemoveFile(std::string_view path) { return unlink(ResolvePath(path).c_str()) == 0; }
+bool RemoveFile(std::string_view path) {
+  const std::string real = ResolvePath(path);
+  struct stat status {};
+  if (lstat(real.c_str(), &status) != 0 || !(S_ISREG(status.st_mode) || S_ISLNK(status.st_mode))) return false;
+  return unlink(real.c_str()) == 0;
+}
 
 bool RenameFileNoReplace(std::string_view path, std::string_view newName, int* error) {
   const fs::path from = ResolvePath(path);

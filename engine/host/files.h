@@ -47,6 +47,7 @@ std::string NamedReadProblem(std::string_view path);
 int OpenFileToWrite(std::string_view path, int flags, int* error = nullptr);
 // The same for appending with the C library, made when it is missing; null when it fails.
 std::FILE* OpenFileToAppend(std::string_view path, int* error = nullptr);
+// Removes a file or a symbolic link. A pipe, socket or device was never made by this program, and stays.
 bool RemoveFile(std::string_view path);
 // Gives a file another name in the same folder, unless that name is taken.
 [[nodiscard]] bool RenameFileNoReplace(std::string_view path, std::string_view newName, int* error = nullptr);

@@ -151,8 +151,12 @@ FileError ReplaceFile(const Path& from, const Path& to) {
   return std::rename(from.c_str(), to.c_str()) == 0 ? kNoFileError : ToFileError(errno);
 }
 
+Path CopyPlace(const Path& to) { return to.string() + ".copy"; }
+
 FileError ReplaceByCopy(const Path& from, const Path& to) {
-  const Path copy = to.string() + ".copy";
+  const Path copy = CopyPlace(to);
+  // The copy would fail on it with an error that names no kind.
+  if (const FileError odd = OddFileAt(copy)) return odd;
   DeleteFileForced(copy);
   std::error_code error;
   fs::copy_file(from, copy, error);

@@ -47,8 +47,10 @@ std::optional<uint64_t> FreeSpace(const Path& folder);
 void DeleteFileForced(const Path& file);
 // Puts a file in another's place in one step. A program ("*.exe") becomes executable, as HTTP carries no modes.
 FileError ReplaceFile(const Path& from, const Path& to);
-// The same with a copy of the file.
+// The same with a copy of the file, made at CopyPlace(to). A pipe, socket or device that stands there is left, and its
+// kind is the error (kNamedPipe and the like).
 FileError ReplaceByCopy(const Path& from, const Path& to);
+Path CopyPlace(const Path& to);
 
 // A file open for writing. It never follows a link, and never opens a pipe, socket or device: opening a pipe waits for
 // a reader, and opening a device may act on it.

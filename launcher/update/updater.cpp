@@ -114,8 +114,10 @@ void Updater::FinishSelfUpdate() {
 }
 
 void Updater::CopyNewLauncherTo(const Path& folder) {
-  reporter.ReportFileError(ReplaceByCopy(installation / kNewLauncherProgram, Installation(folder) / kLauncherProgram),
-                           kLauncherProgram);
+  const Path launcher = Installation(folder) / kLauncherProgram;
+  const FileError error = ReplaceByCopy(installation / kNewLauncherProgram, launcher);
+  // What stands in the copy's place may be in any of the installations, so its whole path is given.
+  reporter.ReportFileError(error, HoldsNoFile(error) ? CopyPlace(launcher).string() : kLauncherProgram);
 }
 
 UpdaterState Updater::Update(bool force) {

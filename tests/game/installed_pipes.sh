@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The installed game where a named pipe stands in the place of a file that it writes. Opening a pipe for writing waits
 # for a reader, for ever: the game must name the pipe and never open it. The reply log: the player signs in, and the
-# window closes on request within seconds. The debug log of an installation that the player cannot change, where the
-# pipe cannot be deleted: the game starts and closes the same way. The lock against a second start: the start ends,
-# naming it.
+# window closes on request within seconds. The debug log, which each start begins anew: in the player's own
+# installation the pipe stays and is named once, and the player signs in; in one that the player cannot change the
+# game starts and closes the same way. The lock against a second start: the start ends, naming it.
 #
 # usage: installed_pipes.sh <installation folder> <local server program> [reply-log|debug-log|lock]...
 # Without the cases, all of them. Without Xvfb, openbox or xdotool the test is skipped (77).
@@ -89,6 +89,18 @@ for case in "${cases[@]}"; do
       rm "$game/httpquery3.out"
       ;;
     debug-log)
+      # Writable by the player, as a pipe is that somebody means the game to write to.
+      mkfifo -m 666 "$game/Debug.txt"
+      printf '%s\n' "$settings" debug=TRUE > "$user_folder/Config.ini"
+      # The player's own installation, where the game could remove the pipe.
+      start_game debug-log
+      sign_in wren
+      named debug-log Debug.txt
+      close_window debug-log
+      [[ -p $game/Debug.txt ]] || fail "the pipe at the debug log of the player's own installation is gone"
+      told=$(grep -cF "Debug.txt: Is a named pipe, not a file" "$work/game-debug-log.log" || true)
+      ((told == 1)) || fail "the pipe at the debug log was named $told times, not once"
+
       # A shared installation: root, who may delete anything, plays as nobody.
       player=()
       if ((EUID == 0)); then
@@ -96,15 +108,12 @@ for case in "${cases[@]}"; do
         chown -R nobody "$HOME"
         player=(setpriv --reuid=nobody --regid=nogroup --clear-groups env -u XDG_RUNTIME_DIR)
       fi
-      # Writable by the player, as a pipe is that somebody means the game to write to.
-      mkfifo -m 666 "$game/Debug.txt"
       chmod a-w "$game"
-      printf '%s\n' "$settings" debug=TRUE > "$user_folder/Config.ini"
-      start_game debug-log "${player[@]}"
+      start_game debug-log-shared "${player[@]}"
       sleep 4
-      named debug-log Debug.txt
-      close_window debug-log
-      [[ -p $game/Debug.txt ]] || fail "the pipe at the debug log is gone"
+      named debug-log-shared Debug.txt
+      close_window debug-log-shared
+      [[ -p $game/Debug.txt ]] || fail "the pipe at the debug log of the shared installation is gone"
       chmod u+w "$game"
       ;;
     *) fail "no case $case" ;;

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The installed launcher where a named pipe stands in the place of a file that its check at the start writes: the
-# download of LastUpdate.dat, and the download log of an installation that lacks its version marker. Opening a pipe
-# for writing waits for a reader, for ever. The launcher must name the pipe, never open it nor remove it, and close on
-# request within seconds.
+# download of LastUpdate.dat, the download log of an installation that lacks its version marker, and the copy by which
+# a new launcher that has started after its self-update takes the old one's place. Opening a pipe for writing waits for
+# a reader, for ever. The launcher must name the pipe, never open it nor remove it, and close on request within seconds.
 #
 # usage: installed_pipes.sh <installation folder> <local server program> <publish program> <key file>
-#        [last-update|download-log]...
+#        [last-update|download-log|self-update]...
 # Without the cases, both. Without Xvfb, openbox or xdotool the test is skipped (77).
 set -euo pipefail
 
@@ -15,7 +15,7 @@ publish_program=$3
 key_file=$4
 shift 4
 cases=("$@")
-((${#cases[@]})) || cases=(last-update download-log)
+((${#cases[@]})) || cases=(last-update download-log self-update)
 source "$(dirname "$0")/../game/installed_game.sh"
 need_tools Xvfb openbox xdotool
 
@@ -28,10 +28,11 @@ game=$work/game
 sed -i "s/127\.0\.0\.1:[0-9]*/127.0.0.1:$port/g" "$game/Launcher.ini" "$game/launch.qyb"
 export XDG_CONFIG_HOME=$work/config
 
-# run_launcher <case> <pipe>: the launcher on its own until it names the pipe, then asked to close by Alt+F4.
+# run_launcher <case> <pipe> [program [argument]]: the launcher (./QybLauncher.exe) on its own until it names the pipe,
+# then asked to close by Alt+F4.
 run_launcher() {
-  local out=$work/launcher-$1.out
-  (cd "$game" && exec ./QybLauncher.exe) > "$out" 2>&1 &
+  local out=$work/launcher-$1.out program=${3:-./QybLauncher.exe} arguments=("${@:4}")
+  (cd "$game" && exec "$program" "${arguments[@]}") > "$out" 2>&1 &
   launcher_pid=$!
   pids+=("$launcher_pid")
   for _ in $(seq 120); do
@@ -70,6 +71,16 @@ for case in "${cases[@]}"; do
       [[ -p $game/dlfiles.log ]] || fail "the pipe at the download log is gone"
       rm "$game/dlfiles.log"
       mv "$work/kvversion.txt" "$game/kvversion.txt"
+      ;;
+    self-update)
+      # As the old launcher leaves it once the new one has arrived, which it then starts.
+      cp "$game/QybLauncher.exe" "$game/QybLauncher2.exe"
+      mkfifo "$game/QybLauncher.exe.copy"
+      run_launcher self-update "$game/QybLauncher.exe.copy" ./QybLauncher2.exe UPDATEDSELF
+      [[ -p $game/QybLauncher.exe.copy ]] || fail "the pipe at the launcher's copy is gone"
+      grep -q "Unknown Error" "$work/launcher-self-update.out" && fail "an error was told by its number alone"
+      cmp -s "$game/QybLauncher.exe" "$installation/QybLauncher.exe" || fail "the launcher was changed"
+      rm "$game/QybLauncher.exe.copy" "$game/QybLauncher2.exe"
       ;;
     *) fail "no case $case" ;;
   esac

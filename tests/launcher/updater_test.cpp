@@ -417,6 +417,29 @@ TEST_F(Updating, ANewLauncherHidesTheRestAndReachesEveryInstallation) {
   ExpectPlayerHasTheRelease();
 }
 
+// The new launcher goes to each installation by way of a copy beside its launcher. A pipe in the copy's place, in any
+// of them, is named with its whole path and left, and that installation keeps its launcher; the others get the new one.
+TEST_F(Updating, APipeWhereTheNewLauncherIsCopiedIsNamedAndLeft) {
+  TempFolder other, third;
+  for (const TempFolder* folder : {&other, &third}) folder->Write("QybLauncher.exe", "launcher 1");
+  config.Write("halvorn/registry.ini", "[software\\Halvorn\\halvnet\\Other]\npath=" + other.Path().string() +
+                                           "\n[software\\Halvorn\\halvnet\\Third]\npath=" + third.Path().string() +
+                                           "\n");
+  Publish({{"QybLauncher.exe", "LAUNCHER 2"}});
+  player.Write("QybLauncher2.exe", "LAUNCHER 2");
+  for (TempFolder* folder : {&player, &other}) ASSERT_EQ(mkfifo((*folder / "QybLauncher.exe.copy").c_str(), 0600), 0);
+
+  EXPECT_EQ(Run("launch.qyb 1 0 1"), LST_SELFUPDATE) << "the player's launcher is still the old one";
+  for (TempFolder* folder : {&player, &other}) {
+    const Path pipe = *folder / "QybLauncher.exe.copy";
+    EXPECT_THAT(user.printed, HasSubstr("Cannot write " + pipe.string() + ": Is a named pipe, not a file."));
+    EXPECT_TRUE(fs::is_fifo(pipe)) << pipe;
+    EXPECT_EQ(folder->Read("QybLauncher.exe"), "launcher 1") << folder->Path();
+  }
+  EXPECT_THAT(user.printed, Not(HasSubstr("Unknown Error")));
+  EXPECT_EQ(third.Read("QybLauncher.exe"), "LAUNCHER 2");
+}
+
 // However the short manifest orders them, a launcher that could not be fetched ends the pass as stopped, not as owing
 // the full update that the new launcher would have run.
 TEST_F(Updating, ANewLauncherThatFailsStopsThePassWhereverTheMarkerStands) {

@@ -6,7 +6,6 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -399,22 +398,19 @@ std::optional<std::string> AccountService::Refusal(std::string_view endpoint) {
 AccountService::Grant AccountService::GrantZelcoins(const std::string& login, const std::string& password, int amount) {
   const auto id = Authenticate(login, password);
   if (!id) return {Grant::kNoAccount};
-  Grant failed{Grant::kFailed};
   try {
     const Rows rows = Locked([&] {
       return database.Run(
           "UPDATE players SET zelcoins = zelcoins + ?, balances_changed = 1 WHERE id = ? RETURNING zelcoins",
           {amount, *id});
     });
-    if (!rows.empty()) return {Grant::kGranted, rows[0][0]};
-    failed.failure = "the account is gone";
-  } catch (const Database::Forbidden& error) {
-    failed.failure = error.what();
+    // Another program removed the account after its password was checked.
+    if (rows.empty()) return {Grant::kNoAccount};
+    return {Grant::kGranted, rows[0][0]};
+  } catch (const Database::Forbidden&) {
+    // The only rule that adding coins can break is the balance's limit.
+    return {Grant::kAtLimit};
   }
-  failed.failure =
-      std::to_string(amount) + " Zelcoins could not be added to player " + std::to_string(*id) + ": " + failed.failure;
-  std::fprintf(stderr, "server: %s\n", failed.failure.c_str());
-  return failed;
 }
 
 }  // namespace server

@@ -45,12 +45,11 @@ class AccountService {
   static std::optional<std::string> Refusal(std::string_view endpoint);
 
   struct Grant {
-    enum Outcome { kGranted, kNoAccount, kFailed } outcome = kFailed;
+    enum Outcome { kGranted, kNoAccount, kAtLimit } outcome = kNoAccount;
     std::string balance;  // with kGranted
-    std::string failure;  // with kFailed, for the log
   };
-  // The player's next heartbeat tells of new coins. A balance that would pass the limit fails, and is logged. A
-  // database or a password check that fails throws, as in Answer.
+  // The player's next heartbeat tells of new coins. A balance that would pass its limit gets none: that is the
+  // player's, not a failure. A database or a password check that fails throws, as in Answer.
   Grant GrantZelcoins(const std::string& login, const std::string& password, int amount);
 
  private:

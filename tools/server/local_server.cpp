@@ -1,18 +1,21 @@
 #include "tools/server/local_server.h"
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <httplib.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
-#include <fstream>
+#include <span>
 #include <system_error>
 #include <thread>
 
@@ -182,17 +185,62 @@ constexpr const char* kErrorPage =
     "<html><head><title>500 Internal Server Error</title></head>\r\n"
     "<body><h1>Internal Server Error</h1><p>The server could not complete your request.</p></body></html>\r\n";
 
+// A file of the site, open for reading. It is opened without waiting, and kept only as a regular file: a pipe that took
+// the place of the file that was found would hold a server thread for ever. It throws, naming the file, when it cannot
+// be opened or is not a regular file.
+class SiteFile {
+ public:
+  explicit SiteFile(const fs::path& file);
+  ~SiteFile() { close(descriptor); }
+  SiteFile(const SiteFile&) = delete;
+  SiteFile& operator=(const SiteFile&) = delete;
+
+  size_t Size() const { return size; }
+  // All of `bytes` from `offset` on, or false.
+  bool Read(size_t offset, std::span<char> bytes) const;
+
+ private:
+  int descriptor = -1;
+  size_t size = 0;
+};
+
+SiteFile::SiteFile(const fs::path& file)
+    : descriptor(open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)) {
+  if (descriptor < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + file.string());
+  struct stat status {};
+  const int error = fstat(descriptor, &status) == 0 ? 0 : errno;
+  if (error == 0 && S_ISREG(status.st_mode)) {
+    size = static_cast<size_t>(status.st_size);
+    return;
+  }
+  // No destructor runs after a constructor throws.
+  close(descriptor);
+  if (error != 0) throw std::system_error(error, std::generic_category(), "cannot look at " + file.string());
+  throw std::runtime_error(file.string() + " is not a plain file");
+}
+
+bool SiteFile::Read(size_t offset, std::span<char> bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t count = pread(descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (count < 0 && errno == EINTR) continue;
+    // None at all: the file was cut short since it was opened.
+    if (count <= 0) return false;
+    bytes = bytes.subspan(static_cast<size_t>(count));
+    offset += static_cast<size_t>(count);
+  }
+  return true;
+}
+
 // A file that cannot be opened throws before the status goes out. One that breaks off while it is sent can only be
 // cut short, which the client sees, and the log tells of it.
 void SendFile(const httplib::Request& request, httplib::Response& response, const fs::path& file, Fault fault) {
   constexpr size_t kBlockSize = 256 * 1024;
-  const size_t size = fs::file_size(file);
+  const auto opened = std::make_shared<const SiteFile>(file);
+  const size_t size = opened->Size();
   if (request.ranges.size() > 1 || (!request.ranges.empty() && request.ranges[0].first >= static_cast<ssize_t>(size))) {
     response.status = 416;
     return;
   }
-  const auto stream = std::make_shared<std::ifstream>(file, std::ios::binary);
-  if (!*stream) throw std::system_error(errno, std::generic_category(), "cannot open " + file.string());
   if (size == 0) return response.set_content("", ContentType(file));
 
   const size_t end = fault == Fault::kCut ? size / 2 : size;
@@ -202,7 +250,7 @@ void SendFile(const httplib::Request& request, httplib::Response& response, cons
   response.set_content_provider(size, ContentType(file), [=](size_t offset, size_t wanted, httplib::DataSink& sink) {
     if (offset >= end) return false;
     const size_t length = std::min({wanted, end - offset, block->size()});
-    if (!stream->seekg(offset).read(block->data(), length)) {
+    if (!opened->Read(offset, {block->data(), length})) {
       LogFailure(method, path, "cannot read " + file.string() + " at byte " + std::to_string(offset));
       return false;
     }
@@ -240,6 +288,7 @@ class LocalServer::Implementation {
   const fs::path site;
   int port = 0;
   BoundedServer http;
+  std::atomic<bool> listenerEnded = false;
   std::thread listener;
 
   std::mutex mutex;  // guards what follows
@@ -270,9 +319,17 @@ LocalServer::Implementation::Implementation(const Options& options)
   port = options.port ? options.port : http.bind_to_any_port(kLoopback);
   if (port < 0 || (options.port && !http.bind_to_port(kLoopback, port)))
     throw std::runtime_error("cannot listen on port " + std::to_string(options.port));
-  listener = std::thread([this] { http.listen_after_bind(); });
-  // A server that is not yet running would miss its stop.
-  while (!http.is_running()) std::this_thread::yield();
+  listener = std::thread([this] {
+    http.listen_after_bind();
+    listenerEnded = true;
+  });
+  // A server that is not yet running would miss its stop. A listener that ended before it was seen running never will
+  // run.
+  while (!http.is_running() && !listenerEnded) std::this_thread::yield();
+  if (listenerEnded) {
+    listener.join();
+    throw std::runtime_error("cannot listen on port " + std::to_string(port));
+  }
 }
 
 LocalServer::Implementation::~Implementation() {
@@ -311,9 +368,7 @@ void LocalServer::Implementation::Serve(const httplib::Request& request, httplib
   } else if (const auto reply = accounts.Answer(endpoint, request.params)) {
     SendAndClose(response, *reply, fault);
   } else if (const auto page = WebPage(request.path, request.params, accounts)) {
-    if (page->status >= 500) LogFailure(request.method, request.path, page->failure);
-    response.status = page->status;
-    response.set_content(page->html, "text/html");
+    response.set_content(*page, "text/html");
   } else if (const auto file = FindFile(endpoint)) {
     SendFile(request, response, *file, fault);
   } else {
@@ -367,6 +422,8 @@ std::optional<fs::path> LocalServer::Implementation::FindFile(const std::string&
 LocalServer::LocalServer(const Options& options) : implementation(std::make_unique<Implementation>(options)) {}
 
 LocalServer::~LocalServer() { ClearFaults(); }
+
+bool LocalServer::Listening() const { return !implementation->listenerEnded; }
 
 std::string LocalServer::Host() const { return std::string(kLoopback) + ":" + std::to_string(implementation->port); }
 

@@ -48,6 +48,8 @@ class LocalServer {
   explicit LocalServer(const Options& options);
   ~LocalServer();
 
+  // False once it has stopped taking connections by itself, as when the system fails it.
+  bool Listening() const;
   // "127.0.0.1:port", as the host settings of the game and the launcher take it.
   std::string Host() const;
   AccountService& Accounts();

@@ -37,7 +37,7 @@ server::LocalServer::Options ReadOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) try {
-  // Blocked before any thread starts, so that only sigwait sees them.
+  // Blocked before any thread starts, so that only sigtimedwait sees them.
   sigset_t endings;
   sigemptyset(&endings);
   for (int ending : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&endings, ending);
@@ -47,8 +47,13 @@ int main(int argc, char** argv) try {
   std::printf("The local server listens on %s.\n", localServer.Host().c_str());
   std::fflush(stdout);
 
-  int received = 0;
-  sigwait(&endings, &received);
+  // A second at a time: a server that no longer listens would otherwise live on, answering nobody.
+  constexpr timespec kStep{1, 0};
+  while (sigtimedwait(&endings, nullptr, &kStep) < 0) {
+    if (localServer.Listening()) continue;
+    std::fprintf(stderr, "server: it no longer listens on %s\n", localServer.Host().c_str());
+    return 1;
+  }
   return 0;
 } catch (const std::exception& error) {
   std::fprintf(stderr, "server: %s\n", error.what());

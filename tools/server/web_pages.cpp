@@ -35,10 +35,8 @@ std::string Html(const std::string& title, const std::string& content) {
          title + "</h1><p>" + content;
 }
 
-Page ZelcoinsPage(const Query& form, AccountService& accounts) {
+std::string ZelcoinsPage(const Query& form, AccountService& accounts) {
   std::string outcome;
-  int status = 200;
-  std::string failure;
   const auto login = form.find("name");
   const auto password = form.find("password");
   if (login != form.end() && password != form.end()) {
@@ -50,26 +48,23 @@ Page ZelcoinsPage(const Query& form, AccountService& accounts) {
       case AccountService::Grant::kNoAccount:
         outcome = "That name and password open no account.";
         break;
-      case AccountService::Grant::kFailed:
-        outcome = "No Zelcoins were added: your balance is at its limit, or the server could not store it.";
-        status = 500;
-        failure = grant.failure;
+      case AccountService::Grant::kAtLimit:
+        outcome = "No Zelcoins were added: your balance is at its limit.";
         break;
     }
   }
-  return {Html("Zelcoins", outcome +
-                               "<form method=post><p><input name=name placeholder=Name> "
-                               "<input name=password type=password placeholder=Password> <button>Add " +
-                               std::to_string(kZelcoinsPerVisit) + " Zelcoins</button></form>"),
-          status, failure};
+  return Html("Zelcoins", outcome +
+                              "<form method=post><p><input name=name placeholder=Name> "
+                              "<input name=password type=password placeholder=Password> <button>Add " +
+                              std::to_string(kZelcoinsPerVisit) + " Zelcoins</button></form>");
 }
 
 }  // namespace
 
-std::optional<Page> WebPage(std::string_view path, const Query& form, AccountService& accounts) {
+std::optional<std::string> WebPage(std::string_view path, const Query& form, AccountService& accounts) {
   if (path == "/fh/buy_zelcoins_handle.php") return ZelcoinsPage(form, accounts);
   for (const auto& page : kPages)
-    if (page.path == path) return Page{Html(page.title, page.text)};
+    if (page.path == path) return Html(page.title, page.text);
   return {};
 }
 

@@ -1,6 +1,7 @@
 #include "engine/platform/log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/host/debugger.h"
 #include "engine/platform/progress.h"
@@ -68,6 +69,27 @@ TEST_F(Log, CutsALongMessageButNeverALongFileName) {
   SlLogSetFile((folder / std::string(250, 'x')).string());
   SlLog(SLLOG_GENERAL, "lost");
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+// A log begins anew at each start, but a pipe, socket or device in the file's place is nobody's file to remove: it
+// stays, and the terminal names it once.
+TEST_F(Log, WhatIsNoFileInTheFilesPlaceStaysAndIsNamedOnce) {
+  const std::filesystem::path file = folder / "Debug.txt";
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  SlLogDeleteFile();
+  SlLog(SLLOG_GENERAL, "first\n");
+  SlLog(SLLOG_GENERAL, "second\n");
+  EXPECT_TRUE(std::filesystem::is_fifo(file));
+  EXPECT_EQ(debugger.Text(),
+            "** WARNING ** the log cannot be written to " + file.string() + ": Is a named pipe, not a file\n");
+
+  // A link goes, and what it leads to stays.
+  std::filesystem::remove(file);
+  folder.Write("elsewhere.txt", "kept");
+  std::filesystem::create_symlink(folder / "elsewhere.txt", file);
+  SlLogDeleteFile();
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(file)));
+  EXPECT_EQ(folder.Read("elsewhere.txt"), "kept");
 }
 
 TEST_F(Log, ProgressFailsWithoutAFunctionAndIsLoggedForNull) {

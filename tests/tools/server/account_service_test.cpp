@@ -130,7 +130,8 @@ TEST(AccountService, TheZelcoinsPageNeedsThePasswordAndTellsTheNextHeartbeat) {
                     {"player_heartbeat.php", {{"x", "1"}}, "+++1|0"}});
 }
 
-// The balance is one visit short of its limit: the page says that nothing was added, and the log tells why.
+// The balance is less than a visit short of its limit: the page says that nothing was added. That is the player's
+// balance, not a failure, so nothing is logged.
 TEST(AccountService, TheZelcoinsPageAtTheLimitAddsNothingAndSaysSo) {
   const TempFolder folder;
   AccountService accounts(folder / "accounts.db");
@@ -141,11 +142,29 @@ TEST(AccountService, TheZelcoinsPageAtTheLimitAddsNothingAndSaysSo) {
   const auto page = WebPage("/fh/buy_zelcoins_handle.php", {{"name", "ann"}, {"password", "x"}}, accounts);
   const std::string log = testing::internal::GetCapturedStderr();
   ASSERT_TRUE(page);
-  EXPECT_EQ(page->status, 500);
-  EXPECT_THAT(page->html, HasSubstr("No Zelcoins were added"));
-  EXPECT_THAT(log, HasSubstr("100 Zelcoins could not be added to player 1"));
+  EXPECT_THAT(*page, HasSubstr("No Zelcoins were added: your balance is at its limit."));
+  EXPECT_EQ(log, "");
   Expect(accounts, {{"get_player_dollars.php", {{"pid", "1"}}, "+++2147483600"},
                     {"player_heartbeat.php", {{"x", "1"}}, "+++1|0"}});
+}
+
+// Another program removes the account while its password is checked: the page finds no account, which is no failure of
+// the server's.
+TEST(AccountService, TheZelcoinsPageForAnAccountRemovedMeanwhileFindsNoAccount) {
+  const TempFolder folder;
+  const Passwords argon2 = Passwords::Argon2();
+  const auto removing = [&](const std::string& stored, const std::string& password) {
+    Database(folder / "accounts.db").Run("DELETE FROM players");
+    return argon2.matches(stored, password);
+  };
+  AccountService accounts(folder / "accounts.db", {argon2.hash, removing});
+  accounts.Answer("user_login.php", {{"u", "ann"}, {"p", "x"}});
+
+  testing::internal::CaptureStderr();
+  const auto page = WebPage("/fh/buy_zelcoins_handle.php", {{"name", "ann"}, {"password", "x"}}, accounts);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  ASSERT_TRUE(page);
+  EXPECT_THAT(*page, HasSubstr("That name and password open no account."));
 }
 
 // Each sign-in hashes its password, which takes long. While all of them hash, a balance is still answered.

@@ -3,10 +3,12 @@
 # file replaced under it, a full disk, a site that it may not read, a database that it cannot use at the start. Each
 # request that fails is answered with status 500 and a log line naming it, never with an answer that the game takes for
 # a wrong password or an unknown player, or the launcher for a missing file; what the player's data decides stays a
-# refusal. A server that cannot use its database does not start.
+# refusal, and a balance at its limit is said on the page. A server that cannot use its database does not start, and
+# one that no longer listens ends.
 #
 # usage: failing_server.sh <local server program> <case>
-# A case that needs what this machine does not allow (a mount namespace, dropped capabilities) is skipped (77).
+# A case that needs what this machine does not allow (a mount namespace, dropped capabilities, destroying a socket,
+# tracing) is skipped (77).
 set -euo pipefail
 
 server_program=$1
@@ -226,6 +228,31 @@ unreadable_site() {
   [[ $status == 200 ]] && cmp -s "$work/body" "$work/site/release.zip" || fail "the readable file was not served whole"
 }
 
+# A balance at its limit is the player's, not a failure of the server's: the page says that nothing was added, with
+# status 200 and no line in the log, and the balance stays.
+coin_limit() {
+  start_server -- --database "$work/accounts.db"
+  expect "$(sign_in ann x)" 200 "+++1"
+  local zelcoins="/fh/buy_zelcoins_handle.php?name=ann&password=x"
+  # One visit short of the limit, which the next visit then reaches exactly.
+  sqlite3 "$work/accounts.db" "UPDATE players SET zelcoins = 2147483547 WHERE login = 'ann'"
+  request "$zelcoins"
+  [[ $status == 200 && $body == *"You now have 2147483647 Zelcoins."* ]] || fail "the last visit answered $status \"$body\""
+  for _ in 1 2; do
+    request "$zelcoins"
+    [[ $status == 200 && $body == *"No Zelcoins were added: your balance is at its limit."* ]] ||
+      fail "a visit at the limit answered $status \"$body\""
+  done
+  sqlite3 "$work/accounts.db" "UPDATE players SET zelcoins = 2147483600 WHERE login = 'ann'"
+  request "$zelcoins"
+  [[ $status == 200 && $body == *"at its limit"* ]] || fail "a visit past the limit answered $status \"$body\""
+  expect "/get_player_dollars.php?pid=1" 200 "+++2147483600"
+  request "/fh/buy_zelcoins_handle.php?name=ann&password=wrong"
+  [[ $status == 200 && $body == *"That name and password open no account."* ]] || fail "a wrong password: $status"
+  if grep -q "failed\|could not" "$work/server.log"; then fail "the limit was logged as a failure"; fi
+  return 0
+}
+
 # expect_no_start <what stderr must hold> [server options]...
 expect_no_start() {
   local said=$1 status=0
@@ -263,6 +290,52 @@ unusable_database() {
   grep -qF "$work/disk/accounts.db: it cannot be written" "$work/start.err" || fail "not said: $(cat "$work/start.err")"
 }
 
+# ended_within <seconds>: whether the server has ended by then. $status is its exit status.
+ended_within() {
+  for _ in $(seq $(($1 * 10))); do
+    kill -0 "$server_pid" 2> /dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$server_pid" 2> /dev/null && return 1
+  status=0
+  wait "$server_pid" || status=$?
+  server_pid=
+}
+
+# The system takes the listening socket away, here by destroying it from outside, or every accept fails. A server that
+# no longer listens ends with status 1, saying so, instead of living on for nobody; one whose listener ends before it
+# has been seen running does not start.
+lost_listener() {
+  command -v ss > /dev/null || skip "ss is missing"
+  command -v strace > /dev/null || skip "strace is missing"
+  start_server -- --database "$work/accounts.db"
+  expect "$(sign_in ann x)" 200 "+++1"
+  ss -K -t -l "src 127.0.0.1 and sport = :$port" > /dev/null 2>&1 || true
+  [[ -z $(ss -H -t -l "src 127.0.0.1 and sport = :$port") ]] || skip "sockets cannot be destroyed here"
+  ended_within 5 || fail "the server lives on without listening"
+  ((status == 1)) || fail "the server that no longer listens ended with status $status, not 1"
+  expect_log "server: it no longer listens on 127.0.0.1:$port"
+
+  # Each accept fails at once, and the start waits a second at each look: its listener has ended by the second look.
+  local trace=(strace -f -o /dev/null -e "trace=accept,accept4,sched_yield" -e "inject=accept,accept4:error=EPERM"
+    -e "inject=sched_yield:delay_enter=1000000")
+  "${trace[@]}" true 2> /dev/null || skip "strace cannot trace here"
+  # The tracer ends with the server, and gives its status.
+  "${trace[@]}" "$server_program" --database "$work/start.db" > "$work/start.out" 2> "$work/start.err" &
+  server_pid=$!
+  if ! ended_within 20; then
+    # A traced program lives on without its tracer.
+    local traced=()
+    read -ra traced < <(cat /proc/"$server_pid"/task/*/children 2> /dev/null) || true
+    ((${#traced[@]} == 0)) || kill -KILL "${traced[@]}" 2> /dev/null || true
+    fail "the start of a server whose listener ended at once hangs"
+  fi
+  ((status == 1)) || fail "a server whose listener ended at once ended with status $status, not 1"
+  grep -qE "^server: cannot listen on port [0-9]+$" "$work/start.err" || fail "not said: $(cat "$work/start.err")"
+  grep -q listens "$work/start.out" && fail "the server said that it listens"
+  return 0
+}
+
 case $case_name in
   capped) capped_address_space ;;
   spoiled_hash) spoiled_password_hash ;;
@@ -270,6 +343,8 @@ case $case_name in
   full_disk) full_disk ;;
   unreadable_site) unreadable_site ;;
   unusable_database) unusable_database ;;
+  coin_limit) coin_limit ;;
+  lost_listener) lost_listener ;;
   *) fail "no case $case_name" ;;
 esac
 echo "The server answered its own failures as failures ($case_name)."

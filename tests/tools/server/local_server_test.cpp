@@ -136,8 +136,9 @@ TEST(LocalServerThreads, CutsOffARequestThatTrickles) {
   EXPECT_THAT(Get(server, "/get_player_dollars.php?pid=1"), testing::EndsWith("+++50\r\n"));
 }
 
-// At the coin limit the page says that nothing was added; no detail of the database reaches the visitor.
-TEST(LocalServerThreads, TheZelcoinsPageAtTheLimitAnswersAnErrorPage) {
+// At the coin limit the page says that nothing was added, as an answer and not a failure; no detail of the database
+// reaches the visitor.
+TEST(LocalServerThreads, TheZelcoinsPageAtTheLimitSaysSo) {
   const TempFolder folder;
   LocalServer server({.database = folder / "accounts.db"});
   server.Accounts().Answer("user_login.php", {{"u", "ann"}, {"p", "x"}});
@@ -146,11 +147,11 @@ TEST(LocalServerThreads, TheZelcoinsPageAtTheLimitAnswersAnErrorPage) {
   testing::internal::CaptureStderr();
   const std::string reply = Get(server, "/fh/buy_zelcoins_handle.php?name=ann&password=x");
   const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_THAT(reply, StartsWith("HTTP/1.1 500"));
-  EXPECT_THAT(reply, HasSubstr("No Zelcoins were added"));
+  EXPECT_THAT(reply, StartsWith("HTTP/1.1 200"));
+  EXPECT_THAT(reply, HasSubstr("No Zelcoins were added: your balance is at its limit."));
   EXPECT_THAT(reply, Not(HasSubstr("CHECK")));
   EXPECT_THAT(reply, Not(HasSubstr("EXCEPTION")));
-  EXPECT_THAT(log, HasSubstr("could not be added to player 1"));
+  EXPECT_EQ(log, "");
   EXPECT_EQ(server.Accounts().Answer("get_player_dollars.php", {{"pid", "1"}}), "+++2147483600\r\n");
 }
 
