@@ -31,8 +31,9 @@ class Updater {
   bool SettleFolder();
   bool ChooseUpdateFolder();
   bool MoveTo(const Path& folder);
-  void FinishSelfUpdate();
-  void CopyNewLauncherTo(const Path& folder);
+  // Whether this installation got the new launcher.
+  bool FinishSelfUpdate();
+  bool CopyNewLauncherTo(const Path& folder);
   UpdaterState Update(bool force);
   void ShowChangesPrompt();
   void ReportEnd(bool downloadFailed, bool failed);
@@ -57,10 +58,12 @@ UpdaterState Updater::Run() {
     reporter.SetStatus(reporter.TextOf(Text::kCancelled));
     return LST_STOPPED;
   }
-  if (order.finish)
-    FinishSelfUpdate();
-  else
-    DeleteFileForced(installation / kNewLauncherProgram);
+  // Without the new launcher in its place, the pass would fetch it and hand over to it again, for ever.
+  if (order.finish && !FinishSelfUpdate()) {
+    reporter.SetStatus(reporter.TextOf(Text::kCancelled));
+    return LST_STOPPED;
+  }
+  if (!order.finish) DeleteFileForced(installation / kNewLauncherProgram);
 
   const bool force = launchFile.force || order.force;
   UpdaterState result = LST_IDLE;
@@ -105,19 +108,21 @@ bool Updater::MoveTo(const Path& folder) {
   return true;
 }
 
-void Updater::FinishSelfUpdate() {
-  CopyNewLauncherTo(installation.Root());
+bool Updater::FinishSelfUpdate() {
+  const bool copied = CopyNewLauncherTo(installation.Root());
   for (const std::string& product : RegSubkeys(kInstallationsKey)) {
     const std::optional<std::string> folder = RegReadValue(kInstallationsKey + product, "path");
     if (folder && *folder != installation.Root().string() && IsFolder(*folder)) CopyNewLauncherTo(*folder);
   }
+  return copied;
 }
 
-void Updater::CopyNewLauncherTo(const Path& folder) {
+bool Updater::CopyNewLauncherTo(const Path& folder) {
   const Path launcher = Installation(folder) / kLauncherProgram;
   const FileError error = ReplaceByCopy(installation / kNewLauncherProgram, launcher);
   // What stands in the copy's place may be in any of the installations, so its whole path is given.
   reporter.ReportFileError(error, HoldsNoFile(error) ? CopyPlace(launcher).string() : kLauncherProgram);
+  return error == kNoFileError;
 }
 
 UpdaterState Updater::Update(bool force) {

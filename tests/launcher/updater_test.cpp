@@ -429,7 +429,8 @@ TEST_F(Updating, APipeWhereTheNewLauncherIsCopiedIsNamedAndLeft) {
   player.Write("QybLauncher2.exe", "LAUNCHER 2");
   for (TempFolder* folder : {&player, &other}) ASSERT_EQ(mkfifo((*folder / "QybLauncher.exe.copy").c_str(), 0600), 0);
 
-  EXPECT_EQ(Run("launch.qyb 1 0 1"), LST_SELFUPDATE) << "the player's launcher is still the old one";
+  // Without the new launcher in place, the pass would fetch it and hand over to it again.
+  EXPECT_EQ(Run("launch.qyb 1 0 1"), LST_STOPPED) << "the player's launcher is still the old one";
   for (TempFolder* folder : {&player, &other}) {
     const Path pipe = *folder / "QybLauncher.exe.copy";
     EXPECT_THAT(user.printed, HasSubstr("Cannot write " + pipe.string() + ": Is a named pipe, not a file."));
