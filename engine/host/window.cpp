@@ -64,6 +64,8 @@ void AskForOpenGl33(bool withDepth) {
 
 bool MapsInTime(uint32_t window) {
   const DisplayWindows display;
+  // Without a look of its own at the display, SDL's own wait is all there is.
+  if (!display.IsConnected()) return true;
   display.Map(window);
   const auto deadline = std::chrono::steady_clock::now() + kMapDeadline;
   while (!display.IsViewable(window)) {
