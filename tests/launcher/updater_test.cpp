@@ -480,8 +480,18 @@ TEST_F(Updating, TheLaunchFileAndTheRegistryDecideTheFolder) {
   EXPECT_THAT(user.questions, ElementsAre(HasSubstr("Invalid GUID"), HasSubstr("File Not Found:\n\nother.qyb")));
 }
 
+// These runs are children forked while the local server's threads work. The address sanitiser's allocator, unlike
+// the C library's, does not take its locks across a fork: a child forked while a server thread allocates waits for
+// that lock for ever (seen). The plain build runs them.
+void SkipWhereAForkedChildCanFindTheAllocatorLocked() {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "a child forked from threads that allocate can find the address sanitiser's allocator locked";
+#endif
+}
+
 // The updater dies at its n-th poll; it polls at every step of its work.
 TEST_F(Updating, KilledAtAnyStepEveryFileIsWholeAndTheNextRunCompletes) {
+  SkipWhereAForkedChildCanFindTheAllocatorLocked();
   const auto version = [](unsigned number) {
     return Files{
         {"Kvt1.exe", Noise(40000, number)}, {"Data/a", Noise(70000, number + 10)}, {"Data/b", Noise(8, number + 20)}};
@@ -510,6 +520,7 @@ TEST_F(Updating, KilledAtAnyStepEveryFileIsWholeAndTheNextRunCompletes) {
 
 // The updater dies at a random moment of its run: in a write, between a write and a rename, anywhere.
 TEST_F(Updating, KilledAtRandomMomentsEveryFileIsWholeAndTheNextRunCompletes) {
+  SkipWhereAForkedChildCanFindTheAllocatorLocked();
   Files old, fresh;
   for (unsigned number = 0; number < 6; ++number) {
     const std::string name = Printed("Data/%u", number);
