@@ -102,4 +102,11 @@ run 1 "$(named_problem "$data" "cannot open DATA/Menu/FirstMenu.lua: No such fil
 mv "$work/FirstMenu.lua" "$data/Menu/FirstMenu.lua"
 cp "$work/Startup.lua" "$data/Startup.lua"
 
+# The first menu names the screen after the title card once it has started the card: the card leads on.
+cp "$data/Menu/FirstMenu.lua" "$work/FirstMenu.lua"
+cp "$data/Menu/TitleCard.lua" "$work/TitleCard.lua"
+sed -i '/"nextClass"/d' "$data/Menu/TitleCard.lua"
+echo 'Entity.SetString(card, "nextClass", "MenuLoading")' >> "$data/Menu/FirstMenu.lua"
+run 0 ""
+cp "$work/FirstMenu.lua" "$work/TitleCard.lua" "$data/Menu/"
 echo passed

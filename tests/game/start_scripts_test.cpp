@@ -131,4 +131,19 @@ TEST(StartScripts, ThatDoAFileThatFailsEndTheGameWithThatFileNamed) {
   }
 }
 
+// The script that started the card may name the screen after it; the card is judged once the start has ended.
+TEST(StartScripts, ThatNameTheScreenAfterTheCardOnceItStartedLeadOn) {
+  const std::string firstMenu =
+      Installed("Menu/FirstMenu.lua") + "\nEntity.SetString(card, 'nextClass', 'MenuLoading')\n";
+  std::string titleCard = Installed("Menu/TitleCard.lua");
+  titleCard.erase(titleCard.find("  Entity.SetString(card, \"nextClass\""));
+  titleCard += "end\n";
+  Harness game({.files = {{"Menu/FirstMenu.lua", firstMenu}, {"Menu/TitleCard.lua", titleCard}}, .menus = true});
+  game.Step(2);
+  EXPECT_THAT(game.Messages(), testing::IsEmpty());
+  EXPECT_TRUE(game.IsRunning());
+  game.Tap("Space");
+  EXPECT_EQ(Screen(), "MenuLoading");
+}
+
 }  // namespace
