@@ -81,4 +81,32 @@ for case in "${start_script_cases[@]}"; do
   cp "$work/whole" "$data/$file"
 done
 run 0 ""
+
+# A library's complaint lets a start script go on: its own box shows, as anywhere, and it is no damaged installation.
+for file in Menu/FirstMenu.lua Menu/TitleCard.lua; do
+  cp "$data/$file" "$work/whole"
+  sed -i '1i Entity.Command(nil, "Start")' "$data/$file"
+  run 1 "[Entity Does Not Exist] "
+  ! grep -qF "The installation is damaged" "$work/err" || fail "$file: a complaint ends the start: $(< "$work/err")"
+  cp "$work/whole" "$data/$file"
+done
+
+# System.DoFile of a start script that is not there stops the start as dofile does: one box names the file.
+cp "$data/Startup.lua" "$work/Startup.lua"
+sed -i 's/^dofile(dataPath/System.DoFile(dataPath/' "$data/Startup.lua"
+grep -qF 'System.DoFile(dataPath' "$data/Startup.lua" || fail "Startup.lua does not end with the first menu's dofile"
+mv "$data/Menu/FirstMenu.lua" "$work/FirstMenu.lua"
+run 1 "$(named_problem "$data" "cannot open DATA/Menu/FirstMenu.lua: No such file or directory")"
+((ran_status == 1)) || fail "System.DoFile: status $ran_status, not 1"
+(($(grep -c "^\[" "$work/err") == 1)) || fail "System.DoFile: not one box: $(< "$work/err")"
+mv "$work/FirstMenu.lua" "$data/Menu/FirstMenu.lua"
+cp "$work/Startup.lua" "$data/Startup.lua"
+
+# The first menu names the screen after the title card once it has started the card: the card leads on.
+cp "$data/Menu/FirstMenu.lua" "$work/FirstMenu.lua"
+cp "$data/Menu/TitleCard.lua" "$work/TitleCard.lua"
+sed -i '/"nextClass"/d' "$data/Menu/TitleCard.lua"
+echo 'Entity.SetString(card, "nextClass", "MenuLoading")' >> "$data/Menu/FirstMenu.lua"
+run 0 ""
+cp "$work/FirstMenu.lua" "$work/TitleCard.lua" "$data/Menu/"
 echo passed

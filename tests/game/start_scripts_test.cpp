@@ -85,4 +85,65 @@ TEST(StartScripts, ThatFailButLeaveAWayOnShowTheirBoxAndGoOn) {
   EXPECT_TRUE(game.IsRunning());
 }
 
+// A library's complaint lets the script go on: its box shows as it does anywhere, and the start goes on.
+TEST(StartScripts, ThatALibraryComplainsAboutShowTheComplaintAndGoOn) {
+  constexpr std::string_view kComplaint = "Entity.Command(nil, 'Start')\n";
+  for (const char* file : {"Menu/FirstMenu.lua", "Menu/TitleCard.lua"}) {
+    SCOPED_TRACE(file);
+    Harness game({.files = {{file, std::string(kComplaint) + Installed(file)}}, .menus = true});
+    game.Step(2);
+    ASSERT_EQ(game.Messages().size(), 1u);
+    EXPECT_EQ(game.Messages()[0].caption, "Entity Does Not Exist");
+    EXPECT_THAT(game.Messages()[0].text, testing::Not(HasSubstr(kRepair)));
+    EXPECT_EQ(Screen(), "MenuTitleCard");
+    game.Tap("Space");
+    EXPECT_EQ(Screen(), "MenuLoading");
+    EXPECT_TRUE(game.IsRunning());
+  }
+}
+
+// System.DoFile in the start stops it as dofile does: the one box names the file that it could not load or run.
+TEST(StartScripts, ThatDoAFileThatFailsEndTheGameWithThatFileNamed) {
+  const std::string startup = Installed("Startup.lua");
+  const std::string before = startup.substr(0, startup.rfind("dofile("));
+  const struct {
+    const char* file;
+    const char* text;  // none for a file that is not there
+    const char* named;
+  } kCases[] = {
+      {"Menu/Missing.lua", nullptr, "/program/Data/Menu/Missing.lua: No such file or directory"},
+      {"Menu/FirstMenu.lua", "x = = 1", "/program/Data/Menu/FirstMenu.lua:1: unexpected symbol near '='"},
+      {"Menu/FirstMenu.lua", "nothing.here = 1",
+       "/program/Data/Menu/FirstMenu.lua:1: attempt to index global 'nothing'"},
+  };
+  for (const auto& [file, text, named] : kCases) {
+    SCOPED_TRACE(file);
+    HarnessOptions options{.files = {{"Startup.lua", before + "System.DoFile(dataPath .. '" + file + "')\n"}},
+                           .menus = true};
+    if (text) options.files[file] = text;
+    Harness game(options);
+    game.Step(2);
+    ASSERT_EQ(game.Messages().size(), 1u);
+    EXPECT_THAT(game.Messages()[0].text, HasSubstr(named));
+    EXPECT_THAT(game.Messages()[0].text, HasSubstr(kRepair));
+    EXPECT_FALSE(game.IsRunning());
+    EXPECT_EQ(game.Game().exitCode, 1);
+  }
+}
+
+// The script that started the card may name the screen after it; the card is judged once the start has ended.
+TEST(StartScripts, ThatNameTheScreenAfterTheCardOnceItStartedLeadOn) {
+  const std::string firstMenu =
+      Installed("Menu/FirstMenu.lua") + "\nEntity.SetString(card, 'nextClass', 'MenuLoading')\n";
+  std::string titleCard = Installed("Menu/TitleCard.lua");
+  titleCard.erase(titleCard.find("  Entity.SetString(card, \"nextClass\""));
+  titleCard += "end\n";
+  Harness game({.files = {{"Menu/FirstMenu.lua", firstMenu}, {"Menu/TitleCard.lua", titleCard}}, .menus = true});
+  game.Step(2);
+  EXPECT_THAT(game.Messages(), testing::IsEmpty());
+  EXPECT_TRUE(game.IsRunning());
+  game.Tap("Space");
+  EXPECT_EQ(Screen(), "MenuLoading");
+}
+
 }  // namespace

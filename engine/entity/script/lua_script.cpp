@@ -71,7 +71,7 @@ int LuaScript::RunFile(std::string_view path) {
   SlLog(SLLOG_LOAD, "** WARNING ** could not find %s\n", std::string(path).c_str());
   failed = true;
   SetErrorText(kNoMessage, host::NamedReadProblem(path));
-  return ReportError("Syntax Error");
+  return Fail("Syntax Error");
 }
 
 int LuaScript::RunText(std::string_view text, std::string_view chunkName) {
@@ -83,7 +83,7 @@ int LuaScript::RunChunk(std::string_view text, std::string_view chunkName, std::
   if (Compile(mainState, text, chunkName) != 0) {
     failed = true;
     StoreError(mainState);
-    return ReportError("Syntax Error");
+    return Fail("Syntax Error");
   }
   SetName(scriptName);
   luaL_unref(mainState, LUA_REGISTRYINDEX, chunkRef);
@@ -128,7 +128,7 @@ int LuaScript::Continue(float value) {
   if (status == 0 || status == LUA_YIELD) return 0;
   failed = true;
   StoreError(thread.state);
-  return ReportError("LuaScript Runtime Error");
+  return Fail("LuaScript Runtime Error");
 }
 
 void LuaScript::Auto(float dt) {
@@ -223,8 +223,10 @@ void LuaScript::SetErrorText(std::string_view text, std::string_view whole) {
   wholeError = whole.empty() ? text : whole;
 }
 
-int LuaScript::ReportError(std::string_view message) const {
-  if (!onFailure) return SlMessageBox(errorText, message);
+int LuaScript::ReportError(std::string_view message) const { return SlMessageBox(errorText, message); }
+
+int LuaScript::Fail(std::string_view message) const {
+  if (!onFailure) return ReportError(message);
   onFailure(wholeError);
   return 0;
 }

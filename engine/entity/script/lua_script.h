@@ -93,7 +93,8 @@ class LuaScript {
 
   // The box shows the text cut to its length; `whole`, which is the text where it is empty, goes to onFailure.
   void SetErrorText(std::string_view text, std::string_view whole = {});
-  // A message box that shows the error text under this caption, or onFailure where it is set.
+  // A message box that shows the error text under this caption. The complaints of the libraries use it: the script
+  // goes on after them, so onFailure does not hear of them.
   int ReportError(std::string_view message) const;
   const std::string& ErrorText() const { return errorText; }
   // Uncut, as onFailure is given it.
@@ -117,8 +118,8 @@ class LuaScript {
   lua_State* Thread() const { return thread.state; }
 
   bool autoDelete = false;  // destroy the script once it is done
-  // Where set, it takes the place of the error box of a failure to read, compile or run the script, and of an assert,
-  // and is given the whole message: Lua's names the file and line.
+  // Where set, it takes the place of the error box of a failure that stops the script: reading, compiling or running
+  // it, or a file that System.DoFile cannot load. It is given the whole message: Lua's names the file and line.
   std::function<void(std::string_view message)> onFailure;
   // Where set, it hears of each file that the script's own thread loads with loadfile, dofile or System.DoFile.
   std::function<void(std::string_view path)> onFileLoaded;
@@ -138,6 +139,8 @@ class LuaScript {
   int RunChunk(std::string_view text, std::string_view chunkName, std::string_view scriptName);
   int Continue(float value);
   void StoreError(lua_State* from);
+  // The report of a failure that stops the script: onFailure where it is set, else the box.
+  int Fail(std::string_view message) const;
 
   ScriptManager& manager;
   std::shared_ptr<LuaScript*> self;

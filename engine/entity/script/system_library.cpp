@@ -3,6 +3,8 @@
 #include "engine/entity/script/engine_libraries.h"
 #include "engine/entity/script/lua_script.h"
 #include "engine/entity/script/script_library.h"
+#include "engine/host/files.h"
+#include "engine/host/paths.h"
 #include "engine/host/text.h"
 #include "engine/platform/log.h"
 #include "engine/platform/sound/sound.h"
@@ -22,14 +24,22 @@ void Assert(ScriptCall& call, bool condition, std::string_view message) {
   call.Report("LUA Assert Triggered");
 }
 
+// A script whose failures have their own report (a start's) cannot go on without the file: it stops with the error,
+// as dofile does, and that report names the file once. Elsewhere the box shows and the script goes on.
 void DoFile(ScriptCall& call, std::string_view path) {
   constexpr std::string_view kCaption = "LuaScript Compile/Load Error";
   lua_State* thread = call.Thread();
+  const LuaScript* const script = LbGetScript(thread);
+  const bool stops = script && script->onFailure;
   const int status = LbLoadFileChunk(thread, path);
-  if (status == kScriptUnreadable)
+  if (status == kScriptUnreadable) {
+    const std::string problem = host::NamedReadProblem(path);
+    if (stops) call.Raise("cannot open " + (problem.empty() ? host::ResolvePath(path) : problem));
     SlMessageBox(path, kCaption);
-  else if (status != 0 || lua_pcall(thread, 0, 0, 0) != 0)
+  } else if (status != 0 || lua_pcall(thread, 0, 0, 0) != 0) {
+    if (stops) lua_error(thread);
     SlMessageBox(LbPopError(thread), kCaption);
+  }
 }
 
 }  // namespace

@@ -51,14 +51,16 @@ int MZT2MENUTITLECARD::Start() {
   return 1;
 }
 
-// Pushing starts a card once before its script is given: only a card with a script can be judged.
+// Pushing starts a card once before its script is given: only a card with a script can be judged. Whoever started it
+// may still name the next screen, so a card whose script ran is judged when it is to open that screen (and the start's
+// own card once the start has ended).
 void MZT2MENUTITLECARD::RunScript() {
   startedScript = scriptFile;
   LoadScript();
   ScriptStart();
-  if (scriptFile.empty()) return;
+  if (scriptFile.empty() || ScriptProblem().empty()) return;
   if (!LeadsOn()) return EndForDamagedInstallation({DeadEnd()});
-  if (!ScriptProblem().empty()) SlMessageBox(ScriptProblem(), "LuaScript Runtime Error");
+  SlMessageBox(ScriptProblem(), "LuaScript Runtime Error");
 }
 
 bool MZT2MENUTITLECARD::LeadsOn() const {
@@ -125,7 +127,10 @@ int MZT2MENUTITLECARD::HandleInput(const SLINPUTEVENT& event) {
 }
 
 void MZT2MENUTITLECARD::Finish() {
-  if (!LeadsOn()) return;
+  if (!LeadsOn()) {
+    if (!scriptFile.empty()) EndForDamagedInstallation({DeadEnd()});
+    return;
+  }
   auto* const screen = EntCast<MENU3BASE>(EntCreate(returnMenu, Parent()));
   if (!screen) return;
   screen->scriptFile = nextMenuScript;
