@@ -5,8 +5,12 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
   local pid
-  # A stopped process takes its end only once it runs again.
-  for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null && kill -CONT "$pid" 2> /dev/null || true; done
+  # A process that was waited for has given up its number, which another program may have by now: only what is still
+  # this shell's own child is ended. A stopped process takes its end only once it runs again.
+  for pid in "${pids[@]}"; do
+    [[ $(ps -o ppid= -p "$pid" 2> /dev/null | tr -d ' ') == "$$" ]] || continue
+    kill "$pid" 2> /dev/null && kill -CONT "$pid" 2> /dev/null || true
+  done
   for pid in "${pids[@]}"; do wait "$pid" 2> /dev/null || true; done
   rm -rf "$work"
 }
