@@ -20,6 +20,7 @@ struct LauncherState {
   Path folder;  // the installation
   std::string statusText;
   std::string progressText;
+  std::string problem;  // the last thing that went wrong in the pass, for the line below the bar
   float percent = 0;
   int rate = 0;  // bytes a millisecond
   int secondsLeft = 0;

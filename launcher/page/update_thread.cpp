@@ -12,12 +12,30 @@ namespace {
 
 constexpr size_t kMaxTextLength = 511;
 
+void Echo(const std::string& text) {
+  std::puts(text.c_str());
+  std::fflush(stdout);
+}
+
+// The remark on one line: its line breaks lay it out for a console.
+std::string OnOneLine(const std::string& text) {
+  std::string line;
+  for (char c : text) {
+    const bool space = c == '\n' || c == ' ';
+    if (space && (line.empty() || line.back() == ' ')) continue;
+    line += space ? ' ' : c;
+  }
+  if (!line.empty() && line.back() == ' ') line.pop_back();
+  return line.substr(0, kMaxTextLength);
+}
+
 }  // namespace
 
 void UpdateThread::Start(const Locked& state) {
   if (state->running) return;
   state->running = true;
   state->cancelRequested = false;
+  state->problem.clear();
   thread = std::jthread(&UpdateThread::Run, this, state.state);
 }
 
@@ -62,7 +80,7 @@ void UpdateThread::StatusReport(const std::string& text, ReportKind kind, int va
   const bool transferring = state->state == LST_TRANSFER;
   const Path folder = state->folder;
   state.lock.unlock();
-  if (!transferring) return Print(text);
+  if (!transferring) return Echo(text);
   if (!dlLog) {
     dlLog.emplace(folder / kDownloadLog, OutputFile::kEmptied);
     // The pass goes on without it.
@@ -74,8 +92,8 @@ void UpdateThread::StatusReport(const std::string& text, ReportKind kind, int va
 }
 
 void UpdateThread::Print(const std::string& text) {
-  std::puts(text.c_str());
-  std::fflush(stdout);
+  Lock()->problem = OnOneLine(text);
+  Echo(text);
 }
 
 bool UpdateThread::PollCancel() {

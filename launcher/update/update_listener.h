@@ -29,7 +29,7 @@ class UpdateListener {
   // The run has moved to another installation.
   virtual void SetFolder(const Path& folder) {}
   virtual void StatusReport(const std::string& text, ReportKind kind, int value) {}
-  // A remark for the console, not for the page.
+  // Something that went wrong, for the console. A pass that fails shows the last one below its bar.
   virtual void Print(const std::string& text) {}
   virtual bool PollCancel() { return false; }
 

@@ -1,5 +1,7 @@
 #include "launcher/page/web_ui.h"
 
+#include <sys/stat.h>
+
 #include <thread>
 
 #include "tests/launcher/release_site.h"
@@ -122,6 +124,7 @@ TEST_F(LauncherThreads, AnOwedUpdateIsAskedForAgainHoweverThePlayerLeaves) {
   EXPECT_FALSE(FileSize(player / "kvversion.txt")) << "a crash now would forget the update";
   Press("Cancel");
   EXPECT_THAT(Settle(), HasSubstr("FULL UPDATE"));
+  EXPECT_EQ(application.elements["TxtUpdate"], "innerHTML = ' '") << "the player knows why it stopped";
 
   Launch();
   EXPECT_THAT(Settle(), HasSubstr("FULL UPDATE"));
@@ -153,6 +156,21 @@ TEST_F(LauncherThreads, HandsOverToANewLauncherWithTheOwedUpdate) {
   Launch();
   EXPECT_THAT(Settle(), HasSubstr("All Game Files Up-to-Date"));
   ExpectPlayerHasTheRelease();
+}
+
+// The status of a stopped pass is the same however it stopped; the line below the bar tells a failure's reason.
+TEST_F(LauncherThreads, APassThatFailsByItselfSaysWhyBelowItsBar) {
+  Publish({});
+  server.SetFault("manifest_mini.txt", server::Fault::kMissing);
+  Launch();
+  EXPECT_THAT(Settle(), HasSubstr("UPDATE CANCELLED"));
+  EXPECT_EQ(application.elements["TxtUpdate"], "innerHTML = 'File Not Found On Server: manifest_mini.txt'");
+
+  server.ClearFaults();
+  ASSERT_EQ(mkfifo((player / "LastUpdate.datdl").c_str(), 0644), 0);
+  Press("Update");
+  EXPECT_THAT(Settle(), HasSubstr("UPDATE CANCELLED"));
+  EXPECT_THAT(application.elements["TxtUpdate"], HasSubstr("LastUpdate.datdl: Is a named pipe, not a file."));
 }
 
 TEST_F(LauncherThreads, TheServersNamesReachThePageAsText) {
