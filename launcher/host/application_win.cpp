@@ -3,6 +3,8 @@
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 
+#include <cstring>
+
 #include "launcher/common/text.h"
 #include "launcher/host/system.h"
 #include "launcher/host/view_win.h"
@@ -38,6 +40,7 @@ void ApplicationWin::Run(Listener& newListener) {
   };
 
   listener = &newListener;
+  loopThread = std::this_thread::get_id();
   listener->OnLoaded();
   g_timeout_add(kTurnMilliseconds, turn, this);
   for (int ending : {SIGINT, SIGTERM, SIGHUP}) g_unix_signal_add(ending, quit, this);
@@ -74,8 +77,11 @@ std::unique_ptr<View> ApplicationWin::CreateView(int width, int height) {
   return std::make_unique<ViewWin>(*this, width, height);
 }
 
-void ApplicationWin::Start(const Path& program, const std::vector<std::string>& arguments) {
-  if (!StartProgram(program, arguments)) g_printerr("Cannot start %s\n", program.c_str());
+std::string ApplicationWin::Start(const Path& program, const std::vector<std::string>& arguments) {
+  const int error = StartProgram(program, arguments);
+  if (!error) return {};
+  g_printerr("Cannot start %s: %s\n", program.c_str(), std::strerror(error));
+  return std::strerror(error);
 }
 
 void ApplicationWin::Open(const std::string& addressOrFile) { OpenForUser(addressOrFile); }
@@ -108,6 +114,10 @@ std::optional<Path> ApplicationWin::ChooseFolder(const std::string& title) {
 void ApplicationWin::OnLoopThread(const std::function<void()>& work) {
   std::unique_lock lock(mutex);
   if (!running) return;
+  if (std::this_thread::get_id() == loopThread) {
+    lock.unlock();
+    return work();
+  }
   pendingWork = &work;
   workDone.wait(lock, [this] { return !pendingWork; });
 }

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "launcher/page/application.h"
 
@@ -18,18 +19,19 @@ class ApplicationWin : public Application {
   void Run(Listener& listener) override;
   void Quit() override;
   std::unique_ptr<View> CreateView(int width, int height) override;
-  void Start(const Path& program, const std::vector<std::string>& arguments) override;
+  std::string Start(const Path& program, const std::vector<std::string>& arguments) override;
   void Open(const std::string& addressOrFile) override;
   bool ShowMessage(const std::string& text, const std::string& caption, Buttons buttons) override;
   std::optional<Path> ChooseFolder(const std::string& title) override;
 
  private:
   bool Turn();
-  // Has the loop's thread do the work, and waits for it. After Quit nothing is done.
+  // Has the loop's thread do the work, and waits for it; on that thread, does it at once. After Quit nothing is done.
   void OnLoopThread(const std::function<void()>& work);
   int RunDialog(GtkWidget* dialog);
 
   Listener* listener = nullptr;
+  std::thread::id loopThread;
   GtkWidget* openDialog = nullptr;
 
   std::mutex mutex;  // guards what follows

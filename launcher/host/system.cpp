@@ -14,7 +14,7 @@ namespace {
 constexpr size_t kMaxRegistryValue = 260;
 
 // Our own programs keep our standard output, so that whoever started us can tell when they have ended too.
-bool Spawn(std::vector<std::string> words, const Path& folder, bool keepOutput) {
+int Spawn(std::vector<std::string> words, const Path& folder, bool keepOutput) {
   std::vector<char*> arguments;
   arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
@@ -27,7 +27,7 @@ bool Spawn(std::vector<std::string> words, const Path& folder, bool keepOutput) 
   if (!keepOutput) posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   const int error = posix_spawnp(nullptr, arguments[0], &actions, nullptr, arguments.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
-  return error == 0;
+  return error;
 }
 
 std::map<std::string, IniSection> ReadRegistry() {
@@ -44,7 +44,7 @@ Path ProgramFolder() {
   return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
 }
 
-bool StartProgram(const Path& program, const std::vector<std::string>& arguments) {
+int StartProgram(const Path& program, const std::vector<std::string>& arguments) {
   std::vector<std::string> words = {program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   return Spawn(words, program.parent_path(), true);

@@ -11,8 +11,8 @@ namespace launcher {
 // The folder that holds the running program.
 Path ProgramFolder();
 
-// Starts a program in its own folder, without a shell and without waiting for it.
-bool StartProgram(const Path& program, const std::vector<std::string>& arguments = {});
+// Starts a program in its own folder, without a shell and without waiting for it. Gives 0 or the error number.
+int StartProgram(const Path& program, const std::vector<std::string>& arguments = {});
 // Opens a web address or an absolute file name in the user's usual program.
 void OpenForUser(const std::string& addressOrFile);
 

@@ -64,10 +64,11 @@ class Application {
   // Ends the loop at its next turn.
   virtual void Quit() = 0;
   virtual std::unique_ptr<View> CreateView(int width, int height) = 0;
-  virtual void Start(const Path& program, const std::vector<std::string>& arguments) = 0;
+  // Empty once the program has started; otherwise why it could not be.
+  virtual std::string Start(const Path& program, const std::vector<std::string>& arguments) = 0;
   virtual void Open(const std::string& addressOrFile) = 0;
 
-  // These two are for another thread, which waits for the answer. After Quit the answer is no, at once.
+  // These two wait for the answer, on the loop's thread as on another. After Quit the answer is no, at once.
   virtual bool ShowMessage(const std::string& text, const std::string& caption, Buttons buttons) = 0;
   virtual std::optional<Path> ChooseFolder(const std::string& title) = 0;
 };

@@ -145,16 +145,30 @@ void WEBUISAMPLE::OnAppCancel() {
   state->cancelRequested = true;
 }
 
+// A game that does not start keeps the launcher, which can repair it.
 void WEBUISAMPLE::OnAppPlay() {
-  application.Start(Installation(updater.Lock()->folder) / kGameProgram, {});
+  const Path game = Installation(updater.Lock()->folder) / kGameProgram;
+  if (const std::string why = application.Start(game, {}); !why.empty()) {
+    application.ShowMessage(Printed("The game cannot be started: %s: %s.", game.c_str(), why.c_str()),
+                            "Fernhollow Launcher", Application::Buttons::kOk);
+    return;
+  }
   application.Quit();
 }
 
-void WEBUISAMPLE::HandOverToNewLauncher(const LauncherState& state) {
+// A new launcher that does not start leaves this one, with the pass stopped and the reason below the bar.
+void WEBUISAMPLE::HandOverToNewLauncher(LauncherState& state) {
+  if (handedOver) return;
+  const Path program = Installation(state.folder) / kNewLauncherProgram;
+  const std::string why =
+      application.Start(program, {state.needFullUpdate ? "UPDATEDSELF NEEDFULLUPDATE" : "UPDATEDSELF"});
+  if (!why.empty()) {
+    state.state = LST_STOPPED;
+    state.problem = Printed("The new launcher cannot be started: %s: %s.", program.c_str(), why.c_str());
+    return;
+  }
+  handedOver = true;
   application.Quit();
-  if (std::exchange(handedOver, true)) return;
-  application.Start(Installation(state.folder) / kNewLauncherProgram,
-                    {state.needFullUpdate ? "UPDATEDSELF NEEDFULLUPDATE" : "UPDATEDSELF"});
 }
 
 void WEBUISAMPLE::StepWhileIdle(const UpdateThread::Locked& state) {

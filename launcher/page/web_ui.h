@@ -35,7 +35,7 @@ class WEBUISAMPLE : public Application::Listener {
   void OnAppFaq() { application.Open(settings.FaqPageUrl); }
   void OnAppManual() { application.Open(settings.ManualPageUrl); }
 
-  void HandOverToNewLauncher(const LauncherState& state);
+  void HandOverToNewLauncher(LauncherState& state);
   void StepWhileIdle(const UpdateThread::Locked& state);
   void Show(const LauncherState& state);
 

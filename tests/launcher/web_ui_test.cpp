@@ -18,16 +18,23 @@ class PaperApplication : public Application {
   void Run(Listener&) override {}
   void Quit() override { quit = true; }
   std::unique_ptr<View> CreateView(int, int) override { return std::make_unique<Page>(*this); }
-  void Start(const Path& program, const std::vector<std::string>& arguments) override {
+  std::string Start(const Path& program, const std::vector<std::string>& arguments) override {
+    if (!startFails.empty()) return startFails;
     started.push_back(program.filename().string() + (arguments.empty() ? "" : " " + arguments[0]));
+    return {};
   }
   void Open(const std::string& address) override { started.push_back(address); }
-  bool ShowMessage(const std::string&, const std::string&, Buttons) override { return false; }
+  bool ShowMessage(const std::string& text, const std::string&, Buttons) override {
+    messages.push_back(text);
+    return false;
+  }
   std::optional<Path> ChooseFolder(const std::string&) override { return {}; }
 
   const MethodDispatcher* dispatcher = nullptr;
   std::map<std::string, std::string> elements;
   std::vector<std::string> started;
+  std::vector<std::string> messages;
+  std::string startFails;  // why every program fails to start, when it is not empty
   int pagesLoaded = 1;
   bool quit = false;
 
@@ -171,6 +178,30 @@ TEST_F(LauncherThreads, APassThatFailsByItselfSaysWhyBelowItsBar) {
   Press("Update");
   EXPECT_THAT(Settle(), HasSubstr("UPDATE CANCELLED"));
   EXPECT_THAT(application.elements["TxtUpdate"], HasSubstr("LastUpdate.datdl: Is a named pipe, not a file."));
+}
+
+TEST_F(LauncherThreads, AProgramThatCannotStartKeepsTheLauncherAndSaysWhy) {
+  Publish({});
+  Launch();
+  Settle();
+  Press("Update");
+  EXPECT_THAT(Settle(), HasSubstr("All Files Up-to-Date"));
+  application.startFails = "Permission denied";
+  Press("Play");
+  EXPECT_FALSE(application.quit);
+  EXPECT_THAT(application.messages, ElementsAre(HasSubstr("The game cannot be started: ")));
+  EXPECT_THAT(application.messages[0], HasSubstr("Kvt1.exe: Permission denied."));
+
+  Publish({{"QybLauncher.exe", "LAUNCHER 2"}});
+  Press("Update");
+  EXPECT_THAT(Settle(), HasSubstr("UPDATE CANCELLED"));
+  EXPECT_FALSE(application.quit);
+  EXPECT_THAT(application.elements["TxtUpdate"], HasSubstr("QybLauncher2.exe: Permission denied."));
+
+  application.startFails.clear();
+  Press("Update");
+  Settle();
+  EXPECT_THAT(application.started, ElementsAre("QybLauncher2.exe UPDATEDSELF"));
 }
 
 TEST_F(LauncherThreads, TheServersNamesReachThePageAsText) {
