@@ -6,6 +6,7 @@
 #include "engine/host/process.h"
 #include "engine/host/profile_file.h"
 #include "engine/host/text.h"
+#include "engine/platform/log.h"
 
 namespace {
 
@@ -32,7 +33,11 @@ ServiceSettings ServiceSettings::Load() {
 
 std::string WsPageAddress(std::string_view key) { return std::string(OpenSettings().Get("Pages", key).value_or("")); }
 
-void WsOpenUrl(std::string_view address) { host::OpenWebAddress(address); }
+void WsOpenUrl(std::string_view address) {
+  if (!host::OpenWebAddress(address))
+    SlLog(SLLOG_GENERAL, "** WARNING ** the page \"%.*s\" cannot be opened\n", static_cast<int>(address.size()),
+          address.data());
+}
 void WsOpenPlayNowPage() { WsOpenUrl(WsPageAddress("PlayNow")); }
 void WsOpenBuyPremiumPage() { WsOpenUrl(WsPageAddress("BuyZelcoins")); }
 void WsOpenForgotPasswordPage() { WsOpenUrl(WsPageAddress("ForgotPassword")); }
