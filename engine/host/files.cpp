@@ -41,15 +41,6 @@ std::optional<struct stat> StatusOf(const std::string& realPath) {
   return status;
 }
 
-// What ReadFile and WriteFile say of a path that holds no regular file.
-int NotAFileError(mode_t mode) {
-  if (S_ISDIR(mode)) return EISDIR;
-  if (S_ISFIFO(mode)) return kErrorNamedPipe;
-  if (S_ISSOCK(mode)) return kErrorSocket;
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return kErrorDevice;
-  return kErrorNotAFile;
-}
-
 // Calls read or write until all bytes are through.
 template <class Byte>
 bool TransferAll(auto transfer, int descriptor, std::span<Byte> bytes) {
@@ -61,18 +52,6 @@ bool TransferAll(auto transfer, int descriptor, std::span<Byte> bytes) {
   }
   return true;
 }
-
-class Descriptor {
- public:
-  explicit Descriptor(int number) : number(number) {}
-  ~Descriptor() {
-    if (number >= 0) close(number);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-
-  const int number;
-};
 
 // Drafts are named after the process that writes them: ".saving-<process id>-<count>".
 constexpr std::string_view kDraftPrefix = ".saving-";
@@ -217,6 +196,18 @@ std::optional<std::vector<uint8_t>> ReadFile(std::string_view path, int* error) 
   errno = EIO;
   if (!TransferAll(read, file.number, std::span(bytes))) return Fail(error, errno), std::nullopt;
   return bytes;
+}
+
+int NotAFileError(mode_t mode) {
+  if (S_ISDIR(mode)) return EISDIR;
+  if (S_ISFIFO(mode)) return kErrorNamedPipe;
+  if (S_ISSOCK(mode)) return kErrorSocket;
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return kErrorDevice;
+  return kErrorNotAFile;
+}
+
+Descriptor::~Descriptor() {
+  if (number >= 0) close(number);
 }
 
 std::string FileErrorText(int error) {

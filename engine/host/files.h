@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/types.h>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -27,6 +28,20 @@ constexpr bool HoldsNoFile(int error) { return error >= kErrorNotAFile && error 
 
 // The words for an error number of these functions: the system's, or the name of what stands in the file's place.
 std::string FileErrorText(int error);
+// The error number for what stands at a path whose status has this mode, when it is no regular file: EISDIR for a
+// folder, else one of the kError numbers above.
+int NotAFileError(mode_t mode);
+
+// An open file's descriptor, closed with its owner. A negative number holds nothing.
+class Descriptor {
+ public:
+  explicit Descriptor(int number) : number(number) {}
+  ~Descriptor();
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  const int number;
+};
 
 // All of a file, or none. A failure leaves an error number in `error` when one is given: ENOENT for a missing file,
 // EISDIR for a folder, or one of the kError numbers above. A pipe or a device is never opened.

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/host/files.h"
 #include "engine/host/text.h"
 #include "engine/platform/byte_stream.h"
 
@@ -20,30 +21,14 @@ namespace bake {
 
 namespace {
 
-class Descriptor {
- public:
-  explicit Descriptor(int number) : number(number) {}
-  ~Descriptor() {
-    if (number >= 0) close(number);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-
-  const int number;
-};
+using host::Descriptor;
 
 // What stands there instead of a file, in the words of the system's messages.
-const char* KindOf(mode_t mode) {
-  return S_ISDIR(mode)                    ? "Is a directory"
-         : S_ISFIFO(mode)                 ? "Is a named pipe, not a file"
-         : S_ISSOCK(mode)                 ? "Is a socket, not a file"
-         : S_ISCHR(mode) || S_ISBLK(mode) ? "Is a device, not a file"
-                                          : "Is not a file";
-}
+std::string KindOf(mode_t mode) { return host::FileErrorText(host::NotAFileError(mode)); }
 
 // Opening a pipe waits for its other end, and opening a device may act on it: neither is ever opened.
 void RequireFile(const Path& file, mode_t mode, const char* use) {
-  if (!S_ISREG(mode)) throw std::runtime_error(Format("cannot %s %s: %s", use, file.c_str(), KindOf(mode)));
+  if (!S_ISREG(mode)) throw std::runtime_error(Format("cannot %s %s: %s", use, file.c_str(), KindOf(mode).c_str()));
 }
 
 // Calls read or write until all bytes are through; false when one fails or takes nothing.
