@@ -354,6 +354,22 @@ class SmallDisk {
 
 // The player's folder is a disk of 1 MiB in a mount namespace of this thread's own. The archive of 4 MiB of zeros fits
 // on it, what it holds does not.
+// The last manifest tells which files a release drops. One that cannot be read is not taken for a first release.
+TEST_F(Updating, APublisherWhoCannotReadTheLastManifestPublishesNothing) {
+  Publish({{"old", "dropped next"}});
+  fs::remove(master / "old");
+  const Path manifest = Served("manifest.txt");
+  fs::remove(manifest);
+  ASSERT_EQ(mkfifo(manifest.c_str(), 0600), 0);
+  try {
+    Publish({});
+    ADD_FAILURE() << "published without the last manifest";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), HasSubstr(manifest.string() + ": Is a named pipe, not a file"));
+  }
+  EXPECT_TRUE(fs::is_fifo(manifest));
+}
+
 TEST_F(Updating, ADiskThatFillsWhileUnpackingIsReportedAsFull) {
   const std::optional<SmallDisk> disk = SmallDisk::Over(player.Path());
   if (!disk) GTEST_SKIP() << "a small disk needs root and a mount namespace of this thread's own";

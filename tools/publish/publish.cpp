@@ -52,9 +52,10 @@ uint32_t SumOf(const Path& file) {
 class Signer {
  public:
   explicit Signer(const Path& keyFile) {
-    const std::string seed = ReadFile(keyFile).value_or("");
-    Require(sodium_init() >= 0 && seed.size() == crypto_sign_SEEDBYTES, keyFile.string() + " holds no key");
-    crypto_sign_seed_keypair(publicKey, secretKey, Bytes(seed));
+    const std::optional<std::string> seed = ReadFile(keyFile);
+    Require(seed.has_value(), "cannot read the key " + keyFile.string());
+    Require(sodium_init() >= 0 && seed->size() == crypto_sign_SEEDBYTES, keyFile.string() + " holds no key");
+    crypto_sign_seed_keypair(publicKey, secretKey, Bytes(*seed));
   }
 
   std::string PublicKey() const { return ToHex(publicKey, sizeof publicKey); }
@@ -149,7 +150,16 @@ std::vector<ManifestLine> PackAll(const Path& installation, const Path& folder) 
 void CompareWithLastRelease(std::vector<ManifestLine>& lines, const Path& folder) {
   std::map<std::string, ManifestLine> current;
   for (const ManifestLine& line : lines) current[Lowered(line.path)] = line;
-  for (const ManifestLine& old : ParseManifest(ReadFile(folder / kManifest).value_or(""))) {
+  // Without the last manifest, what this release drops would stay with every player: only a first release has none.
+  const Path lastManifest = folder / kManifest;
+  const std::optional<std::string> last = ReadFile(lastManifest);
+  std::error_code unknown;
+  if (!last && fs::symlink_status(lastManifest, unknown).type() != fs::file_type::not_found) {
+    const FileError odd = OddFileAt(lastManifest);
+    throw std::runtime_error("cannot read the last release's " + lastManifest.string() +
+                             (odd ? ": " + FileErrorText(odd) : ""));
+  }
+  for (const ManifestLine& old : ParseManifest(last.value_or(""))) {
     const auto found = current.find(Lowered(old.path));
     if (found == current.end()) {
       if (old.path != kVersionMarker) lines.push_back({.path = old.path, .flags = ManifestLine::kDelete});
