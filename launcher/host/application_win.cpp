@@ -4,6 +4,7 @@
 #include <gtk/gtk.h>
 
 #include <cstring>
+#include <utility>
 
 #include "launcher/common/text.h"
 #include "launcher/host/system.h"
@@ -65,6 +66,11 @@ bool ApplicationWin::Turn() {
   else
     gtk_main_quit();
   return goesOn;
+}
+
+bool ApplicationWin::Running() {
+  const std::lock_guard lock(mutex);
+  return running;
 }
 
 void ApplicationWin::Quit() {
@@ -130,11 +136,13 @@ int ApplicationWin::RunDialog(GtkWidget* dialog) {
   };
   gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
   gtk_window_set_keep_above(GTK_WINDOW(dialog), TRUE);
-  openDialog = dialog;
+  // A box may open while another waits (the updater asks while the page's box is up): Quit answers both.
+  GtkWidget* const outer = std::exchange(openDialog, dialog);
   const unsigned ticking = g_timeout_add(kTurnMilliseconds, update, this);
   const int answer = gtk_dialog_run(GTK_DIALOG(dialog));
   g_source_remove(ticking);
-  openDialog = nullptr;
+  openDialog = outer;
+  if (outer && !Running()) gtk_dialog_response(GTK_DIALOG(outer), GTK_RESPONSE_CANCEL);
   return answer;
 }
 

@@ -26,6 +26,7 @@ class ApplicationWin : public Application {
 
  private:
   bool Turn();
+  bool Running();
   // Has the loop's thread do the work, and waits for it; on that thread, does it at once. After Quit nothing is done.
   void OnLoopThread(const std::function<void()>& work);
   int RunDialog(GtkWidget* dialog);

@@ -11,6 +11,7 @@ struct LauncherState {
   bool quickMode = true;  // the next pass is the quick check, which cannot be cancelled
   bool running = false;
   bool cancelRequested = false;
+  bool cancelHeard = false;  // the pass has stopped at the player's cancel, which a quick check does not hear
   bool quitting = false;
   bool updatedSelf = false;     // this process is the new launcher after a self-update
   bool needFullUpdate = false;  // a full update is owed

@@ -1,5 +1,6 @@
 #include "launcher/page/update_thread.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "launcher/common/file_names.h"
@@ -26,7 +27,10 @@ std::string OnOneLine(const std::string& text) {
     line += space ? ' ' : c;
   }
   if (!line.empty() && line.back() == ' ') line.pop_back();
-  return line.substr(0, kMaxTextLength);
+  // Cut between characters, not inside one.
+  size_t length = std::min(line.size(), kMaxTextLength);
+  while (length < line.size() && length > 0 && (static_cast<unsigned char>(line[length]) & 0xC0) == 0x80) --length;
+  return line.substr(0, length);
 }
 
 }  // namespace
@@ -34,8 +38,9 @@ std::string OnOneLine(const std::string& text) {
 void UpdateThread::Start(const Locked& state) {
   if (state->running) return;
   state->running = true;
-  state->cancelRequested = false;
+  state->cancelRequested = state->cancelHeard = false;
   state->problem.clear();
+  state->progressText = " ";
   thread = std::jthread(&UpdateThread::Run, this, state.state);
 }
 
@@ -85,8 +90,8 @@ void UpdateThread::StatusReport(const std::string& text, ReportKind kind, int va
     dlLog.emplace(folder / kDownloadLog, OutputFile::kEmptied);
     // The pass goes on without it.
     if (!dlLog->Ok())
-      Print(Printed("\nCannot write the download log %s: %s.", (folder / kDownloadLog).c_str(),
-                    FileErrorText(dlLog->Error()).c_str()));
+      Echo(Printed("\nCannot write the download log %s: %s.", (folder / kDownloadLog).c_str(),
+                   FileErrorText(dlLog->Error()).c_str()));
   }
   dlLog->Write(text + "\n");
 }
@@ -98,7 +103,9 @@ void UpdateThread::Print(const std::string& text) {
 
 bool UpdateThread::PollCancel() {
   const Locked state = Lock();
-  return state->quitting || (state->cancelRequested && !state->quickMode);
+  const bool byPlayer = state->cancelRequested && !state->quickMode;
+  state->cancelHeard |= byPlayer;
+  return state->quitting || byPlayer;
 }
 
 bool UpdateThread::AskOkCancel(const std::string& question) {

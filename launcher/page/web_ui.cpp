@@ -51,7 +51,7 @@ void SetIdleTexts(LauncherState& state) {
   if (state.state == LST_CURRENT && !state.quickCheckStarted) state.needFullUpdate = false;
   state.percent = state.state == LST_CURRENT ? 100 : 0;
   // A pass that failed by itself says why; one that the player cancelled needs no reason.
-  const bool failed = state.state == LST_STOPPED && !state.cancelRequested && !state.problem.empty();
+  const bool failed = state.state == LST_STOPPED && !state.cancelHeard && !state.problem.empty();
   state.progressText = failed ? state.problem : " ";
   state.statusText = IdleText(state);
 }

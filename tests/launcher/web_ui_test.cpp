@@ -168,16 +168,29 @@ TEST_F(LauncherThreads, HandsOverToANewLauncherWithTheOwedUpdate) {
 // The status of a stopped pass is the same however it stopped; the line below the bar tells a failure's reason.
 TEST_F(LauncherThreads, APassThatFailsByItselfSaysWhyBelowItsBar) {
   Publish({});
-  server.SetFault("manifest_mini.txt", server::Fault::kMissing);
+  StallAt("manifest_mini.txt");
   Launch();
+  AwaitStall("manifest_mini.txt");
+  Press("Cancel");       // which the quick check does not hear
+  server.ClearFaults();  // the stalled request is then answered 404
   EXPECT_THAT(Settle(), HasSubstr("UPDATE CANCELLED"));
   EXPECT_EQ(application.elements["TxtUpdate"], "innerHTML = 'File Not Found On Server: manifest_mini.txt'");
 
-  server.ClearFaults();
   ASSERT_EQ(mkfifo((player / "LastUpdate.datdl").c_str(), 0644), 0);
   Press("Update");
   EXPECT_THAT(Settle(), HasSubstr("UPDATE CANCELLED"));
   EXPECT_THAT(application.elements["TxtUpdate"], HasSubstr("LastUpdate.datdl: Is a named pipe, not a file."));
+
+  // The next pass begins without the last one's reason.
+  std::filesystem::remove(player / "LastUpdate.datdl");
+  StallAt("manifest.txt");
+  Press("Update");
+  AwaitStall("manifest.txt");
+  page->OnUpdate();
+  EXPECT_EQ(application.elements["TxtUpdate"], "innerHTML = ' '");
+  server.ClearFaults();
+  EXPECT_THAT(Settle(), HasSubstr("UPDATE CANCELLED"));
+  EXPECT_EQ(application.elements["TxtUpdate"], "innerHTML = 'File Not Found On Server: manifest.txt'");
 }
 
 TEST_F(LauncherThreads, AProgramThatCannotStartKeepsTheLauncherAndSaysWhy) {
