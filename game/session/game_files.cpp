@@ -194,8 +194,9 @@ int ENTKVT1GAME::SaveProfile() {
   SlSaveEnd();
   // Once for a run of failures: a full disk would otherwise stop the game after every round.
   if (result != 0 && !std::exchange(saveFailureShown, true)) {
-    TellPlayer(Format("Your progress could not be saved to %s: %s.\nThe profile saved before is kept.",
-                      SlUserFileRealPath(path).c_str(), Reason(error).c_str()));
+    TellPlayer(
+        Format("Your progress could not be saved to %s: %s.", SlUserFileRealPath(path).c_str(), Reason(error).c_str()) +
+        KeptBefore(path, "The profile saved before is kept."));
   } else if (result != 0) {
     LogFileProblem(
         Format("The profile could not be saved to %s: %s", SlUserFileRealPath(path).c_str(), Reason(error).c_str()));

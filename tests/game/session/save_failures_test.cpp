@@ -186,6 +186,24 @@ TEST(Saves, AFailedSettingsSaveIsToldOnceForARunOfFailures) {
   }
 }
 
+// A profile that was never saved is not said to be kept.
+TEST(Saves, AFailedFirstSaveClaimsNoProfileSavedBefore) {
+  Harness harness;
+  ENTKVT1GAME& game = *ENTKVT1GAME::Instance();
+  game.settings.loginName = "hunter";
+  game.settings.curProfileSlot = 0;
+  game.LoadProfileSlot("hunter", 0);
+  const fs::path file = harness.UserFolder() / "hunter" / "save01.sav";
+  {
+    const host::FileFault failing(host::FileFault::kWrite, "save01.sav", EIO);
+    EXPECT_EQ(game.SaveProfile(), -1);
+  }
+  ASSERT_EQ(harness.Messages().size(), 1u);
+  EXPECT_EQ(harness.Messages()[0].text,
+            "Your progress could not be saved to " + file.string() + ": Input/output error.");
+  EXPECT_FALSE(fs::exists(file));
+}
+
 TEST(Saves, AReadOnlyFolderIsLoggedAndToldWithTheOldFileWhole) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder; the mounted cases below cover it";
   Harness harness;
