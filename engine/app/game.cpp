@@ -3,6 +3,7 @@
 #include "engine/app/game.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/app/damaged_installation.h"
 #include "engine/app/dialogs/hw_settings.h"
@@ -18,6 +19,7 @@
 #include "engine/host/files.h"
 #include "engine/host/message_box.h"
 #include "engine/host/paths.h"
+#include "engine/host/text.h"
 #include "engine/host/window.h"
 #include "engine/platform/convert.h"
 #include "engine/platform/files/user_files.h"
@@ -74,12 +76,28 @@ GAME* gGame = nullptr;
 bool ConfigBool(std::string_view key, bool fallback) { return SlConfigGetBool(SlConfigSectionName(), key, fallback); }
 int ConfigInt(std::string_view key, int fallback) { return SlConfigGetInt(SlConfigSectionName(), key, fallback); }
 
-void SaveScreenDump(int textureSlot) {
+// In the current folder.
+constexpr std::string_view kScreenDumpFile = "Screenshot.tga";
+
+// The player pressed a key for it, so a picture that is not written is said in a box, and logged.
+void TellScreenDumpFailed(int error) {
+  std::error_code unknown;
+  const std::string path = std::filesystem::absolute(host::ResolvePath(kScreenDumpFile), unknown).string();
+  const std::string text =
+      Format("The screenshot could not be saved to %s: %s.", path.c_str(), host::FileErrorText(error).c_str());
+  SlLog(SLLOG_GENERAL, "** WARNING ** %s\n", text.c_str());
+  SlMessageBox(text, kTitle);
+}
+
+// The error of a picture that could not be written; none where it was, or where the texture could not be read.
+std::optional<int> SaveScreenDump(int textureSlot) {
   IMGBUF texels;
-  if (D3dTexLockImage(textureSlot, 0, texels) != 0) return;
+  if (D3dTexLockImage(textureSlot, 0, texels) != 0) return std::nullopt;
   const IMGBUF frame = ImgCreateView(texels, 0, 0, kScreenDumpWidth - 1, kScreenDumpHeight - 1);
-  if (ImgSaveTga(frame, "Screenshot.tga") != 0) SlLog(SLLOG_GENERAL, "** WARNING ** could not write Screenshot.tga\n");
+  int error = 0;
+  const bool saved = ImgSaveTga(frame, kScreenDumpFile, nullptr, &error) == 0;
   D3dTextureUnlock(textureSlot, 0);
+  return saved ? std::nullopt : std::optional(error);
 }
 
 }  // namespace
@@ -390,13 +408,16 @@ void GAME::Resize(int width, int height) {
 void GAME::ScreenDump() {
   const int target = D3dTexCreate(kScreenDumpWidth, kScreenDumpWidth, TEXFMT_A8R8G8B8, 1, "Target");
   if (target < 0) return;
+  std::optional<int> failure;
   if (D3dBeginRenderToTexture(target) == 0) {
     D3dSetScreenSize(kScreenDumpWidth, kScreenDumpHeight);
     Render();
     D3dEndRenderToTexture();
-    SaveScreenDump(target);
+    failure = SaveScreenDump(target);
   }
   D3dTexRelease(target);
+  // The box waits for the player: the device is as it was before by then.
+  if (failure) TellScreenDumpFailed(*failure);
 }
 
 int GameLoadingRefresh(int percent, std::string_view text) {

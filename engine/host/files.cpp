@@ -220,6 +220,8 @@ std::string FileErrorText(int error) {
       return "Is a device, not a file";
     case kErrorNotAFile:
       return "Is not a file";
+    case 0:
+      return "unknown error";
     default:
       return std::generic_category().message(error);
   }
@@ -255,8 +257,8 @@ bool WriteFile(std::string_view path, std::span<const uint8_t> bytes, int* error
   return rename(draft.Path(), target.c_str()) == 0 || Fail(error, errno);
 }
 
-bool WriteTextFile(std::string_view path, std::string_view text) {
-  return WriteFile(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+bool WriteTextFile(std::string_view path, std::string_view text, int* error) {
+  return WriteFile(path, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, error);
 }
 
 bool CreatePrivateFile(std::string_view path, std::span<const uint8_t> bytes) {

@@ -26,7 +26,8 @@ constexpr int kErrorNotAFile = -4;  // of a kind that has no name of its own
 // Whether the error says that something other than a file or a folder stands at the path.
 constexpr bool HoldsNoFile(int error) { return error >= kErrorNotAFile && error <= kErrorNamedPipe; }
 
-// The words for an error number of these functions: the system's, or the name of what stands in the file's place.
+// The words for an error number of these functions: the system's, or the name of what stands in the file's place. 0,
+// where a failure left no number, is an unknown error.
 std::string FileErrorText(int error);
 // The error number for what stands at a path whose status has this mode, when it is no regular file: EISDIR for a
 // folder, else one of the kError numbers above.
@@ -52,7 +53,7 @@ std::string ReadProblem(std::string_view path);
 std::string NamedReadProblem(std::string_view path);
 // Creates or replaces a file in one step: after a failure, or a crash at any moment, the old file is still whole.
 [[nodiscard]] bool WriteFile(std::string_view path, std::span<const uint8_t> bytes, int* error = nullptr);
-[[nodiscard]] bool WriteTextFile(std::string_view path, std::string_view text);
+[[nodiscard]] bool WriteTextFile(std::string_view path, std::string_view text, int* error = nullptr);
 // Like WriteFile, for a file that only the user may read. It fails where the file exists.
 [[nodiscard]] bool CreatePrivateFile(std::string_view path, std::span<const uint8_t> bytes);
 // Opens a file for writing as the system's open does with these flags (O_WRONLY or O_RDWR, with O_CREAT, O_APPEND,

@@ -4,6 +4,8 @@
 #include "engine/entity/entity.h"
 #include "engine/entity/event_senders.h"
 #include "engine/entity/picking.h"
+#include "engine/host/files.h"
+#include "engine/host/paths.h"
 #include "engine/host/scan_codes.h"
 #include "engine/host/text.h"
 #include "engine/platform/convert.h"
@@ -12,6 +14,7 @@
 #include "engine/platform/input/key_functions.h"
 #include "engine/platform/input/pads.h"
 #include "engine/platform/log.h"
+#include "engine/platform/system.h"
 #include "engine/render/kernel/device.h"
 #include "engine/scene/paths/fear.h"
 #include "engine/ui/common/font_style.h"
@@ -470,8 +473,14 @@ void ENTSHOOTERPLAYER::SavePinSetup(std::string_view loginName) {
   const ENTWEAPON1BOW* const bow = Bow();
   if (!bow) return;
   const std::string path = PinFilePath(loginName);
-  if (bow->pins.Save(path, PinSection()))
+  int error = 0;
+  if (bow->pins.Save(path, PinSection(), &error)) {
     pinsChanged = false;
-  else
-    SlLog(SLLOG_GENERAL, "** WARNING ** could not save %s\n", path.c_str());
+    return;
+  }
+  // The player aligned them by hand, and would find them back where they were in the next round.
+  const std::string text = Format("Your sight pins could not be saved to %s: %s.", host::ResolvePath(path).c_str(),
+                                  host::FileErrorText(error).c_str());
+  SlLog(SLLOG_GENERAL, "** WARNING ** %s\n", text.c_str());
+  SlMessageBox(text, GAME::Instance() ? GAME::Instance()->title : std::string());
 }

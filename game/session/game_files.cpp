@@ -51,13 +51,22 @@ uint32_t LayersOfDetail(int layerDetail) { return layerDetail == 2 ? 0b111 : lay
 
 void LogFileProblem(const std::string& text) { SlLog(SLLOG_GENERAL, "** WARNING ** %s\n", text.c_str()); }
 
-// In the game's own message box, and in the log.
-void TellPlayer(const std::string& text) {
-  LogFileProblem(text);
+void ShowPlayer(const std::string& text) {
   SlMessageBox(text, GAME::Instance() ? GAME::Instance()->title : std::string());
 }
 
+// In the game's own message box, and in the log.
+void TellPlayer(const std::string& text) {
+  LogFileProblem(text);
+  ShowPlayer(text);
+}
+
 std::string Reason(int error) { return error != 0 ? host::FileErrorText(error) : "unknown error"; }
+
+// The last line of a failed save's message, where there is a file that the failure left as it was.
+std::string KeptBefore(std::string_view file, std::string_view sentence) {
+  return SlUserFileExists(file) ? "\n" + std::string(sentence) : std::string();
+}
 
 }  // namespace
 
@@ -69,14 +78,31 @@ int ENTKVT1GAME::LoadConfig() {
 }
 
 void ENTKVT1GAME::SaveConfig() {
-  if (!savingEnabled) return;
+  const std::string failure = WriteConfig();
+  // Once for a run of failures, as for the profile.
+  if (failure.empty()) {
+    settingsFailureShown = false;
+  } else if (!std::exchange(settingsFailureShown, true)) {
+    ShowPlayer("Your settings could not be saved to " + failure + "." +
+               KeptBefore(kSettingsText, "The settings saved before are kept."));
+  }
+}
+
+std::string ENTKVT1GAME::WriteConfig() {
+  if (!savingEnabled) return {};
   settings.hasBeenRun = true;
-  if (settings.SaveText(kSettingsText) != 0)
-    LogFileProblem(Format("The settings could not be written to %s", SlUserFileRealPath(kSettingsText).c_str()));
+  // Every option has its key in the text, so only its failure loses what the player chose.
   int error = 0;
+  std::string failure;
+  if (settings.SaveText(kSettingsText, &error) != 0) {
+    failure = Format("%s: %s", SlUserFileRealPath(kSettingsText).c_str(), Reason(error).c_str());
+    LogFileProblem("The settings could not be written to " + failure);
+  }
+  error = 0;
   if (settings.SaveImage(kSettingsImage, &error) != 0)
     LogFileProblem(Format("The settings could not be written to %s: %s", SlUserFileRealPath(kSettingsImage).c_str(),
                           Reason(error).c_str()));
+  return failure;
 }
 
 void ENTKVT1GAME::ApplySettings() {
@@ -107,7 +133,9 @@ void ENTKVT1GAME::ApplyDetailPreset() {
     settings.visDist = settings.folDist = preset.distance;
     settings.layerDetail = preset.layerDetail;
   }
-  SaveConfig();
+  // Nothing that the player chose is lost with this save: a display dialog that could not write its own choice has
+  // said so.
+  WriteConfig();
 }
 
 void ENTKVT1GAME::LoadProfileSlot(std::string_view loginName, int slot) {
@@ -166,8 +194,9 @@ int ENTKVT1GAME::SaveProfile() {
   SlSaveEnd();
   // Once for a run of failures: a full disk would otherwise stop the game after every round.
   if (result != 0 && !std::exchange(saveFailureShown, true)) {
-    TellPlayer(Format("Your progress could not be saved to %s: %s.\nThe profile saved before is kept.",
-                      SlUserFileRealPath(path).c_str(), Reason(error).c_str()));
+    TellPlayer(
+        Format("Your progress could not be saved to %s: %s.", SlUserFileRealPath(path).c_str(), Reason(error).c_str()) +
+        KeptBefore(path, "The profile saved before is kept."));
   } else if (result != 0) {
     LogFileProblem(
         Format("The profile could not be saved to %s: %s", SlUserFileRealPath(path).c_str(), Reason(error).c_str()));

@@ -251,6 +251,9 @@ class ENTKVT1GAME : public ENTTYPICAL {
   void HandleStageEvent(int code, const GameEventData& data);
   void StartStage();
   void ApplyDetailPreset();
+  // Saves the settings as SaveConfig does, logging a failure. The text's failure, naming the file and its reason, or
+  // empty.
+  std::string WriteConfig();
   void SetDamagedProfileAside(const std::string& path);
   void SetUpAim(ENTKVT1PLAYER& newPlayer) const;
   void ShowLoadoutNames() const;
@@ -277,6 +280,7 @@ class ENTKVT1GAME : public ENTTYPICAL {
   EntRef<ENTBASE> reticle;
   std::string untouchableSlot;  // a profile file that could not be read, and so is not to be saved over
   bool saveFailureShown = false;
+  bool settingsFailureShown = false;
   float balanceRefreshTimer = 0;
   int balanceRefreshesLeft = 0;
   float speedFactor = 1;

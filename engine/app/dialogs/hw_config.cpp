@@ -6,7 +6,9 @@
 
 #include "engine/app/dialogs/hw_config_texts.h"
 #include "engine/app/dialogs/tool_style.h"
+#include "engine/host/files.h"
 #include "engine/host/graphics_card.h"
+#include "engine/host/paths.h"
 #include "engine/host/text.h"
 #include "engine/host/tool_window.h"
 #include "engine/platform/convert.h"
@@ -70,6 +72,7 @@ class HWCONFIG {
     return displays[IsIndexOf(settings.deviceId, displays) ? settings.deviceId : 0];
   }
   std::optional<bool> Ask();  // none when the dialog cannot open
+  void SaveSettings(const RecordDb<HwSettings>& db);
   void Frame(void* banner);
   void Pages();
   void GeneralPage();
@@ -118,10 +121,20 @@ int HWCONFIG::Run() {
   if (settings.hRes == -1 || settings.vRes == -1) settings.TakeSelectedMode(settings.ListModes(Adapter()));
   if (settings.defaultDetail == kLowDetail) settings.d3dFormat = kFormat16Bit;
 
-  SlMakeDirsForFile(settings.configPath);
-  if (!db.Save(settings, settings.configPath, SlConfigSectionName()))
-    SlMessageBox("The settings could not be written to " + settings.configPath, settings.title);
+  SaveSettings(db);
   return result;
+}
+
+void HWCONFIG::SaveSettings(const RecordDb<HwSettings>& db) {
+  SlMakeDirsForFile(settings.configPath);
+  int error = 0;
+  // The outer batch writes the file, and so knows why it could not.
+  SLCONFIGBATCH batch;
+  if (db.Save(settings, settings.configPath, SlConfigSectionName()) && batch.Commit(&error) == 0) return;
+  const std::string text = Format("The settings could not be written to %s: %s",
+                                  host::ResolvePath(settings.configPath).c_str(), host::FileErrorText(error).c_str());
+  SlLog(SLLOG_GENERAL, "** WARNING ** %s\n", text.c_str());
+  SlMessageBox(text, settings.title);
 }
 
 bool HWCONFIG::IsWanted() const {

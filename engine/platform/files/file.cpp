@@ -12,7 +12,9 @@ std::optional<std::string> SlLoadTextFile(std::string_view path, int key) {
   return std::string(AsText(*bytes));
 }
 
-int SlSaveFile(std::string_view path, ByteSpan bytes) { return host::WriteFile(path, bytes) ? 0 : -1; }
+int SlSaveFile(std::string_view path, ByteSpan bytes, int* error) {
+  return host::WriteFile(path, bytes, error) ? 0 : -1;
+}
 
 void SlXorBytes(std::span<uint8_t> bytes, int key) {
   for (uint8_t& byte : bytes) byte ^= static_cast<uint8_t>(key);

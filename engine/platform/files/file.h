@@ -12,8 +12,8 @@
 std::optional<Bytes> SlLoadFile(std::string_view path);
 // The same as a text, descrambled with the low byte of the key. It may hold zero characters.
 std::optional<std::string> SlLoadTextFile(std::string_view path, int key = 0);
-// 0 or -1. A failure leaves the old file whole.
-[[nodiscard]] int SlSaveFile(std::string_view path, ByteSpan bytes);
+// 0 or -1. A failure leaves the old file whole, and an error number of host::WriteFile's kind in `error` when given.
+[[nodiscard]] int SlSaveFile(std::string_view path, ByteSpan bytes, int* error = nullptr);
 
 // Scrambles or descrambles with the low byte of the key.
 void SlXorBytes(std::span<uint8_t> bytes, int key);

@@ -63,11 +63,11 @@ SLCONFIGBATCH::~SLCONFIGBATCH() {
   if (outermost) gBatch.reset();
 }
 
-int SLCONFIGBATCH::Commit() {
+int SLCONFIGBATCH::Commit(int* error) {
   if (!outermost) return 0;
   int result = 0;
   for (const auto& [path, file] : *gBatch)
-    if (!file.Save()) result = -1;
+    if (!file.Save(result == 0 ? error : nullptr)) result = -1;
   gBatch->clear();
   return result;
 }

@@ -27,8 +27,9 @@ class SLCONFIGBATCH {
   SLCONFIGBATCH(const SLCONFIGBATCH&) = delete;
   SLCONFIGBATCH& operator=(const SLCONFIGBATCH&) = delete;
 
-  // 0 or -1.
-  [[nodiscard]] int Commit();
+  // 0 or -1. After a failure `error`, when given, holds the error number of the first file that could not be written,
+  // of host::WriteFile's kind.
+  [[nodiscard]] int Commit(int* error = nullptr);
 
  private:
   bool outermost = false;

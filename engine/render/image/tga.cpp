@@ -135,7 +135,7 @@ std::optional<IMGBUF> ImgLoadTga(std::string_view path, ImagePalette* palette) {
   return image;
 }
 
-int ImgSaveTga(const IMGBUF& image, std::string_view path, const ImagePalette* palette) {
+int ImgSaveTga(const IMGBUF& image, std::string_view path, const ImagePalette* palette, int* error) {
   const auto kind = std::ranges::find(kKinds, image.format, &TgaKind::format);
   if (kind == kKinds.end() || image.format == IMGFMT_R5G6B5) return -1;
   if (image.format == IMGFMT_P8 && !palette) return -1;
@@ -145,7 +145,7 @@ int ImgSaveTga(const IMGBUF& image, std::string_view path, const ImagePalette* p
   WriteHeader(writer, *kind, image);
   if (image.format == IMGFMT_P8) WriteRow(writer, IMGFMT_R8G8B8, *palette);
   for (int y = image.height - 1; y >= 0; --y) WriteRow(writer, image.format, image.Row(y));
-  return SlSaveFile(path, writer.Written());
+  return SlSaveFile(path, writer.Written(), error);
 }
 
 int ImgRasterReadTga(IMGRASTER& raster, std::string_view path, ImagePalette* palette) {

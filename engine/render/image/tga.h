@@ -19,8 +19,8 @@ std::optional<IMGBUF> ImgLoadTga(std::string_view path, ImagePalette* palette = 
 std::optional<IMGBUF> ImgDecodeTga(ByteSpan file, ImagePalette* palette = nullptr);
 
 // Writes IMGFMT_A8R8G8B8, IMGFMT_R8G8B8, IMGFMT_L8 or, with a palette, IMGFMT_P8. 0, or -1 with any earlier file of
-// that name left as it was.
-int ImgSaveTga(const IMGBUF& image, std::string_view path, const ImagePalette* palette = nullptr);
+// that name left as it was; where the file could not be written, with an error number of SlSaveFile's in `error`.
+int ImgSaveTga(const IMGBUF& image, std::string_view path, const ImagePalette* palette = nullptr, int* error = nullptr);
 
 // An image without padding between its rows, top row first.
 struct IMGRASTER {

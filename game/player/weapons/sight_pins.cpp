@@ -33,9 +33,9 @@ void SightPins::Load(std::string_view path, std::string_view section) {
              [&](std::string_view key, float& value) { value = ParseFloat(file.Get(section, key).value_or("")); });
 }
 
-bool SightPins::Save(std::string_view path, std::string_view section) const {
+bool SightPins::Save(std::string_view path, std::string_view section, int* error) const {
   SlMakeDirsForFile(path);
   host::ProfileFile file(path);
   ForEachKey(*this, [&](std::string_view key, float value) { file.Set(section, key, SlFormatFloat(value)); });
-  return file.Save();
+  return file.Save(error);
 }

@@ -227,12 +227,12 @@ int Settings::LoadText(std::string_view name) {
   return result;
 }
 
-int Settings::SaveText(std::string_view name) const {
+int Settings::SaveText(std::string_view name, int* error) const {
   const Settings stored = WithSealedPassword();
   SlConfigSetFile(SlUserRootPath() + std::string(name));
   SLCONFIGBATCH batch;
   const auto save = [&](const Group& group) { return group.Db().Save(stored, kOpenFile, group.name); };
-  const int result = std::ranges::all_of(kGroups, save) ? batch.Commit() : -1;
+  const int result = std::ranges::all_of(kGroups, save) ? batch.Commit(error) : -1;
   SlConfigClearFile();
   return result;
 }

@@ -30,7 +30,7 @@ class Settings {
   int SaveImage(std::string_view name, int* error = nullptr) const;
   // Every key that the file lacks takes its default, also when there is no file.
   int LoadText(std::string_view name);
-  int SaveText(std::string_view name) const;
+  int SaveText(std::string_view name, int* error = nullptr) const;
 
   // Does nothing unless the score beats one of the five.
   void InsertScore(int table, int stage, int score, std::u16string_view name);

@@ -142,6 +142,68 @@ TEST(Saves, AFailedSettingsSaveIsLoggedWithTheOldFileWhole) {
   }
 }
 
+// The settings' text holds every option that the player chooses: its failure is told, once for a run of failures, and
+// only a file that is there is said to be kept. The image holds nothing that the player chose.
+TEST(Saves, AFailedSettingsSaveIsToldOnceForARunOfFailures) {
+  struct Case {
+    const char* name;
+    const char* failing;  // the file that the disk fails
+    bool savedBefore;
+    const char* told;  // empty for no box
+  };
+  const Case cases[] = {
+      {"the text, saved before", "Config.ini", true,
+       "Your settings could not be saved to {ini}: Input/output error.\nThe settings saved before are kept."},
+      {"the text, never saved", "Config.ini", false, "Your settings could not be saved to {ini}: Input/output error."},
+      {"the image", "Config.dat", true, ""},
+  };
+  for (const Case& c : cases) {
+    Harness harness;
+    ENTKVT1GAME& game = *ENTKVT1GAME::Instance();
+    const fs::path ini = harness.UserFolder() / "Config.ini";
+    if (c.savedBefore) game.SaveConfig();
+    if (!c.savedBefore) fs::remove(ini);
+    harness.Messages().clear();
+    std::string told = c.told;
+    if (const size_t at = told.find("{ini}"); at != told.npos) told.replace(at, 5, ini.string());
+    {
+      const host::FileFault failing(host::FileFault::kWrite, c.failing, EIO);
+      game.SaveConfig();
+      game.SaveConfig();
+    }
+    EXPECT_EQ(harness.Messages().size(), told.empty() ? 0u : 1u) << c.name;
+    if (!told.empty() && !harness.Messages().empty()) {
+      EXPECT_EQ(harness.Messages()[0].text, told) << c.name;
+    }
+
+    // A save that succeeds ends the run: the next failure is told again.
+    game.SaveConfig();
+    {
+      const host::FileFault failing(host::FileFault::kWrite, c.failing, EIO);
+      game.SaveConfig();
+    }
+    EXPECT_EQ(harness.Messages().size(), told.empty() ? 0u : 2u) << c.name;
+  }
+}
+
+// A profile that was never saved is not said to be kept.
+TEST(Saves, AFailedFirstSaveClaimsNoProfileSavedBefore) {
+  Harness harness;
+  ENTKVT1GAME& game = *ENTKVT1GAME::Instance();
+  game.settings.loginName = "hunter";
+  game.settings.curProfileSlot = 0;
+  game.LoadProfileSlot("hunter", 0);
+  const fs::path file = harness.UserFolder() / "hunter" / "save01.sav";
+  {
+    const host::FileFault failing(host::FileFault::kWrite, "save01.sav", EIO);
+    EXPECT_EQ(game.SaveProfile(), -1);
+  }
+  ASSERT_EQ(harness.Messages().size(), 1u);
+  EXPECT_EQ(harness.Messages()[0].text,
+            "Your progress could not be saved to " + file.string() + ": Input/output error.");
+  EXPECT_FALSE(fs::exists(file));
+}
+
 TEST(Saves, AReadOnlyFolderIsLoggedAndToldWithTheOldFileWhole) {
   if (geteuid() == 0) GTEST_SKIP() << "root writes into any folder; the mounted cases below cover it";
   Harness harness;
