@@ -1,6 +1,7 @@
 #include "engine/host/profile_file.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "engine/host/files.h"
 #include "engine/host/text.h"
@@ -22,9 +23,10 @@ std::string Folded(std::string_view name) { return LowerCase(Trim(OnOneLine(name
 }  // namespace
 
 ProfileFile::ProfileFile(std::string_view path) : path(path) {
-  const auto bytes = ReadFile(path);
+  int error = 0;
+  const auto bytes = ReadFile(path, &error);
   if (!bytes) {
-    unreadable = FileExists(path);
+    if (FileExists(path)) readError = error != 0 ? error : EIO;
     return;
   }
   std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
@@ -77,7 +79,10 @@ void ProfileFile::Set(std::string_view sectionName, std::string_view key, std::s
 }
 
 bool ProfileFile::Save() const {
-  if (unreadable) return false;
+  if (readError != 0) {
+    FileProblems::Note(path, KeptReason(readError));
+    return false;
+  }
   std::string text;
   for (const Section& section : sections)
     for (const std::string& line : section.lines) text.append(line).append(lineEnd);

@@ -21,7 +21,8 @@ class ProfileFile {
   // the three become blanks.
   void Set(std::string_view section, std::string_view key, std::string_view value);
 
-  // Fails for an empty path, and for a file that exists but could not be read.
+  // Fails for an empty path, and for a file that exists but could not be read, which stays as it is (FileProblems
+  // hears of it).
   [[nodiscard]] bool Save() const;
 
  private:
@@ -34,7 +35,7 @@ class ProfileFile {
   Section& FindOrAddSection(std::string_view name);
 
   std::string path;
-  bool unreadable = false;
+  int readError = 0;  // of a file that exists but could not be read
   std::string_view lineEnd = "\n";
   std::vector<Section> sections{1};                   // the first holds what precedes any header
   std::unordered_map<std::string, size_t> sectionOf;  // by lower-case name

@@ -6,6 +6,7 @@
 #include "engine/entity/engine_state.h"
 #include "engine/entity/ent_typical.h"
 #include "engine/entity/entity.h"
+#include "engine/host/files.h"
 #include "engine/host/paths.h"
 #include "engine/host/text.h"
 #include "engine/platform/files/file.h"
@@ -206,15 +207,12 @@ void EditSession::Save(const std::vector<EntRef<ENTBASE>>& entities) {
     const std::string file(entity->SourcePath().empty() ? kFileOfStrays : entity->SourcePath());
     const std::string real = RealPathOf(file);
     const std::string name = entity->GetName();
+    host::FileProblems problems;
     if (!Save(*entity, file)) {
       entity->SetFlags(EF_MODIFIED);
-      SlLog(SLLOG_GENERAL, "** WARNING ** could not save %s to %s\n", name.c_str(), real.c_str());
       const std::string before = saved.Text();
-      saveReport = (before.empty() ? "" : before + "; ") + "could not save " + name + " to " + real;
-      SlMessageBox(Format("'%s' could not be saved to %s.\nThe file must be writable, and the name one word that no "
-                          "other entity in it has.",
-                          name.c_str(), real.c_str()),
-                   "Error!");
+      saveReport = (before.empty() ? "" : before + "; ") + "could not save " + name + " to ";
+      TellFailure(name, real, problems.problems);
       return;
     }
     SlLog(SLLOG_GENERAL, "Saved %s to %s\n", name.c_str(), real.c_str());
@@ -224,29 +222,53 @@ void EditSession::Save(const std::vector<EntRef<ENTBASE>>& entities) {
   }
 }
 
+// The box names each file that the save left undone, and why; a save that failed on none failed on the name.
+void EditSession::TellFailure(const std::string& name, const std::string& file,
+                              const std::vector<host::FileProblem>& problems) {
+  if (problems.empty()) {
+    SlLog(SLLOG_GENERAL, "** WARNING ** could not save %s to %s\n", name.c_str(), file.c_str());
+    saveReport += file;
+    SlMessageBox(Format("'%s' could not be saved to %s.\nThe file must be writable, and the name one word that no "
+                        "other entity in it has.",
+                        name.c_str(), file.c_str()),
+                 "Error!");
+    return;
+  }
+  std::string text = Format("'%s' could not be saved.", name.c_str());
+  for (const host::FileProblem& problem : problems) {
+    const std::string real = RealPathOf(problem.file);
+    SlLog(SLLOG_GENERAL, "** WARNING ** could not save %s to %s: %s\n", name.c_str(), real.c_str(),
+          problem.reason.c_str());
+    text += "\n" + real + ": " + problem.reason + ".";
+  }
+  saveReport += RealPathOf(problems.front().file);
+  SlMessageBox(text, "Error!");
+}
+
 bool EditSession::Save(ENTBASE& entity, const std::string& file) {
-  const auto read = [&] { return EntityList(SlLoadTextFile(file).value_or("")); };
+  const auto read = [&]() -> std::optional<EntityList> { return EntityList(SlLoadTextFile(file).value_or("")); };
   const auto write = [&](const EntityList& list) { return SlSaveFile(file, AsBytes(list.Text())) == 0; };
   const std::string& name = entity.GetName();
   if (!CanBeStored(name)) return false;
 
   const auto stored = std::ranges::find(storedNames, &entity, [](const StoredName& each) { return each.entity.Get(); });
   if (stored != storedNames.end() && stored->name != name) {
-    EntityList list = read();
-    if (list.Lists(name)) return false;
-    list.Rename(stored->name, name);
-    if (!write(list)) return false;
+    std::optional<EntityList> list = read();
+    if (!list || list->Lists(name)) return false;
+    list->Rename(stored->name, name);
+    if (!write(*list)) return false;
     stored->name = name;
   }
 
   if (!entity.SaveProps(file)) return false;
-  EntityList list = read();
-  if (list.Lists(name)) return true;
+  std::optional<EntityList> list = read();
+  if (!list) return false;
+  if (list->Lists(name)) return true;
   // A layout's own menu is the default parent, whatever it is called.
   const ENTBASE* const parent = entity.Parent();
-  const bool namesParent = parent && (!list.IsLayout() || list.Lists(parent->GetName()));
-  list.Add(name, entity.GetClassName(), namesParent ? parent->GetName() : "");
-  return write(list);
+  const bool namesParent = parent && (!list->IsLayout() || list->Lists(parent->GetName()));
+  list->Add(name, entity.GetClassName(), namesParent ? parent->GetName() : "");
+  return write(*list);
 }
 
 void EditSession::ViewFromSelection() const {

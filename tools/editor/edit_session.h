@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/files.h"
 #include "tools/editor/editor_settings.h"
 #include "tools/editor/selection.h"
 
@@ -62,6 +63,8 @@ class EditSession {
   ENTBASE* Introduce(ENTBASE& entity, std::string_view name, const ENTBASE& sibling);
   void Save(const std::vector<EntRef<ENTBASE>>& entities);
   bool Save(ENTBASE& entity, const std::string& file);
+  // In a box and the log; the tool bar's line ends with the first file.
+  void TellFailure(const std::string& name, const std::string& file, const std::vector<host::FileProblem>& problems);
   ENTBASE* Observer() const;
 
   std::vector<StoredName> storedNames;
