@@ -246,7 +246,14 @@ void EditSession::TellFailure(const std::string& name, const std::string& file,
 }
 
 bool EditSession::Save(ENTBASE& entity, const std::string& file) {
-  const auto read = [&]() -> std::optional<EntityList> { return EntityList(SlLoadTextFile(file).value_or("")); };
+  // A file that cannot be read is never written over with a list of only this entity.
+  const auto read = [&]() -> std::optional<EntityList> {
+    int error = 0;
+    if (std::optional<Bytes> text = host::ReadFile(file, &error)) return EntityList(std::string(AsText(*text)));
+    if (!host::FileExists(file)) return EntityList("");
+    host::FileProblems::Note(file, host::KeptReason(error));
+    return std::nullopt;
+  };
   const auto write = [&](const EntityList& list) { return SlSaveFile(file, AsBytes(list.Text())) == 0; };
   const std::string& name = entity.GetName();
   if (!CanBeStored(name)) return false;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The installed game's editor, saving the world behind the menus where the disk fails it or a file is spoiled: a
 # folder that may not be written, a disk that fills, a folder in the place of a file, an elevation file and a plant file
-# cut short before the world was loaded. The save fails; a box comes up, and the log names each file that was left
-# undone with the reason; the file that was there is as it was, and the log claims no save. Once the fault is gone, or
-# the spoiled file has been moved away, "Save All Changed" saves the entity, which the failure left marked, and the
-# entity file lists what it did.
+# cut short before the world was loaded, an entity file that the player may write but not read while he renames an
+# entity of it. The save fails; a box comes up, and the log names each file that was left undone with the reason; the
+# file that was there is as it was, and the log claims no save. Once the fault is gone, or the spoiled file has been
+# moved away, "Save All Changed" saves the entity, which the failure left marked, and the entity file lists what it
+# did.
 #
 # usage: installed_saves.sh <installation folder> [case]...
 # Without the cases, all of them. Without Xvfb, openbox, xdotool or a mount namespace of its own, the test is skipped
@@ -31,6 +32,7 @@ cases=(
   "folder|Forest|ValleyForest.dat|Is a directory"
   "cut-heights|Terrain|Valley Elevation.elv|it is not 513 x 513 posts, so it is kept until it is moved away"
   "cut-plants|Forest|ValleyForest.dat|it is cut short, so it is kept until it is moved away"
+  "unreadable|ValleySign|SplashWorld.ini|it could not be read (Permission denied), so it is kept until it is moved away"
 )
 wanted=("$@")
 
@@ -49,6 +51,15 @@ start_display
 unset SDL_VIDEODRIVER
 stage=$work/game/Data/Maps/SplashWorld
 whole_stage=$installation/Data/Maps/SplashWorld
+
+# The player who may not read a file, as root may: the case "unreadable" plays as nobody, in an installation of his own.
+player=()
+as_player() {
+  ((EUID == 0)) || return 0
+  chmod 755 "$work"
+  chown -R nobody "$HOME" "$work/game"
+  player=(setpriv --reuid=nobody --regid=nogroup --clear-groups env -u XDG_RUNTIME_DIR)
+}
 
 # click <x> <y>: in the editor's window, at a place of its first layout.
 click() {
@@ -80,6 +91,13 @@ choose() {
 # The tool bar's buttons.
 save_selected() { click 224 38; }
 save_all_changed() { click 330 38; }
+# rename: the selected entity's name gets an X at its end, in the first row of its properties.
+rename() {
+  click 864 137
+  xdotool key End
+  xdotool type --delay 80 X
+  sleep 1
+}
 
 # answer_box: the box that the failed save shows, answered.
 answer_box() {
@@ -106,6 +124,7 @@ spoil() {
 break_disk() {
   case $case in
     read-only) mount --bind -o ro "$stage" "$stage" ;;
+    unreadable) chmod 200 "$stage/$file" ;;
     full)
       # What the terrain writes, on a disk with less room left than one mask takes.
       mkdir "$work/disk-files"
@@ -123,6 +142,7 @@ lift_fault() {
     read-only | full) umount "$stage" ;;
     folder) rmdir "$stage/$file" ;;
     cut-*) mv "$stage/$file" "$work/spoiled" ;;
+    unreadable) chmod 644 "$stage/$file" ;;
   esac
 }
 
@@ -132,7 +152,9 @@ for line in "${cases[@]}"; do
   rm -rf "$stage"
   cp -r "$whole_stage" "$stage"
   spoil
-  start_game "$case"
+  player=()
+  [[ $case == unreadable ]] && as_player
+  start_game "$case" "${player[@]}"
   log=$work/game-$case.log
   open_editor
   break_disk
@@ -140,6 +162,11 @@ for line in "${cases[@]}"; do
   lines=$(wc -l < "$log")
 
   choose "$entity"
+  if [[ $case == unreadable ]]; then
+    # Renaming an entity rewrites the list of its file, which must not become a list of that entity alone.
+    rename
+    entity+=X
+  fi
   save_selected
   answer_box
   running || fail "$case: the game ended: $(tail -5 "$log")"
@@ -158,6 +185,7 @@ for line in "${cases[@]}"; do
     fail "$case: $entity was not saved once the fault was gone: $(tail -n +"$lines" "$log" | grep -F WARN)"
   [[ -f $stage/$file ]] || fail "$case: $file was not written once the fault was gone"
   listed=("ValleyHut StaticObject" "Forest Foliage2")
+  [[ $case == unreadable ]] && listed+=("$entity StaticObject")
   for entry in "${listed[@]}"; do
     grep -qxF "$entry" "$stage/SplashWorld.ini" || fail "$case: SplashWorld.ini does not list $entry"
   done
