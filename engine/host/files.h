@@ -90,8 +90,8 @@ struct FileProblem {
 };
 
 // While it lives, the files that this thread's work left undone are listed here with the reason: each that could not
-// be written, and each that a save kept whole because it could not be read. Whoever asked for the work tells the user
-// of them. The newest one of the thread gets them.
+// be written, each that a save kept whole because it could not be read, and each that an import could not take.
+// Whoever asked for the work tells the user of them. The newest one of the thread gets them.
 class FileProblems {
  public:
   FileProblems();

@@ -84,6 +84,17 @@ std::string DevRandomName(ENTBASE* root, std::string_view className) {
   return name;
 }
 
+void DevTellFileProblems(const std::string& headline, const std::string& logStart,
+                         const std::vector<host::FileProblem>& problems) {
+  std::string text = headline;
+  for (const host::FileProblem& problem : problems) {
+    const std::string real = RealPathOf(problem.file);
+    SlLog(SLLOG_GENERAL, "** WARNING ** %s %s: %s\n", logStart.c_str(), real.c_str(), problem.reason.c_str());
+    text += "\n" + real + ": " + problem.reason + ".";
+  }
+  SlMessageBox(text, "Error!");
+}
+
 void EditSession::Changed(ENTBASE& entity) const {
   const EntPin pin(entity);
   entity.Recalc();
@@ -234,15 +245,8 @@ void EditSession::TellFailure(const std::string& name, const std::string& file,
                  "Error!");
     return;
   }
-  std::string text = Format("'%s' could not be saved.", name.c_str());
-  for (const host::FileProblem& problem : problems) {
-    const std::string real = RealPathOf(problem.file);
-    SlLog(SLLOG_GENERAL, "** WARNING ** could not save %s to %s: %s\n", name.c_str(), real.c_str(),
-          problem.reason.c_str());
-    text += "\n" + real + ": " + problem.reason + ".";
-  }
   saveReport += RealPathOf(problems.front().file);
-  SlMessageBox(text, "Error!");
+  DevTellFileProblems(Format("'%s' could not be saved.", name.c_str()), "could not save " + name + " to", problems);
 }
 
 bool EditSession::Save(ENTBASE& entity, const std::string& file) {

@@ -12,6 +12,10 @@
 std::string DevUniqueName(ENTBASE* root, std::string_view name);
 // The class's name and a random number; no entity of the tree has it yet.
 std::string DevRandomName(ENTBASE* root, std::string_view className);
+// One box, headed by `headline`, with a line for each file that some work left undone: its whole path and the reason.
+// The log gets "<logStart> <path>: <reason>" for each.
+void DevTellFileProblems(const std::string& headline, const std::string& logStart,
+                         const std::vector<host::FileProblem>& problems);
 
 // What the editor does to the tree, whichever window asked for it. Entities that lack what an operation needs are
 // skipped.

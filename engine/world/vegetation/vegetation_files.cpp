@@ -54,13 +54,14 @@ bool ReplaceRecordFile(std::string_view name, ByteSpan records, size_t recordSiz
   return false;
 }
 
-void ForEachMarkedPixel(std::string_view name, const std::function<void(int column, int row)>& visit) {
-  if (name.empty()) return;
+bool ForEachMarkedPixel(std::string_view name, const std::function<void(int column, int row)>& visit) {
+  if (name.empty()) return true;
   const std::optional<IMGBUF> map = ImgLoadTga(ENTTYPICAL::gDp.Make(name));
-  if (!map) return;
+  if (!map) return false;
   for (int row = 0; row < map->height; ++row) {
     const std::span<const uint8_t> pixels = map->Row(map->height - 1 - row);
     for (int column = 0; column < map->width; ++column)
       if (pixels[column] != 0) visit(column, row);
   }
+  return true;
 }

@@ -15,5 +15,6 @@ Bytes LoadRecordFile(std::string_view name, size_t recordSize);
 // records that were never loaded.
 [[nodiscard]] bool ReplaceRecordFile(std::string_view name, ByteSpan records, size_t recordSize);
 
-// Visits the pixels of an 8-bit TGA that are not 0, row by row from the bottom; none when it does not load.
-void ForEachMarkedPixel(std::string_view name, const std::function<void(int column, int row)>& visit);
+// Visits the pixels of an 8-bit TGA that are not 0, row by row from the bottom; none when it does not load, and then
+// false, unless the name is empty.
+bool ForEachMarkedPixel(std::string_view name, const std::function<void(int column, int row)>& visit);

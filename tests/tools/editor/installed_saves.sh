@@ -5,7 +5,7 @@
 # entity of it. The save fails; a box comes up, and the log names each file that was left undone with the reason; the
 # file that was there is as it was, and the log claims no save. Once the fault is gone, or the spoiled file has been
 # moved away, "Save All Changed" saves the entity, which the failure left marked, and the entity file lists what it
-# did.
+# did. The commands that take or make a file of their own fail the same way (see below).
 #
 # usage: installed_saves.sh <installation folder> [case]...
 # Without the cases, all of them. Without Xvfb, openbox, xdotool or a mount namespace of its own, the test is skipped
@@ -99,14 +99,21 @@ rename() {
   sleep 1
 }
 
-# answer_box: the box that the failed save shows, answered.
+# to_commands: the properties of the selected entity, scrolled as far as they go, where the commands of a terrain are.
+to_commands() {
+  xdotool mousemove --window "$editor" 800 300
+  xdotool click --repeat 30 --delay 50 5
+  sleep 1
+}
+
+# answer_box: the box that the failed save or command shows, answered.
 answer_box() {
   local box=
   for _ in $(seq 20); do
     box=$(xdotool search --onlyvisible --name '^Error!$' 2> /dev/null | head -1) && [[ -n $box ]] && break
     sleep 0.5
   done
-  [[ -n $box ]] || fail "$case: no box said that the save failed: $(tail -5 "$log")"
+  [[ -n $box ]] || fail "$case: no box said that it failed: $(tail -5 "$log")"
   shot "$case"
   xdotool windowactivate --sync "$box" 2> /dev/null || true
   xdotool key Return
@@ -189,6 +196,58 @@ for line in "${cases[@]}"; do
   for entry in "${listed[@]}"; do
     grep -qxF "$entry" "$stage/SplashWorld.ini" || fail "$case: SplashWorld.ini does not list $entry"
   done
+  kill "$game_pid"
+  wait "$game_pid" 2> /dev/null || true
+  echo "passed: $case"
+done
+
+# The commands of an entity that take or make a file of their own, where that file cannot be read or written: a picture
+# of heights that is spoiled, a folder of grass files that may not be written. The command fails; a box comes up, and
+# the log names the file with the reason. The heights are as they were.
+# case|entity|command|file of the data|the reason that the log gives for it
+commands=(
+  "import|Terrain|Load .TGA|Maps/SplashWorld/Heights.tga|it is damaged, or a picture of a kind that is not read"
+  "export|ValleyGrass|Compile|ValleyGrass.fol|Read-only file system"
+)
+data=$work/game/Data
+for line in "${commands[@]}"; do
+  IFS='|' read -r case entity command file reason <<< "$line"
+  if ((${#wanted[@]})) && [[ " ${wanted[*]} " != *" $case "* ]]; then continue; fi
+  rm -rf "$stage"
+  cp -r "$whole_stage" "$stage"
+  [[ $case == import ]] && head -c 3000 /dev/urandom > "$data/$file"
+  start_game "$case"
+  log=$work/game-$case.log
+  open_editor
+  choose "$entity"
+  case $case in
+    import)
+      to_commands
+      click 864 343
+      xdotool type --delay 250 "$file"
+      sleep 1
+      click 864 323
+      ;;
+    export)
+      mount --bind -o ro "$data" "$data"
+      click 864 297
+      ;;
+  esac
+  answer_box
+  [[ $case == export ]] && umount "$data"
+  running || fail "$case: the game ended: $(tail -5 "$log")"
+  real=$(realpath -m "$data/$file")
+  grep -qF "** WARNING ** $command of $entity could not use $real: $reason" "$log" ||
+    fail "$case: the log does not say that $real was not used: $(grep -F WARN "$log" | tail -3)"
+  case $case in
+    import)
+      save_selected
+      sleep 2
+      cmp -s "$stage/Valley Elevation.elv" "$whole_stage/Valley Elevation.elv" ||
+        fail "$case: the heights changed"
+      ;;
+    export) [[ ! -e $data/$file ]] || fail "$case: $file was made" ;;
+  esac
   kill "$game_pid"
   wait "$game_pid" 2> /dev/null || true
   echo "passed: $case"
