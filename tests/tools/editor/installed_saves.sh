@@ -5,7 +5,7 @@
 # entity of it. The save fails; a box comes up, and the log names each file that was left undone with the reason; the
 # file that was there is as it was, and the log claims no save. Once the fault is gone, or the spoiled file has been
 # moved away, "Save All Changed" saves the entity, which the failure left marked, and the entity file lists what it
-# did. The commands that take or make a file of their own fail the same way (see below).
+# did. The commands that take or make a file of their own, and the script debugger, fail the same way (see below).
 #
 # usage: installed_saves.sh <installation folder> [case]...
 # Without the cases, all of them. Without Xvfb, openbox, xdotool or a mount namespace of its own, the test is skipped
@@ -252,3 +252,23 @@ for line in "${commands[@]}"; do
   wait "$game_pid" 2> /dev/null || true
   echo "passed: $case"
 done
+
+# The script debugger, whose script's file has gone since the world was loaded: it names the file with the reason, in
+# its window and in the log.
+if ((${#wanted[@]} == 0)) || [[ " ${wanted[*]} " == *" debugger "* ]]; then
+  case=debugger
+  rm -rf "$stage"
+  cp -r "$whole_stage" "$stage"
+  start_game "$case"
+  log=$work/game-$case.log
+  open_editor
+  rm "$stage/SplashWorld.lua"
+  click 354 542 # Refresh Scripts
+  shot "$case"
+  running || fail "$case: the game ended: $(tail -5 "$log")"
+  grep -qF "** WARNING ** the script debugger cannot show $stage/SplashWorld.lua: No such file or directory" "$log" ||
+    fail "$case: the log does not say why the script is not shown: $(grep -F WARN "$log" | tail -3)"
+  kill "$game_pid"
+  wait "$game_pid" 2> /dev/null || true
+  echo "passed: $case"
+fi
