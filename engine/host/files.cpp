@@ -378,7 +378,7 @@ void FileProblems::Note(std::string_view path, std::string_view reason) {
 std::string KeptReason(int readError) { return KeptReason("it could not be read (" + FileErrorText(readError) + ")"); }
 
 std::string KeptReason(std::string_view whatIsWrong) {
-  return std::string(whatIsWrong) + ", so it is kept until it is moved away";
+  return std::string(whatIsWrong) + "; it is kept until it is moved away";
 }
 
 namespace {

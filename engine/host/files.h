@@ -109,8 +109,8 @@ class FileProblems {
 };
 
 // The reason that a save gives for a file that it keeps whole because it could not read it, after the read's error
-// number or the words of what is wrong with the file: "it could not be read (Input/output error), so it is kept until
-// it is moved away".
+// number or the words of what is wrong with the file: "it could not be read (Input/output error); it is kept until it
+// is moved away".
 std::string KeptReason(int readError);
 std::string KeptReason(std::string_view whatIsWrong);
 

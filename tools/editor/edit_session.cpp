@@ -14,6 +14,7 @@
 #include "engine/platform/math/random_vector.h"
 #include "engine/platform/sound/sound.h"
 #include "engine/platform/system.h"
+#include "engine/platform/text/value_text.h"
 #include "tools/editor/entity_list.h"
 
 namespace {
@@ -250,29 +251,34 @@ void EditSession::TellFailure(const std::string& name, const std::string& file,
 }
 
 bool EditSession::Save(ENTBASE& entity, const std::string& file) {
-  // A file that cannot be read is never written over with a list of only this entity.
+  // A file that cannot be read is never written over with a list of only this entity, and one that the loader calls
+  // damaged is never made to look whole.
   const auto read = [&]() -> std::optional<EntityList> {
     int error = 0;
-    if (std::optional<Bytes> text = host::ReadFile(file, &error)) return EntityList(std::string(AsText(*text)));
-    if (!host::FileExists(file)) return EntityList("");
-    host::FileProblems::Note(file, host::KeptReason(error));
+    const std::optional<Bytes> bytes = host::ReadFile(file, &error);
+    if (!bytes && !host::FileExists(file)) return EntityList("");
+    const std::string text(bytes ? AsText(*bytes) : "");
+    const std::string wrong = SlNotTextReason(text);
+    if (bytes && wrong.empty()) return EntityList(text);
+    host::FileProblems::Note(file, bytes ? host::KeptReason(wrong) : host::KeptReason(error));
     return std::nullopt;
   };
   const auto write = [&](const EntityList& list) { return SlSaveFile(file, AsBytes(list.Text())) == 0; };
   const std::string& name = entity.GetName();
   if (!CanBeStored(name)) return false;
 
+  std::optional<EntityList> list = read();
+  if (!list) return false;
   const auto stored = std::ranges::find(storedNames, &entity, [](const StoredName& each) { return each.entity.Get(); });
   if (stored != storedNames.end() && stored->name != name) {
-    std::optional<EntityList> list = read();
-    if (!list || list->Lists(name)) return false;
+    if (list->Lists(name)) return false;
     list->Rename(stored->name, name);
     if (!write(*list)) return false;
     stored->name = name;
   }
 
   if (!entity.SaveProps(file)) return false;
-  std::optional<EntityList> list = read();
+  list = read();
   if (!list) return false;
   if (list->Lists(name)) return true;
   // A layout's own menu is the default parent, whatever it is called.

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The installed game's editor, saving the world behind the menus where the disk fails it or a file is spoiled: a
-# folder that may not be written, a disk that fills, a folder in the place of a file, an elevation file and a plant file
-# cut short before the world was loaded, an entity file that the player may write but not read while he renames an
-# entity of it. The save fails; a box comes up, and the log names each file that was left undone with the reason; the
-# file that was there is as it was, and the log claims no save. Once the fault is gone, or the spoiled file has been
-# moved away, "Save All Changed" saves the entity, which the failure left marked, and the entity file lists what it
-# did. The commands that take or make a file of their own, and the script debugger, fail the same way (see below).
+# The installed game's editor, saving the world behind the menus where the disk fails it or a file is spoiled: a folder
+# that may not be written, a disk that fills, a folder in the place of a file, an elevation file, a plant file and an
+# entity file cut short before the world was loaded, an entity file that the player may write but not read while he
+# renames an entity of it. The save fails; a box comes up, and the log names each file that was left undone with the
+# reason; the file that was there is as it was, and the log claims no save. Once the fault is gone, or the spoiled file
+# has been moved away or put back whole, "Save All Changed" saves the entity, which the failure left marked, and the
+# entity file lists what it did. The commands that take or make a file of their own, and the script debugger, fail the
+# same way (see below).
 #
 # usage: installed_saves.sh <installation folder> [case]...
 # Without the cases, all of them. Without Xvfb, openbox, xdotool or a mount namespace of its own, the test is skipped
@@ -30,9 +31,10 @@ cases=(
   "read-only|ValleySign|SplashWorld.ini|Read-only file system"
   "full|Terrain|Valley Elevation.elv|No space left on device"
   "folder|Forest|ValleyForest.dat|Is a directory"
-  "cut-heights|Terrain|Valley Elevation.elv|it is not 513 x 513 posts, so it is kept until it is moved away"
-  "cut-plants|Forest|ValleyForest.dat|it is cut short, so it is kept until it is moved away"
-  "unreadable|ValleySign|SplashWorld.ini|it could not be read (Permission denied), so it is kept until it is moved away"
+  "cut-heights|Terrain|Valley Elevation.elv|it is not 513 x 513 posts; it is kept until it is moved away"
+  "cut-plants|Forest|ValleyForest.dat|it is cut short; it is kept until it is moved away"
+  "cut-list|ValleySign|SplashWorld.ini|its last line has no line end, so it was cut short; it is kept until it is moved away"
+  "unreadable|ValleySign|SplashWorld.ini|it could not be read (Permission denied); it is kept until it is moved away"
 )
 wanted=("$@")
 
@@ -126,6 +128,7 @@ spoil() {
     folder) rm "$stage/$file" && mkdir "$stage/$file" ;;
     cut-heights) truncate -s 526336 "$stage/$file" ;;
     cut-plants) truncate -s -5 "$stage/$file" ;;
+    cut-list) truncate -s 6000 "$stage/$file" ;;
   esac
 }
 break_disk() {
@@ -148,6 +151,7 @@ lift_fault() {
   case $case in
     read-only | full) umount "$stage" ;;
     folder) rmdir "$stage/$file" ;;
+    cut-list) cp "$whole_stage/$file" "$stage/$file" ;;
     cut-*) mv "$stage/$file" "$work/spoiled" ;;
     unreadable) chmod 644 "$stage/$file" ;;
   esac
