@@ -238,7 +238,10 @@ std::string NamedReadProblem(std::string_view path) {
   return problem.empty() ? problem : ResolvePath(path) + ": " + problem;
 }
 
-bool WriteFile(std::string_view path, std::span<const uint8_t> bytes, int* error) {
+namespace {
+
+// WriteFile, which notes its failures.
+bool Replace(std::string_view path, std::span<const uint8_t> bytes, int* error) {
   std::string target = ResolvePath(path);
   const auto old = StatusOf(target);
   if (old) {
@@ -255,6 +258,15 @@ bool WriteFile(std::string_view path, std::span<const uint8_t> bytes, int* error
   if (old) chmod(draft.Path(), old->st_mode & ACCESSPERMS);
   if (!draft.Fill(bytes)) return Fail(error, draft.Error());
   return rename(draft.Path(), target.c_str()) == 0 || Fail(error, errno);
+}
+
+}  // namespace
+
+bool WriteFile(std::string_view path, std::span<const uint8_t> bytes, int* error) {
+  int failure = 0;
+  if (Replace(path, bytes, &failure)) return true;
+  FileProblems::Note(path, FileErrorText(failure));
+  return Fail(error, failure);
 }
 
 bool WriteTextFile(std::string_view path, std::string_view text, int* error) {
@@ -349,6 +361,26 @@ std::vector<FolderEntry> ListFolder(std::string_view path) {
     return std::pair(LowerCase(a.name), a.name) < std::pair(LowerCase(b.name), b.name);
   });
   return entries;
+}
+
+namespace {
+
+thread_local FileProblems* newestProblems = nullptr;
+
+}  // namespace
+
+FileProblems::FileProblems() : outer(std::exchange(newestProblems, this)) {}
+
+FileProblems::~FileProblems() { newestProblems = outer; }
+
+void FileProblems::Note(std::string_view path, std::string_view reason) {
+  if (newestProblems) newestProblems->problems.push_back({ResolvePath(path), std::string(reason)});
+}
+
+std::string KeptReason(int readError) { return KeptReason("it could not be read (" + FileErrorText(readError) + ")"); }
+
+std::string KeptReason(std::string_view whatIsWrong) {
+  return std::string(whatIsWrong) + "; it is kept until it is moved away";
 }
 
 namespace {

@@ -84,6 +84,37 @@ struct FolderEntry {
 // Sorted by name, whatever the letter case. Empty for a missing folder.
 std::vector<FolderEntry> ListFolder(std::string_view path);
 
+// A file that some work left undone, and why.
+struct FileProblem {
+  std::string file;  // as ResolvePath spells it
+  std::string reason;
+};
+
+// While it lives, the files that this thread's work left undone are listed here with the reason: each that could not
+// be written, each that a save kept whole because it could not be read, and each that an import could not take.
+// Whoever asked for the work tells the user of them. The newest one of the thread gets them.
+class FileProblems {
+ public:
+  FileProblems();
+  ~FileProblems();
+  FileProblems(const FileProblems&) = delete;
+  FileProblems& operator=(const FileProblems&) = delete;
+
+  // WriteFile does this for every file that it fails to write.
+  static void Note(std::string_view path, std::string_view reason);
+
+  std::vector<FileProblem> problems;
+
+ private:
+  FileProblems* outer = nullptr;
+};
+
+// The reason that a save gives for a file that it keeps whole because it could not read it, after the read's error
+// number or the words of what is wrong with the file: "it could not be read (Input/output error); it is kept until it
+// is moved away".
+std::string KeptReason(int readError);
+std::string KeptReason(std::string_view whatIsWrong);
+
 // For tests: while it lives, reads or writes of files whose names end with `nameEnd` fail with the system's error
 // number `error`, as on a failing disk or with no file descriptors left. The newest one is in force. Any thread.
 class FileFault {

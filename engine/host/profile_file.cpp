@@ -26,7 +26,7 @@ ProfileFile::ProfileFile(std::string_view path) : path(path) {
   int error = 0;
   const auto bytes = ReadFile(path, &error);
   if (!bytes) {
-    if (error != ENOENT) readError = error;
+    if (error != ENOENT) readError = error != 0 ? error : EIO;
     return;
   }
   std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
@@ -81,6 +81,7 @@ void ProfileFile::Set(std::string_view sectionName, std::string_view key, std::s
 bool ProfileFile::Save(int* error) const {
   if (readError != 0) {
     if (error) *error = readError;
+    FileProblems::Note(path, KeptReason(readError));
     return false;
   }
   std::string text;

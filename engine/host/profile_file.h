@@ -21,8 +21,9 @@ class ProfileFile {
   // the three become blanks.
   void Set(std::string_view section, std::string_view key, std::string_view value);
 
-  // Fails for an empty path, and for a file that exists but could not be read. A failure leaves an error number of
-  // WriteFile's kind in `error` when one is given: for the file that could not be read, why it could not.
+  // Fails for an empty path, and for a file that exists but could not be read, which stays as it is (FileProblems
+  // hears of it). A failure leaves an error number of WriteFile's kind in `error` when one is given: for the file that
+  // could not be read, why it could not.
   [[nodiscard]] bool Save(int* error = nullptr) const;
 
  private:

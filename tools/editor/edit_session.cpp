@@ -6,6 +6,7 @@
 #include "engine/entity/engine_state.h"
 #include "engine/entity/ent_typical.h"
 #include "engine/entity/entity.h"
+#include "engine/host/files.h"
 #include "engine/host/paths.h"
 #include "engine/host/text.h"
 #include "engine/platform/files/file.h"
@@ -13,6 +14,7 @@
 #include "engine/platform/math/random_vector.h"
 #include "engine/platform/sound/sound.h"
 #include "engine/platform/system.h"
+#include "engine/platform/text/value_text.h"
 #include "tools/editor/entity_list.h"
 
 namespace {
@@ -81,6 +83,17 @@ std::string DevRandomName(ENTBASE* root, std::string_view className) {
   do name = Numbered(className, Format("-%i", SlRandInt(65000)));
   while (EntFindName(root, name));
   return name;
+}
+
+void DevTellFileProblems(const std::string& headline, const std::string& logStart,
+                         const std::vector<host::FileProblem>& problems) {
+  std::string text = headline;
+  for (const host::FileProblem& problem : problems) {
+    const std::string real = RealPathOf(problem.file);
+    SlLog(SLLOG_GENERAL, "** WARNING ** %s %s: %s\n", logStart.c_str(), real.c_str(), problem.reason.c_str());
+    text += "\n" + real + ": " + problem.reason + ".";
+  }
+  SlMessageBox(text, "Error!");
 }
 
 void EditSession::Changed(ENTBASE& entity) const {
@@ -206,15 +219,12 @@ void EditSession::Save(const std::vector<EntRef<ENTBASE>>& entities) {
     const std::string file(entity->SourcePath().empty() ? kFileOfStrays : entity->SourcePath());
     const std::string real = RealPathOf(file);
     const std::string name = entity->GetName();
+    host::FileProblems problems;
     if (!Save(*entity, file)) {
       entity->SetFlags(EF_MODIFIED);
-      SlLog(SLLOG_GENERAL, "** WARNING ** could not save %s to %s\n", name.c_str(), real.c_str());
       const std::string before = saved.Text();
-      saveReport = (before.empty() ? "" : before + "; ") + "could not save " + name + " to " + real;
-      SlMessageBox(Format("'%s' could not be saved to %s.\nThe file must be writable, and the name one word that no "
-                          "other entity in it has.",
-                          name.c_str(), real.c_str()),
-                   "Error!");
+      saveReport = (before.empty() ? "" : before + "; ") + "could not save " + name + " to ";
+      TellFailure(name, real, problems.problems);
       return;
     }
     SlLog(SLLOG_GENERAL, "Saved %s to %s\n", name.c_str(), real.c_str());
@@ -224,29 +234,58 @@ void EditSession::Save(const std::vector<EntRef<ENTBASE>>& entities) {
   }
 }
 
+// The box names each file that the save left undone, and why; a save that failed on none failed on the name.
+void EditSession::TellFailure(const std::string& name, const std::string& file,
+                              const std::vector<host::FileProblem>& problems) {
+  if (problems.empty()) {
+    SlLog(SLLOG_GENERAL, "** WARNING ** could not save %s to %s\n", name.c_str(), file.c_str());
+    saveReport += file;
+    SlMessageBox(Format("'%s' could not be saved to %s.\nThe file must be writable, and the name one word that no "
+                        "other entity in it has.",
+                        name.c_str(), file.c_str()),
+                 "Error!");
+    return;
+  }
+  saveReport += RealPathOf(problems.front().file);
+  DevTellFileProblems(Format("'%s' could not be saved.", name.c_str()), "could not save " + name + " to", problems);
+}
+
 bool EditSession::Save(ENTBASE& entity, const std::string& file) {
-  const auto read = [&] { return EntityList(SlLoadTextFile(file).value_or("")); };
+  // A file that cannot be read is never written over with a list of only this entity, and one that the loader calls
+  // damaged is never made to look whole.
+  const auto read = [&]() -> std::optional<EntityList> {
+    int error = 0;
+    const std::optional<Bytes> bytes = host::ReadFile(file, &error);
+    if (!bytes && !host::FileExists(file)) return EntityList("");
+    const std::string text(bytes ? AsText(*bytes) : "");
+    const std::string wrong = SlNotTextReason(text);
+    if (bytes && wrong.empty()) return EntityList(text);
+    host::FileProblems::Note(file, bytes ? host::KeptReason(wrong) : host::KeptReason(error));
+    return std::nullopt;
+  };
   const auto write = [&](const EntityList& list) { return SlSaveFile(file, AsBytes(list.Text())) == 0; };
   const std::string& name = entity.GetName();
   if (!CanBeStored(name)) return false;
 
+  std::optional<EntityList> list = read();
+  if (!list) return false;
   const auto stored = std::ranges::find(storedNames, &entity, [](const StoredName& each) { return each.entity.Get(); });
   if (stored != storedNames.end() && stored->name != name) {
-    EntityList list = read();
-    if (list.Lists(name)) return false;
-    list.Rename(stored->name, name);
-    if (!write(list)) return false;
+    if (list->Lists(name)) return false;
+    list->Rename(stored->name, name);
+    if (!write(*list)) return false;
     stored->name = name;
   }
 
   if (!entity.SaveProps(file)) return false;
-  EntityList list = read();
-  if (list.Lists(name)) return true;
+  list = read();
+  if (!list) return false;
+  if (list->Lists(name)) return true;
   // A layout's own menu is the default parent, whatever it is called.
   const ENTBASE* const parent = entity.Parent();
-  const bool namesParent = parent && (!list.IsLayout() || list.Lists(parent->GetName()));
-  list.Add(name, entity.GetClassName(), namesParent ? parent->GetName() : "");
-  return write(list);
+  const bool namesParent = parent && (!list->IsLayout() || list->Lists(parent->GetName()));
+  list->Add(name, entity.GetClassName(), namesParent ? parent->GetName() : "");
+  return write(*list);
 }
 
 void EditSession::ViewFromSelection() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/files.h"
 #include "tools/editor/editor_settings.h"
 #include "tools/editor/selection.h"
 
@@ -11,6 +12,10 @@
 std::string DevUniqueName(ENTBASE* root, std::string_view name);
 // The class's name and a random number; no entity of the tree has it yet.
 std::string DevRandomName(ENTBASE* root, std::string_view className);
+// One box, headed by `headline`, with a line for each file that some work left undone: its whole path and the reason.
+// The log gets "<logStart> <path>: <reason>" for each.
+void DevTellFileProblems(const std::string& headline, const std::string& logStart,
+                         const std::vector<host::FileProblem>& problems);
 
 // What the editor does to the tree, whichever window asked for it. Entities that lack what an operation needs are
 // skipped.
@@ -62,6 +67,8 @@ class EditSession {
   ENTBASE* Introduce(ENTBASE& entity, std::string_view name, const ENTBASE& sibling);
   void Save(const std::vector<EntRef<ENTBASE>>& entities);
   bool Save(ENTBASE& entity, const std::string& file);
+  // In a box and the log; the tool bar's line ends with the first file.
+  void TellFailure(const std::string& name, const std::string& file, const std::vector<host::FileProblem>& problems);
   ENTBASE* Observer() const;
 
   std::vector<StoredName> storedNames;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <lua.hpp>
 
+#include "engine/host/files.h"
 #include "engine/host/paths.h"
 #include "engine/host/text.h"
 #include "engine/platform/files/file.h"
+#include "engine/platform/log.h"
 #include "engine/platform/text/value_text.h"
 
 namespace {
@@ -27,7 +29,7 @@ void ScriptFollower::Follow(LuaScript* newScript) {
     UpdatePosition(thread);
     UpdateCallStack(thread);
   });
-  ShowFile(script->Name());
+  ShowFile(script->Name(), script->NamesFile());
   if (script->Thread()) UpdatePosition(script->Thread());
 }
 
@@ -38,7 +40,7 @@ void ScriptFollower::UpdatePosition(lua_State* thread) {
   const std::string file = FileOf(frame.source);
   const bool ours = file == script->Name() || file == scriptFile;
   if (std::string_view(frame.what) != "Lua" || (onlyThisScript && !ours)) return;
-  if (shownFile != file) ShowFile(file);
+  if (shownFile != file) ShowFile(file, frame.source && frame.source[0] == '@');
   if (frame.currentline >= 0) shownLine = frame.currentline;
 }
 
@@ -49,11 +51,15 @@ void ScriptFollower::UpdateCallStack(lua_State* thread) {
     callStack.push_back(Format("%s - %s %s", frame.name ? frame.name : "", frame.what, frame.short_src));
 }
 
-void ScriptFollower::ShowFile(const std::string& file) {
+void ScriptFollower::ShowFile(const std::string& file, bool isFile) {
   shownFile = file;
   shownLine = -1;
   source.clear();
-  const std::string text = SlLoadTextFile(file).value_or("");
+  const std::optional<std::string> read = isFile ? SlLoadTextFile(file) : std::nullopt;
+  sourceProblem = read || !isFile ? std::string() : host::NamedReadProblem(file);
+  if (!sourceProblem.empty())
+    SlLog(SLLOG_GENERAL, "** WARNING ** the script debugger cannot show %s\n", sourceProblem.c_str());
+  const std::string text = read.value_or("");
   for (size_t start = 0, end = 0; start < text.size(); start = end + 1) {
     end = std::min(text.find('\n', start), text.size());
     source.emplace_back(SlTrimRight(std::string_view(text).substr(start, end - start)));

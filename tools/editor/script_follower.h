@@ -26,13 +26,15 @@ class ScriptFollower {
   bool onlyThisScript = true;
   std::string shownFile;
   std::vector<std::string> source;  // its lines
+  std::string sourceProblem;        // why its file could not be read, after its whole path; empty when it could
   int shownLine = -1;               // counted from 1
   std::vector<std::string> callStack;
 
  private:
   void UpdatePosition(lua_State* thread);
   void UpdateCallStack(lua_State* thread);
-  void ShowFile(const std::string& file);
+  // A text's chunk has no file to show.
+  void ShowFile(const std::string& file, bool isFile);
 
   ScriptRef script;
   std::string scriptFile;  // the real path of its file, as its chunk is named

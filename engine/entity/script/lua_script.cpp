@@ -86,6 +86,7 @@ int LuaScript::RunChunk(std::string_view text, std::string_view chunkName, std::
     return Fail("Syntax Error");
   }
   SetName(scriptName);
+  namesFile = chunkName.starts_with('@');
   luaL_unref(mainState, LUA_REGISTRYINDEX, chunkRef);
   chunkRef = luaL_ref(mainState, LUA_REGISTRYINDEX);
   return Start();

@@ -111,6 +111,8 @@ class LuaScript {
   bool IsDestroyed() const { return *self == nullptr; }
   const std::string& Name() const { return name; }
   void SetName(std::string_view text);
+  // Whether its name is the path of the file that it was read from, and not that of a text.
+  bool NamesFile() const { return namesFile; }
 
   // For debuggers. The hook runs at every call and every line of the script, on the thread that it is given; an
   // empty one removes it.
@@ -156,6 +158,7 @@ class LuaScript {
   int chunkRef = -1;
   SvarBlock localSvars = {};
   std::string name = "Unnamed";
+  bool namesFile = false;
   std::string errorText = "No error.\n";
   std::string wholeError;
   std::function<void(lua_State*)> stepHook;

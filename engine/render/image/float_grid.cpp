@@ -57,15 +57,16 @@ void FLTGRID::FillNoise(int seed, float persistence, float scale, float low, flo
   });
 }
 
-void FLTGRID::LoadHeightsTga(std::string_view path, float scale, float base) {
-  if (path.empty()) return;
+bool FLTGRID::LoadHeightsTga(std::string_view path, float scale, float base) {
+  if (path.empty()) return false;
   const std::optional<BYTEMAP> map = ByteMapLoadTga(path);
-  if (!map) return;
+  if (!map) return false;
   // A picture taller than the grid gives up its bottom rows.
   const int rows = std::min(height, map->height);
   const int columns = std::min(width, map->width);
   for (int y = 0; y < rows; ++y)
     for (int x = 0; x < columns; ++x) At(x, y) = base + scale * map->Get(x, rows - 1 - y);
+  return true;
 }
 
 void FLTGRID::Smooth(float strength) {

@@ -25,7 +25,8 @@ struct FLTGRID {
   // Fractal noise between low and high, its features about `scale` cells wide. Seeds the shared random generator anew.
   void FillNoise(int seed, float persistence, float scale, float low, float high);
   // Cell = base + scale * pixel, from the picture's bottom row up. Cells that it does not cover keep their values.
-  void LoadHeightsTga(std::string_view path, float scale, float base);
+  // False, changing nothing, when the picture does not load.
+  bool LoadHeightsTga(std::string_view path, float scale, float base);
   // Moves cells towards the weighted average of their neighbourhood: not at all at strength 0, all the way at 10.
   void Smooth(float strength);
   void SmoothCell(int x, int y, float strength);

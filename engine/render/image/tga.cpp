@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/host/files.h"
 #include "engine/platform/files/file.h"
 #include "engine/platform/log.h"
 
@@ -133,6 +134,13 @@ std::optional<IMGBUF> ImgLoadTga(std::string_view path, ImagePalette* palette) {
   std::optional<IMGBUF> image = ImgDecodeTga(*file, palette);
   if (!image) SlLog(SLLOG_D3D, "(WARN) ImgLoadTga(%s): damaged or unsupported file!\n", std::string(path).c_str());
   return image;
+}
+
+std::string ImgTgaProblem(std::string_view path) {
+  int error = 0;
+  const std::optional<Bytes> file = host::ReadFile(path, &error);
+  if (!file) return "it could not be read (" + host::FileErrorText(error) + ")";
+  return ImgDecodeTga(*file) ? std::string() : "it is damaged, or a picture of a kind that is not read";
 }
 
 int ImgSaveTga(const IMGBUF& image, std::string_view path, const ImagePalette* palette, int* error) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,8 @@ using ImagePalette = std::array<uint8_t, 768>;  // 256 times r, g, b
 // Nothing for a file that is missing, cut short or of another kind. A colour-mapped file fills the palette.
 std::optional<IMGBUF> ImgLoadTga(std::string_view path, ImagePalette* palette = nullptr);
 std::optional<IMGBUF> ImgDecodeTga(ByteSpan file, ImagePalette* palette = nullptr);
+// Why ImgLoadTga gives no picture of the file, in words for the user; empty when it gives one.
+std::string ImgTgaProblem(std::string_view path);
 
 // Writes IMGFMT_A8R8G8B8, IMGFMT_R8G8B8, IMGFMT_L8 or, with a palette, IMGFMT_P8. 0, or -1 with any earlier file of
 // that name left as it was; where the file could not be written, with an error number of SlSaveFile's in `error`.

@@ -4,11 +4,13 @@
 
 #include "engine/entity/entity.h"
 #include "engine/entity/game_event_codes.h"
+#include "engine/host/files.h"
 #include "engine/host/text.h"
 #include "engine/platform/convert.h"
 #include "engine/platform/files/data_path.h"
 #include "engine/platform/input/input_event.h"
 #include "engine/render/image/float_grid.h"
+#include "engine/render/image/tga.h"
 #include "engine/world/terrain/terrain3.h"
 #include "engine/world/terrain/terrain_brush.h"
 #include "engine/world/terrain/terrain_core.h"
@@ -228,7 +230,10 @@ void ENTTERRAIN3::GeneratePerlin() {
 }
 
 void ENTTERRAIN3::LoadTga() {
-  EditGrid([&](FLTGRID& grid) { grid.LoadHeightsTga(gDp.Make(tgaFile), tgaScale, tgaOffset); });
+  const std::string path = gDp.Make(tgaFile);
+  bool loaded = true;
+  EditGrid([&](FLTGRID& grid) { loaded = grid.LoadHeightsTga(path, tgaScale, tgaOffset); });
+  if (!tgaFile.empty() && !loaded) host::FileProblems::Note(path, ImgTgaProblem(path));
 }
 
 void ENTTERRAIN3::SmoothAll() {

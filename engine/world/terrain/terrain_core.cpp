@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/host/files.h"
 #include "engine/host/text.h"
 #include "engine/platform/files/file.h"
 #include "engine/platform/log.h"
@@ -54,6 +55,17 @@ bool ReadElevationImage(TERRAINCORE& core, const std::string& path) {
     for (int col = 0; col < core.postsX; ++col) core.Post(col, row) = core.elvScale * pixels[col * image.bytesPerPixel];
   }
   return true;
+}
+
+// Why an elevation file that is there cannot have been read into this grid; empty for one that can, or is missing. The
+// grid then came from the picture or is flat, and the file may be all that is left of the heights.
+std::string UnreadElevationProblem(const TERRAINCORE& core, const std::string& path) {
+  if (!host::FileExists(path)) return {};
+  int error = 0;
+  const std::optional<Bytes> file = host::ReadFile(path, &error);
+  if (!file) return host::KeptReason(error);
+  if (file->size() / sizeof(float) == core.heights.size()) return {};
+  return host::KeptReason(Format("it is not %i x %i posts", core.postsX, core.postsZ));
 }
 
 }  // namespace
@@ -109,6 +121,11 @@ bool TerSaveElevation(const TERRAINCORE& core, std::string_view mapPath) {
     for (int col = 0; col < core.postsX; ++col) file.F32(core.Post(col, row) / core.elvScale);
 
   const std::string path = ElevationPath(mapPath);
+  if (const std::string problem = UnreadElevationProblem(core, path); !problem.empty()) {
+    host::FileProblems::Note(path, problem);
+    SlLog(SLLOG_GENERAL, "(WARN) Could not write %s: %s\n", path.c_str(), problem.c_str());
+    return false;
+  }
   if (SlSaveFile(path, file.Written()) == 0) return true;
   SlLog(SLLOG_GENERAL, "(WARN) Could not write %s\n", path.c_str());
   return false;

@@ -97,6 +97,7 @@ void TerSetScale(TERRAINCORE& core, float scale);
 void TerLoadElevation(TERRAINCORE& core, std::string_view mapPath, float elvScale);
 // The elevation file holds a float for each post, from the last row to the first. False for one of another size.
 bool TerDecodeElevation(TERRAINCORE& core, ByteSpan file);
+// An elevation file that is there but holds no heights of this grid, or cannot be read, is kept.
 [[nodiscard]] bool TerSaveElevation(const TERRAINCORE& core, std::string_view mapPath);
 // After posts have changed: their bounds are measured again, and the next draw rebuilds the vertices.
 void TerInvalidatePatches(TERRAINCORE& core);

@@ -185,7 +185,8 @@ void ENTFOLIAGE2::LoadPlants() {
 }
 
 bool ENTFOLIAGE2::SavePlants() const {
-  return (dataFile.empty() && plants.empty()) || SaveRecordFile(dataFile, EncodePlants(plants));
+  return (dataFile.empty() && plants.empty()) ||
+         ReplaceRecordFile(dataFile, EncodePlants(plants), FOLIAGEPLANT::kRecordSize);
 }
 
 bool ENTFOLIAGE2::SaveProps(std::string_view file) {

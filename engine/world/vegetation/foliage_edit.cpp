@@ -4,12 +4,15 @@
 
 #include "engine/entity/entity.h"
 #include "engine/entity/picking.h"
+#include "engine/host/files.h"
 #include "engine/host/scan_codes.h"
 #include "engine/platform/convert.h"
+#include "engine/platform/files/data_path.h"
 #include "engine/platform/frame_clock.h"
 #include "engine/platform/input/input_event.h"
 #include "engine/platform/input/keyboard_mouse.h"
 #include "engine/platform/random.h"
+#include "engine/render/image/tga.h"
 #include "engine/render/kernel/device.h"
 #include "engine/world/terrain/terrain_base.h"
 #include "engine/world/vegetation/foliage.h"
@@ -231,8 +234,12 @@ void ENTFOLIAGE2::EditUpdate(float) {
 }
 
 void ENTFOLIAGE2::BuildFromTga() {
-  for (int type = 0; type < kTypeCount; ++type)
-    ForEachMarkedPixel(types[type].tgaFile,
-                       [&](int column, int row) { AddPlant(type, column * tgaScale, row * tgaScale, false); });
+  for (int type = 0; type < kTypeCount; ++type) {
+    const std::string& bitmap = types[type].tgaFile;
+    const auto plant = [&](int column, int row) { AddPlant(type, column * tgaScale, row * tgaScale, false); };
+    if (ForEachMarkedPixel(bitmap, plant)) continue;
+    const std::string path = gDp.Make(bitmap);
+    host::FileProblems::Note(path, ImgTgaProblem(path));
+  }
   RebuildTiles();
 }

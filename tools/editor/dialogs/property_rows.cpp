@@ -7,6 +7,7 @@
 
 #include "engine/app/dialogs/tool_style.h"
 #include "engine/entity/ent_base.h"
+#include "engine/host/files.h"
 #include "engine/host/text.h"
 #include "engine/platform/convert.h"
 #include "engine/platform/enum_table.h"
@@ -98,10 +99,15 @@ class CVARWINCOMMAND : public CVARWIN {
   using CVARWIN::CVARWIN;
   void DrawControls() override {
     if (!ImGui::Button(label.c_str(), {kWideWidth, 0})) return;
-    bound.editor.Later([bound = bound] {
+    bound.editor.Later([bound = bound, label = label] {
       if (!bound.owner) return;
       const EntPin pin(*bound.owner);
+      host::FileProblems problems;
       bound.descriptor.Execute(bound.owner.Get());
+      if (problems.problems.empty()) return;
+      const std::string& name = bound.owner->GetName();
+      DevTellFileProblems(Format("'%s' of %s could not use every file.", label.c_str(), name.c_str()),
+                          label + " of " + name + " could not use", problems.problems);
     });
     Changed();
   }

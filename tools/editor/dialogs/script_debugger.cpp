@@ -56,6 +56,7 @@ void DEVDIALOGSCRIPTDEBUG::DlgProc() {
 void DEVDIALOGSCRIPTDEBUG::SourceView() {
   ImGui::BeginChild("source", {0, -kBottomHeight}, true, ImGuiWindowFlags_HorizontalScrollbar);
   ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {0, 0});
+  if (!follower.sourceProblem.empty()) ImGui::TextUnformatted(follower.sourceProblem.c_str());
   for (int line = 1; line <= std::ssize(follower.source); ++line) {
     const bool current = line == follower.shownLine;
     ImGui::PushID(line);
