@@ -99,7 +99,8 @@ bool UpdatePass::IsGenuine(const std::string& name, const std::string& manifest)
   if (settings.PublicKey.empty()) return true;
   const std::optional<std::string> signature = Fetch(name + kSignatureEnding);
   if (signature && IsSignedBy(SignedMessage(name, manifest), *signature, settings.PublicKey)) return true;
-  listener.Print(Printed("\nThe server's %s is not signed by the publisher.", name.c_str()));
+  // A signature that did not come has been told of by its download.
+  if (signature) listener.Print(Printed("\nThe server's %s is not signed by the publisher.", name.c_str()));
   return false;
 }
 

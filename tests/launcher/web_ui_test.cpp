@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "launcher/common/text.h"
 #include "tests/launcher/release_site.h"
 
 namespace launcher {
@@ -178,6 +179,46 @@ TEST_F(LauncherThreads, APassThatFailsByItselfSaysWhyBelowItsBar) {
   Press("Update");
   EXPECT_THAT(Settle(), HasSubstr("UPDATE CANCELLED"));
   EXPECT_THAT(application.elements["TxtUpdate"], HasSubstr("LastUpdate.datdl: Is a named pipe, not a file."));
+}
+
+// Whatever the server does to a file of a pass, the pass stops and the line below the bar names the file and what
+// went wrong.
+TEST_F(LauncherThreads, EveryFaultOfTheServerIsToldBelowTheBar) {
+  using server::Fault;
+  Publish({{"Kvt1.exe", "game"}});
+  const std::string key = settings.PublicKey;
+  const struct {
+    const char* file;
+    Fault fault;
+    bool signedRelease;
+    bool fullUpdate;
+    const char* reason;
+  } faults[] = {
+      {"manifest_mini.txt", Fault::kServerError, true, false,
+       "The update server failed to send manifest_mini.txt (status 500)."},
+      {"manifest_mini.txt", Fault::kCut, true, false,
+       "The connection to the update server broke off during manifest_mini.txt."},
+      {"manifest_mini.txt", Fault::kChunkCut, true, false,
+       "The update server&#39;s reply for manifest_mini.txt cannot be used."},
+      {"manifest_mini.txt.sig", Fault::kServerError, true, false,
+       "The update server failed to send manifest_mini.txt.sig (status 500)."},
+      {"LastUpdate.dat", Fault::kCut, true, false,
+       "The connection to the update server broke off during LastUpdate.dat."},
+      {"Kvt1.exe.zip", Fault::kServerError, true, true, "The update server failed to send Kvt1.exe.zip (status 500)."},
+  };
+  for (const auto& [file, fault, signedRelease, fullUpdate, reason] : faults) {
+    settings.PublicKey = signedRelease ? key : "";
+    server.ClearFaults();
+    server.SetFault(file, fault);
+    Launch();
+    if (fullUpdate) {
+      EXPECT_THAT(Settle(), HasSubstr("FULL UPDATE")) << file;
+      Press("Update");
+    }
+    EXPECT_THAT(Settle(), HasSubstr(fullUpdate ? "FULL UPDATE" : "UPDATE CANCELLED")) << file;
+    EXPECT_EQ(application.elements["TxtUpdate"], Printed("innerHTML = '%s'", reason)) << file;
+    EXPECT_FALSE(FileSize(player / "Kvt1.exe")) << file;
+  }
 }
 
 TEST_F(LauncherThreads, AProgramThatCannotStartKeepsTheLauncherAndSaysWhy) {
