@@ -182,7 +182,7 @@ TEST_F(LauncherThreads, APassThatFailsByItselfSaysWhyBelowItsBar) {
 }
 
 // Whatever the server does to a file of a pass, the pass stops and the line below the bar names the file and what
-// went wrong.
+// went wrong. Without a key, a manifest of nonsense does not pass for one that lists nothing.
 TEST_F(LauncherThreads, EveryFaultOfTheServerIsToldBelowTheBar) {
   using server::Fault;
   Publish({{"Kvt1.exe", "game"}});
@@ -204,6 +204,8 @@ TEST_F(LauncherThreads, EveryFaultOfTheServerIsToldBelowTheBar) {
        "The update server failed to send manifest_mini.txt.sig (status 500)."},
       {"LastUpdate.dat", Fault::kCut, true, false,
        "The connection to the update server broke off during LastUpdate.dat."},
+      {"manifest_mini.txt", Fault::kRubbish, false, false, "The server&#39;s manifest_mini.txt is not a manifest."},
+      {"manifest.txt", Fault::kRubbish, false, true, "The server&#39;s manifest.txt is not a manifest."},
       {"Kvt1.exe.zip", Fault::kServerError, true, true, "The update server failed to send Kvt1.exe.zip (status 500)."},
   };
   for (const auto& [file, fault, signedRelease, fullUpdate, reason] : faults) {
