@@ -43,7 +43,7 @@ class PaperApplication : public Application {
   struct Page : View {
     explicit Page(PaperApplication& owner) : owner(owner) {}
     void SetMethodHandler(const MethodDispatcher& methods) override { owner.dispatcher = &methods; }
-    void LoadUrl(const std::string&, const std::string&) override {}
+    void LoadUrl(const std::string&, const std::string&, std::span<const char* const>) override {}
     int PagesLoaded() const override { return owner.pagesLoaded; }
     void ExecuteJavascript(const std::string& statement) override {
       const size_t start = statement.find('\'') + 1, end = statement.find('\'', start);
