@@ -38,6 +38,7 @@ ViewWin::ViewWin(Application& application, int width, int height)
   g_signal_connect(webView, "load-failed", G_CALLBACK(OnLoadFailed), this);
   g_signal_connect(webView, "web-process-terminated", G_CALLBACK(OnPageEnded), this);
   g_signal_connect(window, "delete-event", G_CALLBACK(OnClose), this);
+  g_signal_connect(window, "key-press-event", G_CALLBACK(OnKey), this);
 
   gtk_window_set_title(window, "Application");
   gtk_window_set_icon_name(window, "applications-games");
@@ -86,6 +87,13 @@ void ViewWin::ExecuteJavascript(const std::string& statement) {
 }
 
 gboolean ViewWin::OnClose(GtkWidget*, GdkEvent*, ViewWin* view) {
+  view->application.Quit();
+  return TRUE;
+}
+
+// The window has no frame, and a window manager may leave the key to it, or be missing.
+gboolean ViewWin::OnKey(GtkWidget*, GdkEventKey* key, ViewWin* view) {
+  if (key->keyval != GDK_KEY_F4 || !(key->state & GDK_MOD1_MASK)) return FALSE;
   view->application.Quit();
   return TRUE;
 }

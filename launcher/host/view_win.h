@@ -23,6 +23,8 @@ class ViewWin : public View {
 
  private:
   static gboolean OnClose(GtkWidget*, GdkEvent*, ViewWin* view);
+  // Alt+F4 closes the window, as a request to close does.
+  static gboolean OnKey(GtkWidget*, GdkEventKey* key, ViewWin* view);
   static void OnTitle(WebKitWebView*, GParamSpec*, ViewWin* view);
   static void OnLoadChanged(WebKitWebView*, WebKitLoadEvent event, ViewWin* view);
   static gboolean OnLoadFailed(WebKitWebView*, WebKitLoadEvent, char* address, GError* error, ViewWin* view);
