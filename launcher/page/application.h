@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,11 @@ class View {
 
   // Gives every page the dispatcher's objects before its own scripts run.
   virtual void SetMethodHandler(const MethodDispatcher& dispatcher) = 0;
-  // Shows the HTML text `fallback` when the address cannot be loaded.
-  virtual void LoadUrl(const std::string& address, const std::string& fallback) = 0;
-  // How many pages have finished loading. Each has missed the statements executed before.
+  // Shows the HTML text `fallback` when the address cannot be loaded, when what it holds lacks any of the elements
+  // with these ids, or when it has not shown them within seconds. The fallback takes the place of a page that ends.
+  virtual void LoadUrl(const std::string& address, const std::string& fallback,
+                       std::span<const char* const> elements) = 0;
+  // How many pages have been shown with those elements. Each has missed the statements executed before.
   virtual int PagesLoaded() const = 0;
   virtual void ExecuteJavascript(const std::string& statement) = 0;
   virtual void Minimize() = 0;

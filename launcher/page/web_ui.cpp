@@ -1,5 +1,6 @@
 #include "launcher/page/web_ui.h"
 
+#include <array>
 #include <utility>
 
 #include "launcher/common/file_names.h"
@@ -13,10 +14,14 @@ constexpr int kWindowWidth = 800;
 constexpr int kWindowHeight = 600;
 constexpr double kProgressBarWidth = 577;
 
+// The elements that the launcher keeps current. A page without them offers no way to play.
+constexpr std::array<const char*, 6> kPageElements = {"ImgProgress", "BtnCancel", "BtnPlay",
+                                                      "BtnUpdate",   "TxtStatus", "TxtUpdate"};
+
 // The window has no frame, so without the server's page it would have no way to play or to leave.
 constexpr const char* kOfflinePage = R"(<!doctype html><title>Fernhollow Launcher</title>
 <body style="margin:190px 110px;background:#16241c;color:#f1ead6;font:17px sans-serif">
-<h1>Fernhollow</h1><p>The update server cannot be reached.<p id=TxtStatus></p>
+<h1>Fernhollow</h1><p>The update server's page cannot be shown.<p id=TxtStatus></p>
 <div id=ImgProgress style="height:8px;width:0;background:#e8b54a"></div><p id=TxtUpdate></p>
 <button id=BtnPlay onclick=App.Play()>Play</button> <button id=BtnUpdate onclick=App.Update()>Update</button>
 <button id=BtnCancel onclick=App.Cancel()>Cancel</button> <button onclick=App.Exit()>Exit</button>)";
@@ -92,7 +97,7 @@ WEBUISAMPLE::WEBUISAMPLE(Application& application, const Settings& settings, con
 void WEBUISAMPLE::OnLoaded() {
   view = application.CreateView(kWindowWidth, kWindowHeight);
   BindAppObject();
-  view->LoadUrl(settings.LauncherPageUrl, kOfflinePage);
+  view->LoadUrl(settings.LauncherPageUrl, kOfflinePage, kPageElements);
 }
 
 void WEBUISAMPLE::BindAppObject() {

@@ -63,24 +63,50 @@ FileServerConnection::Result FileServerConnection::Download(const Request& reque
 
   // The server may have dropped a connection that lay idle, which shows only when it is used again.
   const bool reused = socket.IsOpen();
+  if (!reused && !Connect()) return Result::kFailed;
   ReplyHeader header;
   Result result = Ask(request, header);
   if (result == Result::kFailed && reused && header.status == 0 && !reporter.Listener().PollCancel()) {
     Close();
+    if (!Connect()) return Result::kFailed;
     result = Ask(request, header = {});
   }
 
-  if (result == Result::kStored && !Accepts(header, request)) result = Result::kRefused;
-  if (result == Result::kStored) {
+  const bool accepted = result == Result::kStored && Accepts(header, request);
+  if (!accepted && result == Result::kStored) result = Result::kRefused;
+  FileError written = kNoFileError;
+  if (accepted) {
     installation.MakeFolders(*target);
     const bool resumed = request.offset > 0 && header.status == kPartialContent;
     OutputFile file(*target, resumed ? OutputFile::kAppended : OutputFile::kEmptied);
-    // Any other failure shows as the transfer's.
-    if (HoldsNoFile(file.Error())) reporter.ReportFileError(file.Error(), target->string());
     result = ReadBody(file, *header.contentLength, request.progress);
+    written = file.Error();
   }
   if (result != Result::kStored || header.closeAfter || !unread.empty()) Close();
+  if (result != Result::kStored) TellWhy(request, result, header, accepted, written, *target);
   return result;
+}
+
+// The player knows of a cancel, and of a silence that they chose not to wait out; Connect and Accepts tell of what they
+// refuse. Every other failure is told here.
+void FileServerConnection::TellWhy(const Request& request, Result result, const ReplyHeader& header, bool accepted,
+                                   FileError written, const Path& file) const {
+  UpdateListener& listener = reporter.Listener();
+  const char* path = request.path.c_str();
+  if (listener.PollCancel()) return;
+  if (written == kDiskFull) return reporter.ReportFileError(written, file.string());
+  if (written) return listener.Print(Printed("\nCannot write %s: %s.", file.c_str(), FileErrorText(written).c_str()));
+
+  const std::string unusable = Printed("\nThe update server's reply for %s cannot be used.", path);
+  if (header.complete && !accepted) {
+    if (header.status == kUnauthorised || header.status == kNotFound) return;
+    const bool failed = header.status > 0 && header.status != kOk && header.status != kPartialContent;
+    return listener.Print(failed ? Printed("\nThe update server failed to send %s (status %d).", path, header.status)
+                                 : unusable);
+  }
+  if (result == Result::kRefused) return;
+  listener.Print(header.IsEndless() ? unusable
+                                    : Printed("\nThe connection to the update server broke off during %s.", path));
 }
 
 std::string FileServerConnection::RequestText(const Request& request) const {
@@ -103,7 +129,6 @@ bool FileServerConnection::Send(std::string_view text) {
 }
 
 FileServerConnection::Result FileServerConnection::Ask(const Request& request, ReplyHeader& header) {
-  if (!socket.IsOpen() && !Connect()) return Result::kFailed;
   return Send(RequestText(request)) ? ReadReplyHeader(header) : Result::kFailed;
 }
 

@@ -45,11 +45,15 @@ class FileServerConnection {
  private:
   std::string RequestText(const Request& request) const;
   bool Send(std::string_view text);
+  // On an open connection.
   Result Ask(const Request& request, ReplyHeader& header);
   Result ReadReplyHeader(ReplyHeader& header);
   Result ReadBody(OutputFile& file, uint64_t length, DlgDownload* progress);
   Result Receive(Clock::time_point* since);
   bool Accepts(const ReplyHeader& header, const Request& request) const;
+  // Why a download that was not stored failed, as the player is to hear it.
+  void TellWhy(const Request& request, Result result, const ReplyHeader& header, bool accepted, FileError written,
+               const Path& file) const;
 
   const Settings& settings;
   Installation& installation;

@@ -73,4 +73,10 @@ std::vector<ManifestLine> ParseManifest(std::string_view manifest) {
   return lines;
 }
 
+bool LooksLikeManifest(std::string_view text) {
+  text = text.substr(0, text.find('\xFF'));
+  if (text.find_first_not_of(" \t\r\n") == text.npos) return true;
+  return ManifestParseLine(text).has_value();
+}
+
 }  // namespace launcher

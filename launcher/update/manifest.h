@@ -28,5 +28,7 @@ struct ManifestLine {
 std::optional<ManifestLine> ManifestParseLine(std::string_view& rest);
 // The lines that name files.
 std::vector<ManifestLine> ParseManifest(std::string_view manifest);
+// Whether the text may be a manifest: blank, or holding a line, be it only the one of "MajorVersion".
+bool LooksLikeManifest(std::string_view text);
 
 }  // namespace launcher

@@ -77,7 +77,7 @@ bool UpdatePass::ReadManifest() {
 
   const std::string name = mini ? kMiniManifest : kManifest;
   const std::optional<std::string> manifest = Fetch(name);
-  const bool usable = manifest && IsGenuine(name, *manifest);
+  const bool usable = manifest && IsGenuine(name, *manifest) && IsManifest(name, *manifest);
   connection.Close();
   if (!usable) {
     Stop();
@@ -99,7 +99,16 @@ bool UpdatePass::IsGenuine(const std::string& name, const std::string& manifest)
   if (settings.PublicKey.empty()) return true;
   const std::optional<std::string> signature = Fetch(name + kSignatureEnding);
   if (signature && IsSignedBy(SignedMessage(name, manifest), *signature, settings.PublicKey)) return true;
-  listener.Print(Printed("\nThe server's %s is not signed by the publisher.", name.c_str()));
+  // A signature that did not come has been told of by its download.
+  if (signature) listener.Print(Printed("\nThe server's %s is not signed by the publisher.", name.c_str()));
+  return false;
+}
+
+// Without a signature, what a server answers in a manifest's place (a page of its own, noise) would list nothing, and
+// the installation would pass for up to date.
+bool UpdatePass::IsManifest(const std::string& name, const std::string& manifest) {
+  if (LooksLikeManifest(manifest)) return true;
+  listener.Print(Printed("\nThe server's %s is not a manifest.", name.c_str()));
   return false;
 }
 

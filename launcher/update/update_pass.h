@@ -44,6 +44,7 @@ class UpdatePass {
  private:
   std::optional<std::string> Fetch(const std::string& name);
   bool IsGenuine(const std::string& name, const std::string& manifest);
+  bool IsManifest(const std::string& name, const std::string& manifest);
   void ProcessManifest(const std::string& manifest);
   void ProcessLine(const ManifestLine& line);
   bool FileNeedsUpdate(int flags, const Path& file, uint32_t checksum);

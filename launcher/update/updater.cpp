@@ -101,8 +101,12 @@ bool Updater::ChooseUpdateFolder() {
   return chosen && MoveTo(*chosen);
 }
 
+// A registry entry that names a folder which has gone would otherwise stop every run as if the player had cancelled.
 bool Updater::MoveTo(const Path& folder) {
-  if (!IsFolder(folder)) return false;
+  if (!IsFolder(folder)) {
+    listener.Print(Printed("\nThere is no folder %s to update.", folder.c_str()));
+    return false;
+  }
   installation = Installation(folder);
   listener.SetFolder(installation.Root());
   return true;

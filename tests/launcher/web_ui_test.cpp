@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "launcher/common/text.h"
 #include "tests/launcher/release_site.h"
 
 namespace launcher {
@@ -42,7 +43,7 @@ class PaperApplication : public Application {
   struct Page : View {
     explicit Page(PaperApplication& owner) : owner(owner) {}
     void SetMethodHandler(const MethodDispatcher& methods) override { owner.dispatcher = &methods; }
-    void LoadUrl(const std::string&, const std::string&) override {}
+    void LoadUrl(const std::string&, const std::string&, std::span<const char* const>) override {}
     int PagesLoaded() const override { return owner.pagesLoaded; }
     void ExecuteJavascript(const std::string& statement) override {
       const size_t start = statement.find('\'') + 1, end = statement.find('\'', start);
@@ -191,6 +192,48 @@ TEST_F(LauncherThreads, APassThatFailsByItselfSaysWhyBelowItsBar) {
   server.ClearFaults();
   EXPECT_THAT(Settle(), HasSubstr("UPDATE CANCELLED"));
   EXPECT_EQ(application.elements["TxtUpdate"], "innerHTML = 'File Not Found On Server: manifest.txt'");
+}
+
+// Whatever the server does to a file of a pass, the pass stops and the line below the bar names the file and what
+// went wrong. Without a key, a manifest of nonsense does not pass for one that lists nothing.
+TEST_F(LauncherThreads, EveryFaultOfTheServerIsToldBelowTheBar) {
+  using server::Fault;
+  Publish({{"Kvt1.exe", "game"}});
+  const std::string key = settings.PublicKey;
+  const struct {
+    const char* file;
+    Fault fault;
+    bool signedRelease;
+    bool fullUpdate;
+    const char* reason;
+  } faults[] = {
+      {"manifest_mini.txt", Fault::kServerError, true, false,
+       "The update server failed to send manifest_mini.txt (status 500)."},
+      {"manifest_mini.txt", Fault::kCut, true, false,
+       "The connection to the update server broke off during manifest_mini.txt."},
+      {"manifest_mini.txt", Fault::kChunkCut, true, false,
+       "The update server&#39;s reply for manifest_mini.txt cannot be used."},
+      {"manifest_mini.txt.sig", Fault::kServerError, true, false,
+       "The update server failed to send manifest_mini.txt.sig (status 500)."},
+      {"LastUpdate.dat", Fault::kCut, true, false,
+       "The connection to the update server broke off during LastUpdate.dat."},
+      {"manifest_mini.txt", Fault::kRubbish, false, false, "The server&#39;s manifest_mini.txt is not a manifest."},
+      {"manifest.txt", Fault::kRubbish, false, true, "The server&#39;s manifest.txt is not a manifest."},
+      {"Kvt1.exe.zip", Fault::kServerError, true, true, "The update server failed to send Kvt1.exe.zip (status 500)."},
+  };
+  for (const auto& [file, fault, signedRelease, fullUpdate, reason] : faults) {
+    settings.PublicKey = signedRelease ? key : "";
+    server.ClearFaults();
+    server.SetFault(file, fault);
+    Launch();
+    if (fullUpdate) {
+      EXPECT_THAT(Settle(), HasSubstr("FULL UPDATE")) << file;
+      Press("Update");
+    }
+    EXPECT_THAT(Settle(), HasSubstr(fullUpdate ? "FULL UPDATE" : "UPDATE CANCELLED")) << file;
+    EXPECT_EQ(application.elements["TxtUpdate"], Printed("innerHTML = '%s'", reason)) << file;
+    EXPECT_FALSE(FileSize(player / "Kvt1.exe")) << file;
+  }
 }
 
 TEST_F(LauncherThreads, AProgramThatCannotStartKeepsTheLauncherAndSaysWhy) {

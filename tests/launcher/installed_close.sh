@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The installed launcher asked to close by Alt+F4 where no window manager turns the key into a request to close, or
+# where it lets the key through to the window. The window has no frame: besides the page's own buttons, the key is the
+# player's only way out, and the launcher must take it itself.
+#
+# usage: installed_close.sh <installation folder> <local server program> <publish program> <key file> <site folder>
+# Without Xvfb or xdotool the test is skipped (77).
+set -euo pipefail
+
+installation=$1
+source "$(dirname "$0")/../game/installed_game.sh"
+need_tools Xvfb xdotool
+
+copy_installation "$installation"
+start_display
+# The display is left without a window manager.
+[[ -z ${wm_pid:-} ]] || kill "$wm_pid"
+start_server "$2"
+game=$work/game
+cp -r "$5/." "$work/site"
+"$3" release "$game" "$work/site" "$4" > /dev/null
+sed -i "s/127\.0\.0\.1:[0-9]*/127.0.0.1:$port/g" "$game/Launcher.ini" "$game/launch.qyb"
+export XDG_CONFIG_HOME=$work/config
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+
+out=$work/launcher.out
+(cd "$game" && exec ./QybLauncher.exe) > "$out" 2>&1 &
+launcher_pid=$!
+pids+=("$launcher_pid")
+alive() { kill -0 "$launcher_pid" 2> /dev/null; }
+for _ in $(seq 120); do
+  grep -q "up-to-date" "$out" && break
+  alive || fail "the launcher ended: $(< "$out")"
+  sleep 0.25
+done
+grep -q "up-to-date" "$out" || fail "the check at the start did not end: $(< "$out")"
+window=$(xdotool search --onlyvisible --name '^Fernhollow Launcher$' 2> /dev/null | head -1)
+[[ -n $window ]] || fail "no launcher window"
+
+xdotool windowfocus --sync "$window"
+xdotool key alt+F4
+for _ in $(seq 40); do alive && sleep 0.25; done
+alive && fail "the launcher still runs 10 s after Alt+F4"
+wait "$launcher_pid" || fail "the launcher ended with status $?"
+echo passed

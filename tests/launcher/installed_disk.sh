@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The installed launcher whose check at the start cannot write or cannot find its installation: the installation is on
+# a read-only mount or on a full disk, or the registry names a folder that is gone. The check must stop and say why,
+# naming the file or folder, in its log and below its bar; keep the player's files; and close on request. Before, each
+# of them stopped as if the player had cancelled, and said nothing.
+#
+# usage: installed_disk.sh <installation folder> <local server program> <publish program> <key file> <site folder>
+#        [read-only|full-disk|lost-folder]...
+# Without the cases, all. Without Xvfb, openbox, xdotool or a mount namespace of its own the test is skipped (77).
+set -euo pipefail
+
+installation=$1
+server_program=$2
+publish_program=$3
+key_file=$4
+site_source=$5
+shift 5
+cases=("$@")
+((${#cases[@]})) || cases=(read-only full-disk lost-folder)
+source "$(dirname "$0")/../game/installed_game.sh"
+need_tools Xvfb openbox xdotool unshare
+if ! unshare --mount --propagation private mount -t tmpfs tmpfs "$work" 2> /dev/null; then
+  echo "skipped: no mount namespace of our own"
+  exit 77
+fi
+
+copy_installation "$installation"
+start_display
+start_server "$server_program"
+game=$work/game
+cp -r "$site_source/." "$work/site"
+"$publish_program" release "$game" "$work/site" "$key_file" > /dev/null
+sed -i "s/127\.0\.0\.1:[0-9]*/127.0.0.1:$port/g" "$game/Launcher.ini" "$game/launch.qyb"
+export XDG_CONFIG_HOME=$work/config
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+# What a player who has not updated yet has of the release.
+mkdir "$work/player"
+cp "$game"/{QybLauncher.exe,Launcher.ini,launch.qyb,kvversion.txt} "$work/player"
+echo "an older release" > "$work/player/LastUpdate.dat"
+cp -r "$work/player" "$work/kept"
+
+shot() {
+  [[ -n ${FERNHOLLOW_SHOTS:-} ]] || return 0
+  mkdir -p "$FERNHOLLOW_SHOTS"
+  import -window root "$FERNHOLLOW_SHOTS/launcher-disk-$1.png" 2> /dev/null || true
+}
+
+# run_launcher <case> <log line> <command>...: the command, which ends by running the launcher, until the line is in
+# the log; then the window is asked to close by Alt+F4.
+run_launcher() {
+  local out=$work/launcher-$1.out
+  "${@:3}" > "$out" 2>&1 &
+  launcher_pid=$!
+  pids+=("$launcher_pid")
+  for _ in $(seq 120); do
+    grep -qF "$2" "$out" && break
+    kill -0 "$launcher_pid" 2> /dev/null || fail "the launcher ended: $(< "$out")"
+    sleep 0.25
+  done
+  grep -qF "$2" "$out" || fail "no \"$2\" in the launcher's log: $(< "$out")"
+  grep -q "up-to-date" "$out" && fail "the check at the start passed for up to date: $(< "$out")"
+
+  local window=
+  for _ in $(seq 120); do
+    window=$(xdotool search --onlyvisible --name '^Fernhollow Launcher$' 2> /dev/null | head -1) && [[ -n $window ]] && break
+    sleep 0.25
+  done
+  [[ -n $window ]] || fail "no launcher window"
+  sleep 1
+  shot "$1"
+  xdotool windowactivate --sync "$window" 2> /dev/null || true
+  xdotool key alt+F4
+  for _ in $(seq 40); do kill -0 "$launcher_pid" 2> /dev/null && sleep 0.25; done
+  kill -0 "$launcher_pid" 2> /dev/null && fail "the launcher still runs 10 s after its window was asked to close"
+  wait "$launcher_pid" || fail "the launcher ended with status $?"
+}
+
+# In a mount namespace of its own, so that nothing stays mounted whatever happens to the test.
+in_namespace() { unshare --mount --propagation private bash -c "$1" _ "$work/player" "${@:2}"; }
+
+for case in "${cases[@]}"; do
+  case $case in
+    read-only)
+      run_launcher read-only "Cannot write $work/player/LastUpdate.datdl: Read-only file system." in_namespace \
+        'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && cd "$1" && exec ./QybLauncher.exe'
+      ;;
+    full-disk)
+      # The player's files are copied to a small disk, which a filler then fills; they are compared before it goes.
+      run_launcher full-disk "The disk is full: $work/player/LastUpdate.datdl could not be written." in_namespace \
+        'mount -t tmpfs -o size=16M tmpfs "$1" && cp -r "$2/." "$1" && { cat /dev/zero > "$1/filler" || true; } &&
+         cd "$1" && ./QybLauncher.exe && rm filler && diff -r "$2" "$1"' "$work/kept"
+      ;;
+    lost-folder)
+      # A registry entry left by an installation that has since been removed. Without KEEP=1, the launch file does
+      # not ask for the folder to be chosen.
+      mkdir -p "$XDG_CONFIG_HOME/halvorn"
+      printf '[software\\Halvorn\\halvnet\\%s]\npath=%s\n' "$(sed -n 's/^GUID=//p' "$work/player/launch.qyb" | tr -d '\r')" \
+        "$work/gone" > "$XDG_CONFIG_HOME/halvorn/registry.ini"
+      sed -i '/^KEEP=1/d' "$work/player/launch.qyb" "$work/kept/launch.qyb"
+      run_launcher lost-folder "There is no folder $work/gone to update." bash -c 'cd "$1" && exec ./QybLauncher.exe' \
+        _ "$work/player"
+      rm "$XDG_CONFIG_HOME/halvorn/registry.ini"
+      ;;
+    *) fail "no case $case" ;;
+  esac
+  diff -r "$work/kept" "$work/player" > /dev/null || fail "the player's files changed: $(diff -r "$work/kept" "$work/player")"
+  echo "passed: $case"
+done
