@@ -169,7 +169,8 @@ class ReplyReader {
     return false;
   }
 
-  // A body of a given length, and a chunked one, must come whole. Any other body is read for one line.
+  // A body of a given length, and a chunked one, must come whole. Any other body is read for one line. The service
+  // always says something: rows, its answer, or "*" for none. A body without any of them is somebody else's page.
   int ReadBody(HttpRows* table, std::string_view separators) {
     // The chunks say how long the body is, whatever the header says besides.
     const Framing framing = chunked ? Framing::kChunks : bodyLeft ? Framing::kLength : Framing::kOneLine;
@@ -177,6 +178,7 @@ class ReplyReader {
     const HttpByteSource unchunked = [&chunks] { return chunks.NextByte(); };
     const HttpByteSource& body = framing == Framing::kChunks ? unchunked : source;
     int rowCount = 0;
+    bool ended = false;
     for (int left = framing == Framing::kLength ? *bodyLeft : kUnlimited; left > 0;) {
       const Line line = Next(body, left);
       if (line.failed || (line.closed && framing == Framing::kLength)) return -1;
@@ -184,14 +186,17 @@ class ReplyReader {
       if (framing == Framing::kOneLine || line.closed) left = 0;
 
       const std::string_view text = line.text;
-      if (text.starts_with('*')) break;
+      if (text.starts_with('*')) {
+        ended = true;
+        break;
+      }
       if (text.starts_with(kAnswerStart)) return -std::max(ParseInt(text.substr(kAnswerStart.size())), 0);
       if (!text.starts_with(kRowStart)) continue;
       ++rowCount;
       if (!table) break;
       if (table->size() < kMaxRows) table->push_back(SplitCells(text.substr(kRowStart.size()), separators));
     }
-    return rowCount;
+    return rowCount > 0 || ended ? rowCount : -1;
   }
 
  private:

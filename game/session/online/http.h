@@ -41,8 +41,9 @@ using HttpRows = std::vector<std::vector<std::string>>;
 using HttpByteSource = std::function<int()>;
 
 // Gives the number of result rows, of which 1024 are stored with up to 32 cells each; -N for the service's answer
-// "---N"; and -1 for a reply that is no success (a missing page, a server's error) or that is not whole. Without a
-// table it stops at the first row. The lines read are appended to the transcript, numbered.
+// "---N"; and -1 for a reply that is no success (a missing page, a server's error), that is not whole, or whose body
+// holds neither a row nor the "*" by which the service says that there is none. Without a table it stops at the first
+// row. The lines read are appended to the transcript, numbered.
 int HttpReadReply(const HttpByteSource& source, HttpRows* table, std::string_view separators, std::string& transcript);
 
 // One whole exchange, with the result of HttpReadReply; -1 too when nothing could be sent. The host may end in ":port".

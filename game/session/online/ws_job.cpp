@@ -1,5 +1,6 @@
 #include "game/session/online/ws_job.h"
 
+#include <algorithm>
 #include <cstdarg>
 
 #include "engine/entity/game_event_queue.h"
@@ -21,6 +22,8 @@ constexpr size_t kMaxNameLength = 31;
 std::u16string NameAt(const HTTPQUERY& reply, int column) {
   return FromUtf8(reply.GetCell(column).value_or("")).substr(0, kMaxNameLength);
 }
+
+bool IsStored(const HTTPQUERY& reply) { return reply.GetCell(0) && reply.GetNumber(0) != kRefused; }
 
 std::optional<LeaderboardEntry> ReadScoreRow(const HTTPQUERY& reply) {
   const std::optional<int> score = reply.GetNumber(3);
@@ -79,7 +82,8 @@ void WsJob::WsGetPlayerList() {
   const HTTPQUERY reply = Ask("get_player_list.php?uid=%i", userId);
   const std::optional<int> id = reply.GetNumber(0);
   if (id == 0) return Post(KVT1_NOPLAYER);
-  if (!id) return Post(KVT1_PLAYERLISTFAILED);
+  // A refusal, -1, names no player that could be asked about.
+  if (!id || *id < 0) return Post(KVT1_PLAYERLISTFAILED);
   account.Set(&WsAccount::playerId, *id);
   account.Set(&WsAccount::playerName, NameAt(reply, 1));
   Post(KVT1_PLAYERIDRECEIVED);
@@ -96,9 +100,15 @@ void WsJob::WsHeartbeat() {
 
 // Coins and experience
 
+// None for the service's refusal, -1: no balance is below 0.
+std::optional<int> WsJob::AskBalance(const char* endpoint) {
+  const std::optional<int> balance = Ask("%s?pid=%i", endpoint, playerId).GetNumber(0);
+  return balance >= 0 ? balance : std::nullopt;
+}
+
 void WsJob::WsGetPlayerBalances() {
-  const std::optional<int> premium = Ask("get_player_dollars.php?pid=%i", playerId).GetNumber(0);
-  const std::optional<int> soft = premium ? Ask("get_player_credits.php?pid=%i", playerId).GetNumber(0) : std::nullopt;
+  const std::optional<int> premium = AskBalance("get_player_dollars.php");
+  const std::optional<int> soft = premium ? AskBalance("get_player_credits.php") : std::nullopt;
   if (!soft) {
     Post(KVT1_BALANCESFAILED);
     return Post(KVT1_TRANSACTIONFAILED);
@@ -199,8 +209,9 @@ void WsJob::WsAddPlayerExp(int discipline, int amount) {
 
 void WsJob::WsAddPlayerScore(int discipline, int eventId, int score) {
   if (score == 0) return;
+  // Any first cell says that the score is stored, but for the service's refusal.
   if (!IsServiceDiscipline(discipline) ||
-      !Ask("add_player_score.php?pid=%i&t=%i&e=%i&s=%i", playerId, discipline, eventId, score).GetCell(0))
+      !IsStored(Ask("add_player_score.php?pid=%i&t=%i&e=%i&s=%i", playerId, discipline, eventId, score)))
     Post(KVT1_SCOREFAILED, kScoreNotStored);
 }
 
@@ -225,9 +236,13 @@ void WsJob::WsGetTopNPlayerScores(int discipline, int eventId) {
   HTTPQUERY reply = Ask("get_top_n_player_scores.php?t=%i&s=%i", discipline, eventId);
   if (reply.GetRowCount() < 0) return Post(KVT1_SCOREFAILED);
 
+  // Every row that came is a place. Where one is not, as a refusal is not, an empty board would say that nobody has
+  // scored.
   TopScores scores;
-  for (LeaderboardEntry& place : scores) {
-    place = ReadScoreRow(reply).value_or(LeaderboardEntry());
+  for (int place = 0; place < std::min<int>(reply.GetRowCount(), std::ssize(scores)); ++place) {
+    const std::optional<LeaderboardEntry> entry = ReadScoreRow(reply);
+    if (!entry) return Post(KVT1_SCOREFAILED);
+    scores[place] = *entry;
     reply.NextRow();
   }
   account.Set(&WsAccount::topScores, scores);

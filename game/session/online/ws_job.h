@@ -72,6 +72,7 @@ class WsJob {
   HTTPQUERY Ask(const HttpPath& path);
   [[gnu::format(printf, 2, 3)]] HTTPQUERY Ask(const char* format, ...);
 
+  std::optional<int> AskBalance(const char* endpoint);
   void WsGetPlayerExp(int discipline);
   bool TakePremium(int amount);
   bool StoreSubtraction(const HTTPQUERY& reply, int WsAccount::*balance);

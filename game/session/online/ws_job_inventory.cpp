@@ -43,7 +43,8 @@ std::optional<WsJob::Inventory> WsJob::FetchInventory() {
   Post(KVT1_INVENTORYSTARTED);
   HTTPQUERY reply = Ask("get_player_inventory.php?pid=%i", playerId);
   Inventory inventory;
-  if (reply.GetColumnCount() == 1) return inventory;  // how the service says that there are no items
+  // How the service says that there are no items. Its refusal, -1, is no such word.
+  if (reply.GetColumnCount() == 1 && reply.GetNumber(0) == 0) return inventory;
   do {
     const std::optional<InventoryEntry> entry = ReadEntry(reply);
     if (!entry) {

@@ -95,7 +95,10 @@ TEST(HttpReply, GivesRowsAndAnswers) {
       {Reply("+++no line end"), 1, {{"no line end"}}},
       {Reply("+++a\r\n") + "+++beyond the length\r\n", 1, {{"a"}}},
       {Reply("---2\r\n"), -2, {}},
-      {Reply(""), 0, {}},
+      {Reply("*\r\n"), 0, {}},
+      // The service says "*" where it has no rows: a body that says nothing of the service's is another's page.
+      {Reply(""), -1, {}},
+      {Reply("<html><body>It works!</body></html>\r\n"), -1, {}},
       {"HTTP/1.1 200 OK\r\n\r\n+++a\r\n+++b\r\n", 1, {{"a"}}},
       {"HTTP/1.1 404 Not Found\r\n\r\n+++a\r\n", -1, {}},
       // A line may span chunks, and the length of a chunk is hexadecimal.

@@ -150,7 +150,7 @@ struct FaultCase {
 
 // clang-format off
 const FaultCase kFaultCases[] = {
-    {"user_login.php", [](WSCLIENT& c) { return c.Login("ann", "hazel-twig"); }, {42}, {44}, {44}, {43}},
+    {"user_login.php", [](WSCLIENT& c) { return c.Login("ann", "hazel-twig"); }, {42}, {44}, {43}, {43}},
     {"get_player_list.php", [](WSCLIENT& c) { return c.RequestPlayerList(); }, {47}, {66}, {65}, {65}},
     {"get_player_dollars.php", [](WSCLIENT& c) { return c.RequestBalances(); }, {}, {67, 63}, {67, 63}, {67, 63}},
     {"get_player_credits.php", [](WSCLIENT& c) { return c.RequestBalances(); }, {}, {67, 63}, {67, 63}, {67, 63}},
@@ -165,7 +165,7 @@ const FaultCase kFaultCases[] = {
     {"add_player_score.php", [](WSCLIENT& c) { return c.RequestAddScore(2, 10100, 9); }, {}, {72}, {72}, {72}},
     {"get_player_top_score.php", [](WSCLIENT& c) { return c.RequestTopScore(2, 10100); }, {}, {72}, {72}, {72}},
     {"get_top_n_player_scores.php", [](WSCLIENT& c) { return c.RequestLeaderboard(1, 10000); }, {},
-     {79, 72}, {79, 72}, {72, 72}},
+     {79, 72}, {72, 72}, {72, 72}},
     {"get_player_inventory.php", [](WSCLIENT& c) { return c.RequestInventory(); }, {49}, {86}, {86}, {86}},
     {"add_player_inventory.php", [](WSCLIENT& c) { return c.RequestPurchase(false, 7000, 1, 0, 0); }, {60, 61, 58, 49},
      {86, 93}, {86, 93}, {86, 93}},
