@@ -18,6 +18,12 @@ shift 2
 cases=("$@")
 ((${#cases[@]})) || cases=(purchase balance leaderboard score loading)
 source "$(dirname "$0")/installed_game.sh"
+fail() {
+  echo "FAILED: $*" >&2
+  shot failure
+  tail -n 5 "$work"/game-*.log >&2 || true
+  exit 1
+}
 need_tools Xvfb xdotool xwininfo sqlite3 import convert python3
 
 copy_installation "$installation"
@@ -99,15 +105,20 @@ sign_in_form_shown() { (($(pixels 700 503 90 16 "r > 180 && g > 130 && b < 110")
 
 sign_in() {
   sign_in_form_shown || fail "no sign-in form"
-  # A window that opens after another has closed may not have the keyboard yet. One who comes back finds the name
-  # filled in.
-  xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowfocus --sync "$window" 2> /dev/null || true
+  # One who comes back finds the name filled in.
   if [[ $1 == newcomer ]]; then
     click 640 296
     xdotool type --delay 80 robin
   fi
-  click 640 371
-  xdotool type --delay 80 quiver
+  # A window that opens after another has closed may not have the keyboard yet: the password's dots show whether the
+  # keys came.
+  local attempt
+  for attempt in 1 2 3; do
+    click 640 371
+    xdotool type --delay 80 quiver
+    (($(pixels 448 360 200 22 "r > 170 && g > 170 && b > 170") > 10)) && break
+    xdotool windowfocus "$window" 2> /dev/null || true
+  done
   key Return
   sleep 8
   running || fail "the game ended while signing in"
@@ -265,11 +276,11 @@ loading() {
     shot "loading-$request-refused"
     heal
     was_answered "$since" "$request" refused
-    sign_in_form_shown || fail "a refused $request did not lead back to the sign-in"
     (($(asked_since "$since" "add_player_inventory.php") == 0)) || fail "a refused $request sent starter items"
     (($(asked_since "$since" "id=-1\\|x=-1") == 0)) || fail "a refused $request asked about player -1"
     [[ $(database "SELECT quantity FROM inventory WHERE item = 8100") == 5 ]] ||
       fail "a refused $request gave the player arrows"
+    sign_in_form_shown || fail "a refused $request did not lead back to the sign-in"
   done
   since=$(mark)
   sign_in returning
