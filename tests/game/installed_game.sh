@@ -75,6 +75,19 @@ start_server() {
   sed -i "s/127\.0\.0\.1:[0-9]*/127.0.0.1:$port/g" "$work/game/Services.ini"
 }
 
+# serve_release <publish program> <key file> [site folder]
+# For the launcher: the copied installation published as the release on the server of start_server, beside the site's
+# own pages when a site folder is given, and the launcher's settings of its own.
+serve_release() {
+  [[ -z ${3:-} ]] || cp -r "$3/." "$work/site"
+  "$1" release "$work/game" "$work/site" "$2" > /dev/null
+  sed -i "s/127\.0\.0\.1:[0-9]*/127.0.0.1:$port/g" "$work/game/Launcher.ini" "$work/game/launch.qyb"
+  export XDG_CONFIG_HOME=$work/config
+  # In a sanitised build, the web view's libraries keep what they allocate until the process ends, which the leak check
+  # would take for the launcher's own leak and end it with status 1.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+}
+
 # start_game <log name> [command that runs the game]...
 # The copied game in its window: $game_pid, $window, and the window's upper left in $left and $top.
 start_game() {

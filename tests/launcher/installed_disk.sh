@@ -28,11 +28,7 @@ copy_installation "$installation"
 start_display
 start_server "$server_program"
 game=$work/game
-cp -r "$site_source/." "$work/site"
-"$publish_program" release "$game" "$work/site" "$key_file" > /dev/null
-sed -i "s/127\.0\.0\.1:[0-9]*/127.0.0.1:$port/g" "$game/Launcher.ini" "$game/launch.qyb"
-export XDG_CONFIG_HOME=$work/config
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+serve_release "$publish_program" "$key_file" "$site_source"
 # What a player who has not updated yet has of the release.
 mkdir "$work/player"
 cp "$game"/{QybLauncher.exe,Launcher.ini,launch.qyb,kvversion.txt} "$work/player"

@@ -25,12 +25,8 @@ start_display
 start_server "$server_program"
 game=$work/game
 page=$work/site/fhlauncher/Launcher2.htm
-cp -r "$site_source/." "$work/site"
-"$publish_program" release "$game" "$work/site" "$key_file" > /dev/null
-sed -i "s/127\.0\.0\.1:[0-9]*/127.0.0.1:$port/g" "$game/Launcher.ini" "$game/launch.qyb"
+serve_release "$publish_program" "$key_file" "$site_source"
 cp "$game/Launcher.ini" "$work/Launcher.ini"
-export XDG_CONFIG_HOME=$work/config
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 # The game only says that it was started.
 printf '#!/bin/sh\ntouch started\n' > "$game/Kvt1.exe"
 

@@ -24,12 +24,7 @@ start_display
 start_server "$server_program"
 game=$work/game
 # The release on the server is the installation's own.
-"$publish_program" release "$game" "$work/site" "$key_file" > /dev/null
-sed -i "s/127\.0\.0\.1:[0-9]*/127.0.0.1:$port/g" "$game/Launcher.ini" "$game/launch.qyb"
-export XDG_CONFIG_HOME=$work/config
-# In a sanitised build, the web view's libraries keep what they allocate until the process ends, which the leak check
-# would take for the launcher's own leak and end it with status 1.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+serve_release "$publish_program" "$key_file"
 
 # run_launcher <case> <pipe> [program [argument]]: the launcher (./QybLauncher.exe) on its own until it names the pipe,
 # then asked to close by Alt+F4.

@@ -14,11 +14,7 @@ copy_installation "$installation"
 start_display
 start_server "$2"
 game=$work/game
-cp -r "$5/." "$work/site"
-"$3" release "$game" "$work/site" "$4" > /dev/null
-sed -i "s/127\.0\.0\.1:[0-9]*/127.0.0.1:$port/g" "$game/Launcher.ini" "$game/launch.qyb"
-export XDG_CONFIG_HOME=$work/config
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+serve_release "$3" "$4" "$5"
 chmod a-x "$game/Kvt1.exe"
 
 out=$work/launcher.out
