@@ -114,10 +114,10 @@ sign_in() {
   # keys came.
   local attempt
   for attempt in 1 2 3; do
+    xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowfocus "$window" 2> /dev/null || true
     click 640 371
     xdotool type --delay 80 quiver
     (($(pixels 448 360 200 22 "r > 170 && g > 170 && b > 170") > 10)) && break
-    xdotool windowfocus "$window" 2> /dev/null || true
   done
   key Return
   sleep 8
