@@ -19,6 +19,13 @@ cases=("$@")
 ((${#cases[@]})) || cases=(never noise half picture ended)
 source "$(dirname "$0")/../game/installed_game.sh"
 need_tools Xvfb openbox xdotool python3
+# In a sanitised build, the web engine tearing down a page's script context releases its own shared objects through the
+# launcher's instrumented copy of that inline library code, whose type check cannot know the engine's classes and ends
+# the launcher (seen with a page of noise).
+if grep -q " __asan_init" < <(nm -D "$installation/QybLauncher.exe" 2> /dev/null); then
+  echo "skipped: the launcher is a sanitised build"
+  exit 77
+fi
 
 copy_installation "$installation"
 start_display
@@ -74,8 +81,8 @@ await_log() {
 press_play() {
   sleep 1
   local window
-  window=$(xdotool search --onlyvisible --name '^(Fernhollow Launcher|Application)$' 2> /dev/null | head -1)
-  [[ -n $window ]] || fail "no launcher window"
+  window=$(xdotool search --onlyvisible --name '^(Fernhollow Launcher|Application)$' 2> /dev/null | head -1) || true
+  [[ -n $window ]] || fail "no launcher window: $(< "$out")"
   shot "$1"
   xdotool mousemove --window "$window" "$2" "$3" click 1
   for _ in $(seq 40); do [[ -e $game/started ]] && break || sleep 0.25; done

@@ -308,7 +308,7 @@ ended_within() {
 lost_listener() {
   command -v ss > /dev/null || skip "ss is missing"
   # The leak checker of a sanitised build cannot run under the tracer, and ends the traced server on its own terms.
-  if nm -D "$server_program" 2> /dev/null | grep -q " __asan_init"; then skip "the server is a sanitised build"; fi
+  if grep -q " __asan_init" < <(nm -D "$server_program" 2> /dev/null); then skip "the server is a sanitised build"; fi
   command -v strace > /dev/null || skip "strace is missing"
   start_server -- --database "$work/accounts.db"
   expect "$(sign_in ann x)" 200 "+++1"
