@@ -14,11 +14,7 @@ source "$(dirname "$0")/start_scripts.sh"
 need_tools Xvfb openbox xdotool xwininfo xprop
 
 # With $FERNHOLLOW_SHOTS set, the box of the first case is kept there.
-shot() {
-  [[ -n ${FERNHOLLOW_SHOTS:-} ]] || return 0
-  mkdir -p "$FERNHOLLOW_SHOTS"
-  import -window root "$FERNHOLLOW_SHOTS/damaged-start-$1.png" 2> /dev/null || true
-}
+shot_prefix=damaged-start
 
 copy_installation "$installation"
 start_display

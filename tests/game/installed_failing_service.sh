@@ -44,24 +44,7 @@ sed -i "s/127\.0\.0\.1:[0-9]*/127.0.0.1:$proxy_port/g" "$work/game/Services.ini"
 # The tests' own drawing goes off the screen; the game must use the display.
 unset SDL_VIDEODRIVER
 
-step=0
-shot() {
-  [[ -n ${FERNHOLLOW_SHOTS:-} && -n ${window:-} ]] || return 0
-  mkdir -p "$FERNHOLLOW_SHOTS"
-  step=$((step + 1))
-  import -window "$window" "$FERNHOLLOW_SHOTS/$(printf 'failing-service-%02d' $step)-$1.png" 2> /dev/null || true
-}
-# Places are those of the 1280 x 720 layouts, within the window.
-click() {
-  xdotool mousemove $((left + $1)) $((top + $2))
-  sleep 0.2
-  xdotool click 1
-  sleep "${3:-1}"
-}
-key() {
-  xdotool key --delay 150 "$@"
-  sleep 1
-}
+shot_prefix=failing-service shot_window_only=1
 database() { sqlite3 "file:$work/accounts.db?mode=ro" "$1"; }
 
 # answer <path ending> <fault>...: from now on; heal: every request passes again.

@@ -75,6 +75,36 @@ start_server() {
   sed -i "s/127\.0\.0\.1:[0-9]*/127.0.0.1:$port/g" "$work/game/Services.ini"
 }
 
+# key <key>...: pressed in turn, then a second for the game to answer.
+key() {
+  xdotool key --delay 150 "$@"
+  sleep 1
+}
+
+# click <x> <y> [seconds to wait]: at a place of the 1280 x 720 layouts, within the game's window.
+click() {
+  xdotool mousemove $((left + $1)) $((top + $2))
+  sleep 0.2
+  xdotool click 1
+  sleep "${3:-1}"
+}
+
+# shot <name>: with FERNHOLLOW_SHOTS set, a picture there named "$shot_prefix-<name>.png" of the whole display; with
+# shot_window_only set, a numbered one ("$shot_prefix-NN-<name>.png") of the game's window alone, once it has one.
+shot_step=0
+shot() {
+  [[ -n ${FERNHOLLOW_SHOTS:-} ]] || return 0
+  local of=root name=${shot_prefix:-shot}-$1
+  if [[ -n ${shot_window_only:-} ]]; then
+    [[ -n ${window:-} ]] || return 0
+    of=$window
+    shot_step=$((shot_step + 1))
+    name=$(printf '%s-%02d-%s' "${shot_prefix:-shot}" "$shot_step" "$1")
+  fi
+  mkdir -p "$FERNHOLLOW_SHOTS"
+  import -window "$of" "$FERNHOLLOW_SHOTS/$name.png" 2> /dev/null || true
+}
+
 # serve_release <publish program> <key file> [site folder]
 # For the launcher: the copied installation published as the release on the server of start_server, beside the site's
 # own pages when a site folder is given, and the launcher's settings of its own.
@@ -86,6 +116,28 @@ serve_release() {
   # In a sanitised build, the web view's libraries keep what they allocate until the process ends, which the leak check
   # would take for the launcher's own leak and end it with status 1.
   export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+}
+
+# launcher_alive: whether the launcher of $launcher_pid still runs.
+launcher_alive() { kill -0 "$launcher_pid" 2> /dev/null; }
+
+# await_launcher_window: the launcher's window in $window, once it shows.
+await_launcher_window() {
+  window=
+  for _ in $(seq 120); do
+    window=$(xdotool search --onlyvisible --name '^Fernhollow Launcher$' 2> /dev/null | head -1) && [[ -n $window ]] && break
+    sleep 0.25
+  done
+  [[ -n $window ]] || fail "no launcher window"
+}
+
+# close_launcher: Alt+F4 on the launcher's window; the launcher must end within 10 s, with status 0.
+close_launcher() {
+  xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowfocus --sync "$window" 2> /dev/null || true
+  xdotool key alt+F4
+  for _ in $(seq 40); do launcher_alive && sleep 0.25; done
+  launcher_alive && fail "the launcher still runs 10 s after its window was asked to close"
+  wait "$launcher_pid" || fail "the launcher ended with status $?"
 }
 
 # start_game <log name> [command that runs the game]...

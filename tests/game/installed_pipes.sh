@@ -27,10 +27,6 @@ unset SDL_VIDEODRIVER
 game=$work/game
 settings=$(< "$user_folder/Config.ini")
 
-key() {
-  xdotool key --delay 150 "$@"
-  sleep 1
-}
 
 # sign_in <name>: a newcomer signs in; the profile is saved once the service has answered.
 sign_in() {

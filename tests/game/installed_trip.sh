@@ -24,24 +24,7 @@ start_server "$server_program"
 # The tests' own drawing goes off the screen; the game must use the display.
 unset SDL_VIDEODRIVER
 
-step=0
-shot() {
-  [[ -n ${FERNHOLLOW_SHOTS:-} && -n ${window:-} ]] || return 0
-  mkdir -p "$FERNHOLLOW_SHOTS"
-  step=$((step + 1))
-  import -window "$window" "$FERNHOLLOW_SHOTS/$(printf 'trip-%02d' $step)-$1.png" 2> /dev/null || true
-}
-# Places are those of the 1280 x 720 layouts, within the window.
-click() {
-  xdotool mousemove $((left + $1)) $((top + $2))
-  sleep 0.2
-  xdotool click 1
-  sleep "${3:-1}"
-}
-key() {
-  xdotool key --delay 150 "$@"
-  sleep 1
-}
+shot_prefix=trip shot_window_only=1
 type_text() { xdotool type --delay 80 "$1"; }
 
 database() { sqlite3 "file:$work/accounts.db?mode=ro" "$1"; }

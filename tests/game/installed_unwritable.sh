@@ -40,22 +40,7 @@ game=$work/game
 settings=$(< "$user_folder/Config.ini")
 
 # With $FERNHOLLOW_SHOTS set, each box is kept there.
-shot() {
-  [[ -n ${FERNHOLLOW_SHOTS:-} ]] || return 0
-  mkdir -p "$FERNHOLLOW_SHOTS"
-  import -window root "$FERNHOLLOW_SHOTS/unwritable-$1.png" 2> /dev/null || true
-}
-key() {
-  xdotool key --delay 150 "$@"
-  sleep 1
-}
-# Places are those of the 1280 x 720 layouts, within the window.
-click() {
-  xdotool mousemove $((left + $1)) $((top + $2))
-  sleep 0.2
-  xdotool click 1
-  sleep "${3:-1}"
-}
+shot_prefix=unwritable
 
 # open_sign_in, then send_sign_in <name>: a newcomer signs in.
 open_sign_in() {

@@ -13,11 +13,7 @@ source "$(dirname "$0")/installed_game.sh"
 need_tools Xvfb openbox xdotool xwininfo xprop
 
 # With $FERNHOLLOW_SHOTS set, the screen at each step is kept there.
-shot() {
-  [[ -n ${FERNHOLLOW_SHOTS:-} ]] || return 0
-  mkdir -p "$FERNHOLLOW_SHOTS"
-  import -window root "$FERNHOLLOW_SHOTS/without-glx-$1.png" 2> /dev/null || true
-}
+shot_prefix=without-glx
 
 copy_installation "$installation"
 start_display -extension GLX

@@ -31,10 +31,6 @@ start_server "$server_program"
 unset SDL_VIDEODRIVER
 start_game lost
 
-key() {
-  xdotool key --delay 150 "$@"
-  sleep 1
-}
 sleep 6 # the title cards, and the world behind the menus
 key space
 sleep 8

@@ -23,19 +23,12 @@ out=$work/launcher.out
 (cd "$game" && exec ./QybLauncher.exe) > "$out" 2>&1 &
 launcher_pid=$!
 pids+=("$launcher_pid")
-alive() { kill -0 "$launcher_pid" 2> /dev/null; }
 for _ in $(seq 120); do
   grep -q "up-to-date" "$out" && break
-  alive || fail "the launcher ended: $(< "$out")"
+  launcher_alive || fail "the launcher ended: $(< "$out")"
   sleep 0.25
 done
 grep -q "up-to-date" "$out" || fail "the check at the start did not end: $(< "$out")"
-window=$(xdotool search --onlyvisible --name '^Fernhollow Launcher$' 2> /dev/null | head -1)
-[[ -n $window ]] || fail "no launcher window"
-
-xdotool windowfocus --sync "$window"
-xdotool key alt+F4
-for _ in $(seq 40); do alive && sleep 0.25; done
-alive && fail "the launcher still runs 10 s after Alt+F4"
-wait "$launcher_pid" || fail "the launcher ended with status $?"
+await_launcher_window
+close_launcher
 echo passed

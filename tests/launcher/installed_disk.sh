@@ -35,11 +35,7 @@ cp "$game"/{QybLauncher.exe,Launcher.ini,launch.qyb,kvversion.txt} "$work/player
 echo "an older release" > "$work/player/LastUpdate.dat"
 cp -r "$work/player" "$work/kept"
 
-shot() {
-  [[ -n ${FERNHOLLOW_SHOTS:-} ]] || return 0
-  mkdir -p "$FERNHOLLOW_SHOTS"
-  import -window root "$FERNHOLLOW_SHOTS/launcher-disk-$1.png" 2> /dev/null || true
-}
+shot_prefix=launcher-disk
 
 # run_launcher <case> <log line> <command>...: the command, which ends by running the launcher, until the line is in
 # the log; then the window is asked to close by Alt+F4.
@@ -56,19 +52,10 @@ run_launcher() {
   grep -qF "$2" "$out" || fail "no \"$2\" in the launcher's log: $(< "$out")"
   grep -q "up-to-date" "$out" && fail "the check at the start passed for up to date: $(< "$out")"
 
-  local window=
-  for _ in $(seq 120); do
-    window=$(xdotool search --onlyvisible --name '^Fernhollow Launcher$' 2> /dev/null | head -1) && [[ -n $window ]] && break
-    sleep 0.25
-  done
-  [[ -n $window ]] || fail "no launcher window"
+  await_launcher_window
   sleep 1
   shot "$1"
-  xdotool windowactivate --sync "$window" 2> /dev/null || true
-  xdotool key alt+F4
-  for _ in $(seq 40); do kill -0 "$launcher_pid" 2> /dev/null && sleep 0.25; done
-  kill -0 "$launcher_pid" 2> /dev/null && fail "the launcher still runs 10 s after its window was asked to close"
-  wait "$launcher_pid" || fail "the launcher ended with status $?"
+  close_launcher
 }
 
 # In a mount namespace of its own, so that nothing stays mounted whatever happens to the test.

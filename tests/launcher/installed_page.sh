@@ -47,11 +47,7 @@ time.sleep(3600)')
 pids+=($!)
 read -r silent_port <&4
 
-shot() {
-  [[ -n ${FERNHOLLOW_SHOTS:-} ]] || return 0
-  mkdir -p "$FERNHOLLOW_SHOTS"
-  import -window root "$FERNHOLLOW_SHOTS/launcher-page-$1.png" 2> /dev/null || true
-}
+shot_prefix=launcher-page
 
 # Where each page has its Play button, in the window: the server's, and the launcher's own.
 server_play=(700 521)

@@ -40,17 +40,8 @@ run_launcher() {
   done
   grep -qF "$2: Is a named pipe, not a file" "$out" || fail "the launcher did not name the pipe at $2: $(< "$out")"
 
-  local window=
-  for _ in $(seq 120); do
-    window=$(xdotool search --onlyvisible --name '^Fernhollow Launcher$' 2> /dev/null | head -1) && [[ -n $window ]] && break
-    sleep 0.25
-  done
-  [[ -n $window ]] || fail "no launcher window"
-  xdotool windowactivate --sync "$window" 2> /dev/null || true
-  xdotool key alt+F4
-  for _ in $(seq 40); do kill -0 "$launcher_pid" 2> /dev/null && sleep 0.25; done
-  kill -0 "$launcher_pid" 2> /dev/null && fail "the launcher still runs 10 s after its window was asked to close"
-  wait "$launcher_pid" || fail "the launcher ended with status $?"
+  await_launcher_window
+  close_launcher
 }
 
 for case in "${cases[@]}"; do

@@ -21,15 +21,9 @@ out=$work/launcher.out
 (cd "$game" && exec ./QybLauncher.exe) > "$out" 2>&1 &
 launcher_pid=$!
 pids+=("$launcher_pid")
-alive() { kill -0 "$launcher_pid" 2> /dev/null; }
 launcher_windows() { xdotool search --onlyvisible --name '^Fernhollow Launcher$' 2> /dev/null || true; }
 
-window=
-for _ in $(seq 120); do
-  window=$(launcher_windows | head -1) && [[ -n $window ]] && break
-  sleep 0.25
-done
-[[ -n $window ]] || fail "no launcher window: $(< "$out")"
+await_launcher_window
 for _ in $(seq 120); do
   grep -q "up-to-date" "$out" && break
   sleep 0.25
@@ -41,7 +35,7 @@ sleep 1
 xdotool mousemove --window "$window" 700 521 click 1
 for _ in $(seq 40); do
   (($(launcher_windows | wc -l) > 1)) && break
-  alive || fail "the launcher closed, and the game did not start: $(< "$out")"
+  launcher_alive || fail "the launcher closed, and the game did not start: $(< "$out")"
   sleep 0.25
 done
 (($(launcher_windows | wc -l) > 1)) || fail "no box said that the game cannot start: $(< "$out")"
@@ -49,10 +43,6 @@ grep -qF "Cannot start $game/Kvt1.exe: Permission denied" "$out" || fail "the lo
 
 xdotool key Return
 sleep 1
-alive || fail "the launcher closed once the box was answered"
-xdotool windowactivate --sync "$window" 2> /dev/null || true
-xdotool key alt+F4
-for _ in $(seq 40); do alive && sleep 0.25; done
-alive && fail "the launcher still runs 10 s after its window was asked to close"
-wait "$launcher_pid" || fail "the launcher ended with status $?"
+launcher_alive || fail "the launcher closed once the box was answered"
+close_launcher
 echo passed

@@ -39,11 +39,7 @@ cases=(
 wanted=("$@")
 
 # With $FERNHOLLOW_SHOTS set, the editor is kept there after each failed save.
-shot() {
-  [[ -n ${FERNHOLLOW_SHOTS:-} ]] || return 0
-  mkdir -p "$FERNHOLLOW_SHOTS"
-  import -window root "$FERNHOLLOW_SHOTS/editor-saves-$1.png" 2> /dev/null || true
-}
+shot_prefix=editor-saves
 trap 'umount "$stage" 2> /dev/null || true; cleanup' EXIT
 
 copy_installation "$installation"
@@ -69,13 +65,17 @@ click() {
   sleep 1
 }
 
-# open_editor: F12 over the game's window, once the world behind the menus is there.
+# open_editor: F12 over the game's window, once the world behind the menus is there. A loaded machine may take its
+# time over that world, and a key that comes before it is not heard; F12 opens an open editor no second time, so it
+# is pressed again every few seconds, for up to a minute and a half.
 open_editor() {
   sleep 8
-  xdotool windowactivate --sync "$window" 2> /dev/null || true
-  xdotool key F12
   editor=
-  for _ in $(seq 40); do
+  for try in $(seq 180); do
+    if ((try % 6 == 1)); then
+      xdotool windowactivate --sync "$window" 2> /dev/null || true
+      xdotool key F12
+    fi
     editor=$(xdotool search --onlyvisible --name "Editor Mode" 2> /dev/null | head -1) && [[ -n $editor ]] && break
     running || fail "the game ended before the editor opened"
     sleep 0.5
