@@ -94,13 +94,17 @@ sign_in() {
     xdotool type --delay 80 robin
   fi
   # A window that opens after another has closed may not have the keyboard yet: the password's dots show whether the
-  # keys came.
-  local attempt
+  # keys came. A loaded machine may draw them late, and a try that follows one whose keys did come clears them first.
+  local attempt wait
   for attempt in 1 2 3; do
     xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowfocus "$window" 2> /dev/null || true
     click 640 371
+    xdotool key --delay 40 End $(printf 'BackSpace %.0s' {1..12})
     xdotool type --delay 80 quiver
-    (($(pixels 448 360 200 22 "r > 170 && g > 170 && b > 170") > 10)) && break
+    for wait in $(seq 10); do
+      (($(pixels 448 360 200 22 "r > 170 && g > 170 && b > 170") > 10)) && break 2
+      sleep 0.5
+    done
   done
   key Return
   sleep 8
