@@ -2,10 +2,11 @@
 # The installed launcher whose check at the start cannot write or cannot find its installation: the installation is on
 # a read-only mount or on a full disk, or the registry names a folder that is gone. The check must stop and say why,
 # naming the file or folder, in its log and below its bar; keep the player's files; and close on request. Before, each
-# of them stopped as if the player had cancelled, and said nothing.
+# of them stopped as if the player had cancelled, and said nothing. A launcher started from a terminal whose folder has
+# since been removed ends at once, saying so, where before it aborted.
 #
 # usage: installed_disk.sh <installation folder> <local server program> <publish program> <key file> <site folder>
-#        [read-only|full-disk|lost-folder]...
+#        [read-only|full-disk|lost-folder|removed-start]...
 # Without the cases, all. Without Xvfb, openbox, xdotool or a mount namespace of its own the test is skipped (77).
 set -euo pipefail
 
@@ -16,7 +17,7 @@ key_file=$4
 site_source=$5
 shift 5
 cases=("$@")
-((${#cases[@]})) || cases=(read-only full-disk lost-folder)
+((${#cases[@]})) || cases=(read-only full-disk lost-folder removed-start)
 source "$(dirname "$0")/../game/installed_game.sh"
 need_tools Xvfb openbox xdotool unshare
 if ! unshare --mount --propagation private mount -t tmpfs tmpfs "$work" 2> /dev/null; then
@@ -83,6 +84,16 @@ for case in "${cases[@]}"; do
       run_launcher lost-folder "There is no folder $work/gone to update." bash -c 'cd "$1" && exec ./QybLauncher.exe' \
         _ "$work/player"
       rm "$XDG_CONFIG_HOME/halvorn/registry.ini"
+      ;;
+    removed-start)
+      out=$work/launcher-removed-start.out
+      mkdir "$work/removed"
+      status=0
+      (cd "$work/removed" && rmdir "$work/removed" && exec timeout 20 "$work/player/QybLauncher.exe") > "$out" 2>&1 ||
+        status=$?
+      ((status == 1)) || fail "status $status, not 1, for a start in a removed folder: $(< "$out")"
+      grep -qxF "The launcher cannot find the folder that it was started in: No such file or directory." "$out" ||
+        fail "the start in a removed folder does not say why: $(< "$out")"
       ;;
     *) fail "no case $case" ;;
   esac
