@@ -81,7 +81,7 @@ open_editor() {
     sleep 0.5
   done
   [[ -n $editor ]] || fail "the editor did not open"
-  sleep 2
+  sleep 4
 }
 
 # choose <entity>: typing the start of a name above the entity list selects it.
@@ -108,10 +108,11 @@ to_commands() {
   sleep 1
 }
 
-# answer_box: the box that the failed save or command shows, answered.
+# answer_box: the box that the failed save or command shows, answered. A sanitised build on a loaded machine may take
+# many seconds over a save.
 answer_box() {
   local box=
-  for _ in $(seq 20); do
+  for _ in $(seq 120); do
     box=$(xdotool search --onlyvisible --name '^Error!$' 2> /dev/null | head -1) && [[ -n $box ]] && break
     sleep 0.5
   done
@@ -191,7 +192,10 @@ for line in "${cases[@]}"; do
   lift_fault
   lines=$(wc -l < "$log")
   save_all_changed
-  sleep 2
+  for _ in $(seq 60); do
+    tail -n +"$lines" "$log" | grep -qF "Saved $entity to" && break
+    sleep 0.5
+  done
   tail -n +"$lines" "$log" | grep -qF "Saved $entity to" ||
     fail "$case: $entity was not saved once the fault was gone: $(tail -n +"$lines" "$log" | grep -F WARN)"
   [[ -f $stage/$file ]] || fail "$case: $file was not written once the fault was gone"

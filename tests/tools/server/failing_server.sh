@@ -54,6 +54,9 @@ start_server() {
     shift
   done
   shift
+  # Emptied here, not only by the new server's redirection, which may come late: the line of a server started before
+  # would give its port.
+  : > "$work/server.out"
   "${prefix[@]}" "$server_program" "$@" > "$work/server.out" 2> "$work/server.log" &
   server_pid=$!
   for _ in $(seq 100); do grep -q listens "$work/server.out" && break || sleep 0.1; done
