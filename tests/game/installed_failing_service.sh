@@ -74,7 +74,11 @@ EOF
 
 # pixels <x> <y> <width> <height> <awk test of r, g and b>: how many pixels of that part of the window pass.
 pixels() {
-  import -window "$window" "$work/screen.png" 2> /dev/null
+  # None of a game that has ended: import would wait for a click in place of its window.
+  if ! running || ! timeout 20 import -window "$window" "$work/screen.png" 2> /dev/null; then
+    echo 0
+    return
+  fi
   convert "$work/screen.png" -crop "$3x$4+$1+$2" -depth 8 txt:- |
     sed -n 's/^[^(]*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3/p' |
     awk "{ r = \$1; g = \$2; b = \$3; if ($5) n++ } END { print n + 0 }"
@@ -275,8 +279,12 @@ loading() {
   ! sign_in_form_shown || fail "the sign-in after a refused loading failed"
 }
 
+# As a player closes it: the window in front, and Alt+F4 for the window manager, which closes windows here. Keys sent
+# to the window behind the window manager's back now and then failed to close it, or closed the next start of the game
+# as soon as it began.
 close_window() {
-  xdotool key --window "$window" alt+F4
+  xdotool windowactivate --sync "$window" 2> /dev/null || xdotool windowfocus "$window" 2> /dev/null || true
+  key alt+F4
   for _ in $(seq 60); do running && sleep 0.5; done
   running && fail "the game still runs 30 s after its window was asked to close"
   wait "$game_pid" || true

@@ -102,7 +102,8 @@ shot() {
     name=$(printf '%s-%02d-%s' "${shot_prefix:-shot}" "$shot_step" "$1")
   fi
   mkdir -p "$FERNHOLLOW_SHOTS"
-  import -window "$of" "$FERNHOLLOW_SHOTS/$name.png" 2> /dev/null || true
+  # A window that has gone would leave import waiting for a click.
+  timeout 20 import -window "$of" "$FERNHOLLOW_SHOTS/$name.png" 2> /dev/null || true
 }
 
 # serve_release <publish program> <key file> [site folder]
@@ -149,7 +150,11 @@ start_game() {
   window=
   for _ in $(seq 120); do
     window=$(xdotool search --onlyvisible --name Fernhollow 2> /dev/null | head -1) && [[ -n $window ]] && break
-    running || fail "the game ended before its window opened"
+    if ! running; then
+      local status=0
+      wait "$game_pid" || status=$?
+      fail "the game ended before its window opened, with status $status"
+    fi
     sleep 0.5
   done
   [[ -n $window ]] || fail "no window opened"
