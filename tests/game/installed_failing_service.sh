@@ -12,12 +12,9 @@
 # Pictures of each step land in $FERNHOLLOW_SHOTS when that is set. Without Xvfb or xdotool the test is skipped (77).
 set -euo pipefail
 
-installation=$1
-server_program=$2
-shift 2
-cases=("$@")
-((${#cases[@]})) || cases=(purchase balance leaderboard score loading)
 source "$(dirname "$0")/installed_game.sh"
+take_arguments installation server_program -- "$@"
+((${#cases[@]})) || cases=(purchase balance leaderboard score loading)
 fail() {
   echo "FAILED: $*" >&2
   shot failure
@@ -145,16 +142,6 @@ to_stages() {
   key Up
   sleep 2
 }
-shoot() {
-  xdotool mousemove $((left + 640)) $((top + 360)) mousedown 3
-  sleep 1.5
-  xdotool mousedown 1
-  sleep 2.5
-  xdotool mouseup 1
-  sleep 0.3
-  xdotool mouseup 3
-  sleep 2
-}
 
 # Each case starts and ends on the main menu.
 
@@ -232,13 +219,7 @@ score() {
   click 1136 684 20
   key space
   sleep 3
-  local station
-  for station in 1 2 3 4 5 6; do
-    for _ in 1 2 3 4; do shoot; done
-    shot "station-$station"
-    key space
-    sleep 2
-  done
+  shoot_stations
   sleep 6
   key space # the totals
   sleep 4

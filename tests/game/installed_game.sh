@@ -34,6 +34,22 @@ fail() {
   exit 1
 }
 
+# take_arguments <name>... -- <argument>...
+# The arguments in the variables of those names, in turn, and those that follow them in $cases.
+take_arguments() {
+  local names=() name
+  while [[ $1 != -- ]]; do
+    names+=("$1")
+    shift
+  done
+  shift
+  for name in "${names[@]}"; do
+    printf -v "$name" '%s' "$1"
+    shift
+  done
+  cases=("$@")
+}
+
 # copy_installation <installation folder>
 # The game in $work/game, and a new home whose settings skip the display dialog: $user_folder holds them.
 copy_installation() {
@@ -163,3 +179,27 @@ start_game() {
   top=$(xwininfo -id "$window" | awk '/Absolute upper-left Y/ { print $4 }')
 }
 running() { kill -0 "$game_pid" 2> /dev/null; }
+
+# shoot: one arrow at the middle of the window. The left button is held until the bow has settled at full draw and
+# looses by itself, however slowly the frames come.
+shoot() {
+  xdotool mousemove $((left + 640)) $((top + 360)) mousedown 3
+  sleep 1.5
+  xdotool mousedown 1
+  sleep 2.5
+  xdotool mouseup 1
+  sleep 0.3
+  xdotool mouseup 3
+  sleep 2
+}
+
+# shoot_stations: every station of an archery stage, four arrows and then on, with a picture of each.
+shoot_stations() {
+  local station
+  for station in 1 2 3 4 5 6; do
+    for _ in 1 2 3 4; do shoot; done
+    shot "station-$station"
+    key space
+    sleep 2
+  done
+}

@@ -9,12 +9,9 @@
 # Without the cases, all of them. Without Xvfb, openbox or xdotool the test is skipped (77).
 set -euo pipefail
 
-installation=$1
-server_program=$2
-shift 2
-cases=("$@")
-((${#cases[@]})) || cases=(lock reply-log debug-log)
 source "$(dirname "$0")/installed_game.sh"
+take_arguments installation server_program -- "$@"
+((${#cases[@]})) || cases=(lock reply-log debug-log)
 need_tools Xvfb openbox xdotool xwininfo
 # A folder that the player could not change is still removed.
 trap 'chmod -R u+w "$work" 2> /dev/null; cleanup' EXIT

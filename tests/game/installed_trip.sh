@@ -77,24 +77,8 @@ key space
 sleep 3
 shot stage
 
-# Every station: draw, loose and go on, until the stage is over. The left button is held until the bow has settled at
-# full draw and looses by itself, however slowly the frames come.
-shoot() {
-  xdotool mousemove $((left + 640)) $((top + 360)) mousedown 3
-  sleep 1.5
-  xdotool mousedown 1
-  sleep 2.5
-  xdotool mouseup 1
-  sleep 0.3
-  xdotool mouseup 3
-  sleep 2
-}
-for station in 1 2 3 4 5 6; do
-  for _ in 1 2 3 4; do shoot; done
-  shot "station-$station"
-  key space
-  sleep 2
-done
+# Every station, until the stage is over.
+shoot_stations
 sleep 6
 shot round-totals
 key space

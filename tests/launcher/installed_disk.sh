@@ -10,15 +10,9 @@
 # Without the cases, all. Without Xvfb, openbox, xdotool or a mount namespace of its own the test is skipped (77).
 set -euo pipefail
 
-installation=$1
-server_program=$2
-publish_program=$3
-key_file=$4
-site_source=$5
-shift 5
-cases=("$@")
-((${#cases[@]})) || cases=(read-only full-disk lost-folder removed-start)
 source "$(dirname "$0")/../game/installed_game.sh"
+take_arguments installation server_program publish_program key_file site_source -- "$@"
+((${#cases[@]})) || cases=(read-only full-disk lost-folder removed-start)
 need_tools Xvfb openbox xdotool unshare
 if ! unshare --mount --propagation private mount -t tmpfs tmpfs "$work" 2> /dev/null; then
   echo "skipped: no mount namespace of our own"

@@ -9,15 +9,9 @@
 # Without the cases, all. Without Xvfb, openbox or xdotool the test is skipped (77).
 set -euo pipefail
 
-installation=$1
-server_program=$2
-publish_program=$3
-key_file=$4
-site_source=$5
-shift 5
-cases=("$@")
-((${#cases[@]})) || cases=(never noise half picture ended)
 source "$(dirname "$0")/../game/installed_game.sh"
+take_arguments installation server_program publish_program key_file site_source -- "$@"
+((${#cases[@]})) || cases=(never noise half picture ended)
 need_tools Xvfb openbox xdotool python3
 # In a sanitised build, the web engine tearing down a page's script context releases its own shared objects through the
 # launcher's instrumented copy of that inline library code, whose type check cannot know the engine's classes and ends

@@ -9,14 +9,9 @@
 # Without the cases, both. Without Xvfb, openbox or xdotool the test is skipped (77).
 set -euo pipefail
 
-installation=$1
-server_program=$2
-publish_program=$3
-key_file=$4
-shift 4
-cases=("$@")
-((${#cases[@]})) || cases=(last-update download-log self-update)
 source "$(dirname "$0")/../game/installed_game.sh"
+take_arguments installation server_program publish_program key_file -- "$@"
+((${#cases[@]})) || cases=(last-update download-log self-update)
 need_tools Xvfb openbox xdotool
 
 copy_installation "$installation"

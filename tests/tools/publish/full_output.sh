@@ -7,13 +7,7 @@
 set -euo pipefail
 
 publish=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/../../support/script.sh"
 
 status=0
 "$publish" key "$work/key" > /dev/full 2> "$work/err" || status=$?

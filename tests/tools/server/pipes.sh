@@ -7,13 +7,7 @@
 set -euo pipefail
 
 server_program=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAILED: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/../../support/script.sh"
 
 for pipe in accounts.db accounts.db-journal accounts.db-wal accounts.db-shm; do
   rm -f "$work"/accounts.db*
